@@ -1,0 +1,72 @@
+#include "data/golfer_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace fairlog {
+
+void GolferFile::Open(const std::string& path) {
+  Close();
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowFileError(path, errno);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    ThrowFileError(path, err);
+  }
+  const long long records = static_cast<long long>(st.st_size) / static_cast<long long>(GolferRecord::kSize);
+  if (records > kMaxGolfers) {
+    ::close(fd);
+    throw FileError(path + ": holds " + std::to_string(records) + " golfers; the league keeps at most " +
+                    std::to_string(kMaxGolfers));
+  }
+  fd_ = fd;
+  path_ = path;
+  count_ = static_cast<int>(records);
+}
+
+void GolferFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+GolferRecord GolferFile::Read(int n) const {
+  if (n < 1 || n > count_) throw FileError(path_ + ": there is no record " + std::to_string(n));
+  GolferRecord::Bytes b{};
+  const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(GolferRecord::kSize);
+  std::size_t done = 0;
+  while (done < b.size()) {
+    ssize_t got = ::pread(fd_, b.data() + done, b.size() - done, at + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowFileError(path_, errno);
+    if (got == 0) throw FileError(path_ + ": record " + std::to_string(n) + " is cut short");
+    done += static_cast<std::size_t>(got);
+  }
+  return GolferRecord::Decode(b.data());
+}
+
+void GolferFile::Write(int n, const GolferRecord& record) {
+  if (n < 1 || n > count_ + 1) throw FileError(path_ + ": cannot write record " + std::to_string(n));
+  if (n > kMaxGolfers) throw FileError(path_ + ": the league keeps at most " + std::to_string(kMaxGolfers) + " golfers");
+  const GolferRecord::Bytes b = record.Encode();
+  const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(GolferRecord::kSize);
+  // One write of the whole record, then a flush to disk: a program stopped
+  // during the save leaves the old record or the new one.
+  std::size_t done = 0;
+  while (done < b.size()) {
+    ssize_t put = ::pwrite(fd_, b.data() + done, b.size() - done, at + static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) ThrowFileError(path_, errno);
+    done += static_cast<std::size_t>(put);
+  }
+  if (::fdatasync(fd_) != 0) ThrowFileError(path_, errno);
+  if (n == count_ + 1) ++count_;
+}
+
+}  // namespace fairlog

@@ -1,0 +1,39 @@
+#pragma once
+// LeagData.Ran: fixed 369-byte records numbered from 1, no header.
+#include <string>
+
+#include "data/golfer_record.h"
+
+namespace fairlog {
+
+inline constexpr const char* kDataFileName = "LeagData.Ran";
+inline constexpr int kMaxGolfers = 500;
+
+class GolferFile {
+ public:
+  GolferFile() = default;
+  ~GolferFile() { Close(); }
+  GolferFile(const GolferFile&) = delete;
+  GolferFile& operator=(const GolferFile&) = delete;
+
+  // Opens the file, creating it empty when missing. A file of more than 500
+  // records is refused (FileError) before anything is written.
+  void Open(const std::string& path);
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+
+  // The file length divided by 369; a partial last record is not counted.
+  int RecordCount() const { return count_; }
+  GolferRecord Read(int n) const;
+  // Writes record n (1..RecordCount, or RecordCount + 1 to append) and flushes
+  // it to disk before returning.
+  void Write(int n, const GolferRecord& record);
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  int count_ = 0;
+};
+
+}  // namespace fairlog

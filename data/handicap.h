@@ -1,0 +1,16 @@
+#pragma once
+// The USGA handicap index from the last twenty scores, and course handicaps.
+#include "data/golfer_record.h"
+#include "data/score_slots.h"
+
+namespace fairlog {
+
+// How many of the lowest differentials count for n scores (0 for n < 5).
+int DifferentialsUsed(int scoreCount);
+// Updates HandicapIndex and TotalScores of the record from the score slots
+// (the slots' differential arrays are working space); writes no file.
+void ComputeHandicap(GolferRecord& record, ScoreSlots& slots);
+// index x slope / 113, rounded to the nearest integer, halves to even.
+int CourseHandicap(float index, float slope);
+
+}  // namespace fairlog

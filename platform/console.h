@@ -1,0 +1,64 @@
+#pragma once
+// The text console of the suite: 25 rows by 80 columns addressed from 1, CP437
+// bytes, two colour pairs, a cursor with a shape, bell, tone and keys.
+// Writes go to an in-memory screen; the terminal is brought up to date in one
+// go whenever the program waits for a key or asks for it.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/screen_buffer.h"
+#include "platform/terminal.h"
+
+namespace fairlog {
+
+// Thrown out of a key wait when the operator or the system asks the program
+// to end (Ctrl-C, SIGINT, SIGTERM, SIGHUP); the program unwinds and closes.
+struct QuitRequested : std::runtime_error {
+  QuitRequested() : std::runtime_error("quit requested") {}
+};
+
+class Console {
+ public:
+  static constexpr int kRows = ScreenBuffer::kRows;
+  static constexpr int kCols = ScreenBuffer::kCols;
+
+  explicit Console(Terminal& terminal) : terminal_(terminal) {}
+
+  // Writes text from (row, col) in the current colours; the part beyond column
+  // 80 is cut. The cursor ends after the text.
+  void Write(int row, int col, std::string_view text);
+  void SetReverse(bool reverse) { reverse_ = reverse; }
+  bool Reverse() const { return reverse_; }
+  void Clear();
+  void ScrollUp();
+
+  void MoveCursor(int row, int col);
+  void ShowCursor(bool visible) { screen_.cursorVisible = visible; }
+  void SetCursorShape(int startLine, int endLine);
+  int CursorRow() const { return screen_.cursorRow; }
+  int CursorCol() const { return screen_.cursorCol; }
+
+  void Bell() { terminal_.Bell(); }
+  void Tone(int hertz, int ticks) { terminal_.Tone(hertz, ticks); }
+
+  // A key as the suite knows it: one character, or 0 and a scan code.
+  std::optional<std::string> PollKey() { return WaitKey(0); }
+  // Waits up to timeoutMs (-1: without limit). Resizes only repaint.
+  std::optional<std::string> WaitKey(int timeoutMs);
+  // Shows what was written so far (progress messages before long work).
+  void Flush();
+
+  const ScreenBuffer& Screen() const { return screen_; }
+  std::string RowText(int row) const { return screen_.RowText(row); }
+  Terminal& Device() { return terminal_; }
+
+ private:
+  Terminal& terminal_;
+  ScreenBuffer screen_;
+  bool reverse_ = false;
+  bool fullRedraw_ = true;
+};
+
+}  // namespace fairlog

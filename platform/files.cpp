@@ -1,0 +1,110 @@
+#include "platform/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fairlog {
+
+std::string DescribeError(const std::string& name, int err) {
+  return name + ": " + std::strerror(err);
+}
+
+void ThrowFileError(const std::string& name, int err) { throw FileError(DescribeError(name, err)); }
+
+namespace {
+
+void WriteAll(int fd, const std::string& bytes, const std::string& name) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      ThrowFileError(name, err);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+FileContents ReadWholeFile(const std::string& path) {
+  FileContents result;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return result;
+    ThrowFileError(path, errno);
+  }
+  result.found = true;
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      ThrowFileError(path, err);
+    }
+    if (n == 0) break;
+    result.bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return result;
+}
+
+void SyncFolderOf(const std::string& path) {
+  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+  const std::string temp = path + ".new";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowFileError(temp, errno);
+  WriteAll(fd, bytes, temp);
+  if (::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    ThrowFileError(temp, err);
+  }
+  ::close(fd);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    ThrowFileError(path, err);
+  }
+  SyncFolderOf(path);
+}
+
+void AppendToFile(const std::string& path, const std::string& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowFileError(path, errno);
+  WriteAll(fd, bytes, path);
+  if (::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    ThrowFileError(path, err);
+  }
+  ::close(fd);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace fairlog

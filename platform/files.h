@@ -1,0 +1,36 @@
+#pragma once
+// Small file services: whole-file reads, replacement that never leaves a
+// half-written file (write aside, flush, rename), and errors that name the file.
+#include <stdexcept>
+#include <string>
+
+namespace fairlog {
+
+// A file operation failed; what() names the file and the system's reason.
+struct FileError : std::runtime_error {
+  explicit FileError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// "<name>: <strerror(err)>"
+std::string DescribeError(const std::string& name, int err);
+[[noreturn]] void ThrowFileError(const std::string& name, int err);
+
+// The whole file, or nullopt-like empty result with found=false when missing.
+struct FileContents {
+  bool found = false;
+  std::string bytes;
+};
+FileContents ReadWholeFile(const std::string& path);
+
+// Replaces path with bytes: a temporary file in the same folder, fsync, rename.
+void ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+
+// Appends bytes to path (created when absent) and flushes them to disk.
+void AppendToFile(const std::string& path, const std::string& bytes);
+
+// Flushes the folder holding path, so that a rename in it is on disk.
+void SyncFolderOf(const std::string& path);
+
+bool FileExists(const std::string& path);
+
+}  // namespace fairlog

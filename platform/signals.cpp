@@ -1,0 +1,73 @@
+#include "platform/signals.h"
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <initializer_list>
+#include <unistd.h>
+
+namespace fairlog {
+namespace {
+
+volatile std::sig_atomic_t gQuit = 0;
+volatile std::sig_atomic_t gResize = 0;
+int gWake[2] = {-1, -1};
+
+void Wake() {
+  if (gWake[1] >= 0) {
+    char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(gWake[1], &c, 1);
+  }
+}
+
+void OnQuit(int) {
+  gQuit = 1;
+  Wake();
+}
+
+void OnResize(int) {
+  gResize = 1;
+  Wake();
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  if (gWake[0] < 0 && ::pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0) gWake[0] = gWake[1] = -1;
+  struct sigaction sa{};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = OnQuit;
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
+  sa.sa_handler = OnResize;
+  sigaction(SIGWINCH, &sa, nullptr);
+  sa.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &sa, nullptr);  // a printer command that goes away is an error, not a death
+}
+
+bool QuitSignalled() { return gQuit != 0; }
+
+bool TakeResizeSignal() {
+  if (!gResize) return false;
+  gResize = 0;
+  return true;
+}
+
+int SignalWakeFd() { return gWake[0]; }
+
+void DrainSignalWakeFd() {
+  char buf[64];
+  while (gWake[0] >= 0 && ::read(gWake[0], buf, sizeof buf) > 0) {
+  }
+}
+
+SignalHold::SignalHold() {
+  static_assert(sizeof(saved_) >= sizeof(sigset_t));
+  sigset_t block;
+  sigemptyset(&block);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&block, s);
+  sigprocmask(SIG_BLOCK, &block, reinterpret_cast<sigset_t*>(saved_));
+}
+
+SignalHold::~SignalHold() { sigprocmask(SIG_SETMASK, reinterpret_cast<sigset_t*>(saved_), nullptr); }
+
+}  // namespace fairlog

@@ -1,0 +1,29 @@
+#pragma once
+// The narrow interface between the console and a real or scripted device.
+#include <string>
+
+namespace fairlog {
+
+class ScreenBuffer;
+
+struct TermEvent {
+  enum class Kind { Key, Refused, Resize, Quit, Timeout };
+  Kind kind = Kind::Timeout;
+  std::string key;
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Shows the rows the buffer marks as changed (all rows when full is set).
+  virtual void Present(const ScreenBuffer& screen, bool full) = 0;
+  // Waits up to timeoutMs for an event; -1 waits without limit, 0 only polls.
+  virtual TermEvent ReadEvent(int timeoutMs) = 0;
+  virtual void Bell() = 0;
+  virtual void Tone(int hertz, int ticks) = 0;
+  // Gives the terminal back before another program takes it, and takes it again.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+};
+
+}  // namespace fairlog

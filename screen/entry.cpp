@@ -1,0 +1,106 @@
+#include "screen/entry.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "platform/console.h"
+#include "screen/numform.h"
+#include "screen/numtext.h"
+
+namespace fairlog {
+
+std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc) {
+  con.Write(row, col, prompt);
+  const int start = col + static_cast<int>(prompt.size());
+  std::string typed;
+  con.SetCursorShape(11, 13);
+  auto place = [&] {
+    con.MoveCursor(row, start + static_cast<int>(typed.size()));
+    con.ShowCursor(start + static_cast<int>(typed.size()) <= Console::kCols);
+  };
+  auto erase = [&](std::size_t from) {
+    for (std::size_t i = from; i < typed.size(); ++i) con.Write(row, start + static_cast<int>(i), " ");
+    typed.resize(from);
+  };
+  for (;;) {
+    place();
+    const std::string key = *con.WaitKey(-1);
+    if (key.size() != 1) continue;  // extended keys have no meaning on a line
+    const auto c = static_cast<unsigned char>(key[0]);
+    if (c == 13) break;
+    if (c == 27) {
+      if (esc == EscMode::Answer) {
+        typed = "\x1b";
+        break;
+      }
+      erase(0);
+    } else if (c == 8) {
+      if (!typed.empty()) erase(typed.size() - 1);
+    } else if (c < 32) {
+      con.Bell();
+    } else if (start + static_cast<int>(typed.size()) > Console::kCols) {
+      con.Bell();
+    } else {
+      con.Write(row, start + static_cast<int>(typed.size()), key);
+      typed += key;
+    }
+  }
+  con.ShowCursor(false);
+  return typed;
+}
+
+namespace {
+
+// Asks until accept() takes the line; a refused line shows "Redo from start"
+// on row 24 and the same prompt is asked again in place.
+template <typename T>
+T AskUntil(Console& con, int row, int col, std::string_view prompt,
+           const std::function<std::optional<T>(const std::string&)>& accept) {
+  bool refused = false;
+  for (;;) {
+    std::string line = ReadLine(con, row, col, prompt);
+    if (auto value = accept(line)) {
+      if (refused) con.Write(24, 1, std::string(15, ' '));
+      return *value;
+    }
+    con.Write(24, 1, "Redo from start");
+    con.Write(row, col + static_cast<int>(prompt.size()), std::string(line.size(), ' '));
+    refused = true;
+  }
+}
+
+}  // namespace
+
+std::string ReadText(Console& con, int row, int col, std::string_view prompt, TextRule rule) {
+  return AskUntil<std::string>(con, row, col, prompt, [rule](const std::string& line) -> std::optional<std::string> {
+    if (line.find(',') != std::string::npos) return std::nullopt;
+    if (rule == TextRule::RefuseCommaAndQuote && line.find('"') != std::string::npos) return std::nullopt;
+    return line;
+  });
+}
+
+double ReadNumber(Console& con, int row, int col, std::string_view prompt) {
+  return AskUntil<double>(con, row, col, prompt,
+                          [](const std::string& line) { return ParseNumberEntry(line); });
+}
+
+std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt) {
+  return AskUntil<std::int16_t>(con, row, col, prompt, [](const std::string& line) -> std::optional<std::int16_t> {
+    auto v = ParseNumberEntry(line);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    const double r = std::nearbyint(*v);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+  });
+}
+
+float ReadSingle(Console& con, int row, int col, std::string_view prompt) {
+  return AskUntil<float>(con, row, col, prompt, [](const std::string& line) -> std::optional<float> {
+    auto v = ParseNumberEntry(line);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > 3.4e38) return std::nullopt;
+    return ToSingle(*v);
+  });
+}
+
+}  // namespace fairlog

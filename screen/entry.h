@@ -1,0 +1,35 @@
+#pragma once
+// Prompted entry: the prompt at its position, the typed line echoed after it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace fairlog {
+
+class Console;
+
+enum class EscMode {
+  ClearLine,  // Esc clears what was typed on the line
+  Answer,     // Esc ends the entry at once with the answer "\x1b"
+};
+
+// Reads one line; Enter ends it. Returns the line as typed, trailing blanks
+// included; typing stops with the bell at column 80.
+std::string ReadLine(Console& con, int row, int col, std::string_view prompt,
+                     EscMode esc = EscMode::ClearLine);
+
+enum class TextRule { RefuseComma, RefuseCommaAndQuote };
+
+// A text entry; one with a comma (or, where asked, a double quote) is refused
+// with "Redo from start" and the prompt is asked again.
+std::string ReadText(Console& con, int row, int col, std::string_view prompt,
+                     TextRule rule = TextRule::RefuseComma);
+
+// Numeric entries; an entry that is not a number is refused with "Redo from
+// start" and asked again; an empty entry is 0.
+double ReadNumber(Console& con, int row, int col, std::string_view prompt);
+// A whole number, rounded halves to even; one outside -32768..32767 is refused.
+std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt);
+float ReadSingle(Console& con, int row, int col, std::string_view prompt);
+
+}  // namespace fairlog

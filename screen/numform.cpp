@@ -1,0 +1,83 @@
+#include "screen/numform.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fairlog {
+
+std::string FreeInt(long value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+namespace {
+
+std::string StripZeros(std::string s) {
+  if (s.find('.') == std::string::npos) return s;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string BareSingle(float value) {
+  if (value == 0.0f || std::isnan(value)) return "0";
+  const double v = std::fabs(static_cast<double>(value));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6e", v);  // seven significant digits
+  std::string text(buf);
+  const auto e = text.find('e');
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  std::string body;
+  if (exponent < 7) {
+    std::snprintf(buf, sizeof buf, "%.*f", 6 - exponent, v);
+    body = StripZeros(buf);
+    if (body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
+  }
+  std::size_t digitCount = 0;
+  for (char c : body) digitCount += (c >= '0' && c <= '9');
+  if (exponent >= 7 || digitCount > 7) {  // seven digits cannot show it
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    body = StripZeros(text.substr(0, e)) + exp;
+  }
+  return (value < 0 ? "-" : "") + body;
+}
+
+std::string FreeSingle(float value) {
+  std::string bare = BareSingle(value);
+  return (bare[0] == '-' ? "" : " ") + bare + " ";
+}
+
+std::string Template(std::string_view pattern, double value) {
+  const auto point = pattern.find('.');
+  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  const bool negative = value < 0;
+  // The exact decimal expansion of the value, rounded by hand so that an
+  // exact half goes away from zero.
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.80f", std::fabs(value));
+  std::string digits(buf);
+  const auto dot = digits.find('.');
+  std::string whole = digits.substr(0, dot);
+  std::string frac = digits.substr(dot + 1);
+  std::string kept = whole + frac.substr(0, static_cast<std::size_t>(decimals));
+  if (frac[static_cast<std::size_t>(decimals)] >= '5') {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i < 0) kept.insert(kept.begin(), '1');
+    else ++kept[i];
+  }
+  std::string intPart = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
+  std::string text = intPart;
+  if (decimals > 0) text += "." + kept.substr(kept.size() - static_cast<std::size_t>(decimals));
+  if (negative) text = "-" + text;
+  if (text.size() > pattern.size()) return "%" + text;
+  return std::string(pattern.size() - text.size(), ' ') + text;
+}
+
+long RoundHalfEven(double value) { return static_cast<long>(std::nearbyint(value)); }
+
+}  // namespace fairlog

@@ -1,0 +1,26 @@
+#pragma once
+// The number forms of every screen and printout.
+#include <string>
+#include <string_view>
+
+namespace fairlog {
+
+// Free format of an integer: a blank (or minus sign), the digits, a blank.
+std::string FreeInt(long value);
+// Free format of a single-precision value: at most seven significant digits,
+// no trailing zeros, no point for a whole value, no zero before the point of
+// a value below 1 (" .5 "), the exponent form where seven digits cannot show
+// the value (" 1E+07 "); a blank or minus sign before, a blank after.
+std::string FreeSingle(float value);
+// The free form without its surrounding blanks ("-.5", "72", "71.5").
+std::string BareSingle(float value);
+// A template such as "##.#", "##" or "###.##": the value rounded to the
+// template's decimals (halves away from zero, from the exact value) and
+// right-aligned in the template's width; "%" and the full value when too wide.
+std::string Template(std::string_view pattern, double value);
+// Real to integer: the nearest integer, an exact half to the even neighbour.
+long RoundHalfEven(double value);
+// Rounds to IEEE single precision, as where a single is stored.
+inline float ToSingle(double value) { return static_cast<float>(value); }
+
+}  // namespace fairlog

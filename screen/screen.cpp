@@ -1,0 +1,156 @@
+#include "screen/screen.h"
+
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+
+namespace fairlog {
+
+std::string UpperCase(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string TrimRight(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return std::string(text.substr(0, n));
+}
+
+std::string TrimLeft(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return std::string(text.substr(i));
+}
+
+std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+std::string PadTo(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, std::min(width, text.size())));
+  s.resize(width, ' ');
+  return s;
+}
+
+void CenterText(Console& con, int row, std::string_view text) {
+  const int col = (80 - static_cast<int>(text.size())) / 2 + 1;
+  con.Write(row, col < 1 ? 1 : col, text);
+  con.MoveCursor(row + 1, 1);
+}
+
+void ClearBlock(Console& con, int top, int bottom, int col, int width) {
+  if (width <= 0) return;
+  const std::string blanks(static_cast<std::size_t>(width), ' ');
+  for (int r = top; r <= bottom; ++r) con.Write(r, col, blanks);
+}
+
+void ClearWorkArea(Console& con) {
+  ClearBlock(con, 4, 19, 2, 78);
+  ClearBlock(con, 21, 23, 1, 80);
+}
+
+namespace {
+
+void DrawBox(Console& con, int top, int left, int bottom, int right, const char glyphs[6]) {
+  // glyphs: top-left, top-right, bottom-left, bottom-right, horizontal, vertical
+  con.Write(top, left, std::string(1, glyphs[0]));
+  con.Write(top, right, std::string(1, glyphs[1]));
+  con.Write(bottom, left, std::string(1, glyphs[2]));
+  con.Write(bottom, right, std::string(1, glyphs[3]));
+  for (int r = top + 1; r <= bottom - 1; ++r) {
+    con.Write(r, left, std::string(1, glyphs[5]));
+    con.Write(r, right, std::string(1, glyphs[5]));
+  }
+  if (right - left - 1 > 0) {
+    const std::string run(static_cast<std::size_t>(right - left - 1), glyphs[4]);
+    con.Write(top, left + 1, run);
+    con.Write(bottom, left + 1, run);
+  }
+}
+
+constexpr char kDouble[6] = {'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'};
+constexpr char kSingle[6] = {'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3'};
+
+void DrawRing(Console& con, int top, int left, int bottom, int right, char glyph) {
+  const char ring[6] = {glyph, glyph, glyph, glyph, glyph, glyph};
+  DrawBox(con, top, left, bottom, right, ring);
+}
+
+std::string TwoDigits(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", n % 100);
+  return buf;
+}
+
+}  // namespace
+
+void DrawDoubleBox(Console& con, int top, int left, int bottom, int right) {
+  DrawBox(con, top, left, bottom, right, kDouble);
+}
+
+void DrawSingleBox(Console& con, int top, int left, int bottom, int right) {
+  DrawBox(con, top, left, bottom, right, kSingle);
+}
+
+void DrawMainFrame(Console& con) {
+  DrawDoubleBox(con, 1, 1, 20, 80);
+  con.Write(3, 2, std::string(78, '\xCD'));
+  con.Write(3, 1, "\xCC");
+  con.Write(3, 80, "\xB9");
+  for (int col : {18, 63}) {
+    con.Write(1, col, "\xCB");
+    con.Write(3, col, "\xCA");
+    con.Write(2, col, "\xBA");
+  }
+}
+
+void DrawWelcomeBox(Console& con, int top, int left, int bottom, int right) {
+  DrawDoubleBox(con, top, left, bottom, right);
+  DrawRing(con, top - 1, left - 1, bottom + 1, right + 1, '\xB0');
+  DrawRing(con, top - 2, left - 2, bottom + 2, right + 2, '\xDB');
+}
+
+void WaitAnyKey(Console& con) {
+  con.ShowCursor(false);
+  con.WaitKey(-1);
+}
+
+void PressAnyKey(Console& con, std::string_view message) {
+  con.Tone(100, 12);
+  ClearBlock(con, 21, 23, 1, 80);
+  DrawSingleBox(con, 21, 10, 23, 71);
+  CenterText(con, 22, message);
+  CenterText(con, 23, " Press any key to continue ");
+  WaitAnyKey(con);
+  ClearBlock(con, 21, 23, 1, 80);
+}
+
+std::string WaitMenuKey(Console& con, Clock& clock) {
+  con.ShowCursor(false);
+  auto key = con.PollKey();
+  for (;;) {
+    const DateTime now = clock.Now();
+    con.Write(2, 6, TwoDigits(now.month) + "/" + TwoDigits(now.day) + "/" + TwoDigits(now.year));
+    con.Write(2, 68, TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second));
+    if (key) return UpperCase(*key);
+    // Sleeps until a key comes or the second changes, whichever is first.
+    key = con.WaitKey(1000 - now.millisecond);
+  }
+}
+
+std::string WaitHelpKey(Console& con) {
+  con.ShowCursor(false);
+  return UpperCase(*con.WaitKey(-1));
+}
+
+void Pause(Console& con, int seconds) { con.WaitKey(seconds * 1000); }
+
+void WrongKey(Console& con, Clock& clock) {
+  con.Bell();
+  CenterText(con, 22, kWrongNumber);
+  WaitMenuKey(con, clock);
+}
+
+}  // namespace fairlog

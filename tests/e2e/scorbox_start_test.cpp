@@ -1,0 +1,63 @@
+// Scorbox1 in a real terminal: start-up, the menu, the wrong key, the ways out.
+#include <gtest/gtest.h>
+
+#include "support/league_files.h"
+#include "support/tmux_harness.h"
+
+namespace fairlog::test {
+namespace {
+
+TEST(ScorboxEndToEnd, EmptyFolderShowsWelcomeThenMenuAndCreatesTheDataFile) {
+  TmuxSession t;
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor("Welcome to Fairlog")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("There are no records in the data file")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
+  auto rows = t.Screen();
+  EXPECT_EQ(rows[0].substr(0, 3), "╔");
+  EXPECT_NE(rows[1].find("F A I R L O G"), std::string::npos);
+  EXPECT_TRUE(FileExists(t.PathOf("LeagData.Ran")));
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), "");
+  t.Keys({"8"});
+  EXPECT_TRUE(t.WaitForExit());
+}
+
+TEST(ScorboxEndToEnd, TwelveGolfersAreCountedAndIndexed) {
+  TmuxSession t;
+  WriteLeague(t.PathOf("LeagData.Ran"), NumberedLeague(12));
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor("There are currently 12 records in the file")) << t.ScreenText();
+  t.Keys({"Escape"});
+  EXPECT_TRUE(t.WaitForExit());
+}
+
+TEST(ScorboxEndToEnd, WrongKeyRingsAndWaitsThenTheMenuComesBack) {
+  TmuxSession t;
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit"));
+  t.Keys({"v"});
+  ASSERT_TRUE(t.WaitFor("Wrong Number ! Press any key to continue")) << t.ScreenText();
+  t.Keys({"1"});  // not acted on
+  ASSERT_TRUE(t.WaitFor("home course. This is essential")) << t.ScreenText();
+  EXPECT_EQ(t.ScreenText().find("Wrong Number"), std::string::npos);
+  t.Keys({"x"});
+  EXPECT_TRUE(t.WaitForExit());
+}
+
+TEST(ScorboxEndToEnd, HandOverToAMissingProgramSaysSoAndReturnsToTheMenu) {
+  TmuxSession t;
+  // A private copy of the program, so that its neighbours in build/bin are not found.
+  std::string copy = t.PathOf("Scorbox1");
+  std::system(("cp " + TmuxSession::BinDir() + "/Scorbox1 " + copy).c_str());
+  t.StartPath(copy);
+  ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit"));
+  t.Keys({"7"});
+  ASSERT_TRUE(t.WaitFor("Program Scordoc1 was not found")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
+  t.Keys({"8"});
+  EXPECT_TRUE(t.WaitForExit());
+}
+
+}  // namespace
+}  // namespace fairlog::test

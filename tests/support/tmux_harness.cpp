@@ -1,0 +1,127 @@
+#include "support/tmux_harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace fairlog::test {
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'') q += "'\\''";
+    else q += c;
+  }
+  return q + "'";
+}
+
+std::string Run(const std::string& command) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  ::pclose(p);
+  return out;
+}
+
+}  // namespace
+
+std::string TmuxSession::BinDir() { return FAIRLOG_BIN_DIR; }
+
+TmuxSession::TmuxSession() {
+  char tmpl[] = "/tmp/fairlog-e2e-XXXXXX";
+  if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
+  folder_ = tmpl;
+  socket_ = "fairlog-" + std::to_string(::getpid()) + "-" + folder_.substr(folder_.rfind('-') + 1);
+  config_ = folder_ + ".tmux.conf";
+  WriteFile(config_, "set -g status off\nset -g remain-on-exit on\nset -g history-limit 0\n");
+}
+
+TmuxSession::~TmuxSession() {
+  Tmux("kill-server");
+  Run("rm -rf " + Quote(folder_) + " " + Quote(config_));
+}
+
+std::string TmuxSession::Tmux(const std::string& args) const {
+  return Run("tmux -L " + socket_ + " -f " + Quote(config_) + " " + args + " 2>/dev/null");
+}
+
+void TmuxSession::Start(const std::string& program, const std::vector<std::string>& env, int columns, int rows) {
+  StartPath(BinDir() + "/" + program, env, columns, rows);
+}
+
+void TmuxSession::StartPath(const std::string& path, const std::vector<std::string>& env, int columns, int rows) {
+  std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color";
+  for (const auto& e : env) command += " " + Quote(e);
+  command += " " + Quote(path);
+  Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " + Quote(folder_) +
+       " " + Quote(command));
+  started_ = true;
+}
+
+void TmuxSession::Keys(const std::vector<std::string>& keys) {
+  std::string args;
+  for (const auto& k : keys) args += " " + Quote(k);
+  Tmux("send-keys -t 0" + args);
+}
+
+void TmuxSession::Type(const std::string& text) { Tmux("send-keys -t 0 -l " + Quote(text)); }
+
+std::vector<std::string> TmuxSession::Screen() const {
+  std::vector<std::string> rows;
+  std::istringstream in(Tmux("capture-pane -p -t 0"));
+  for (std::string line; std::getline(in, line);) rows.push_back(line);
+  while (rows.size() < 25) rows.emplace_back();
+  return rows;
+}
+
+std::string TmuxSession::ScreenText() const {
+  std::string all;
+  for (const auto& r : Screen()) all += r + "\n";
+  return all;
+}
+
+bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (ScreenText().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+bool TmuxSession::Alive() const { return Tmux("display -p -t 0 '#{pane_dead}'").rfind("0", 0) == 0; }
+
+bool TmuxSession::WaitForExit(std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (!Alive()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+int TmuxSession::PanePid() const { return std::atoi(Tmux("display -p -t 0 '#{pane_pid}'").c_str()); }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+bool FileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+}  // namespace fairlog::test

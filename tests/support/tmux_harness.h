@@ -1,0 +1,61 @@
+#pragma once
+// Runs the real programs in tmux at 80x25 in a temporary league folder: its
+// own server socket, no status line, a UTF-8 locale. Tests type keys and wait
+// for the screen to show what they expect (polling, never fixed sleeps).
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace fairlog::test {
+
+class TmuxSession {
+ public:
+  // Makes a fresh league folder; nothing runs until Start.
+  TmuxSession();
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  const std::string& Folder() const { return folder_; }
+  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+
+  // Starts a program of build/bin in the league folder, with extra
+  // environment settings such as "FAIRLOG_PRINTER=/tmp/x".
+  void Start(const std::string& program, const std::vector<std::string>& env = {},
+             int columns = 80, int rows = 25);
+  // Starts the program at a full path instead.
+  void StartPath(const std::string& path, const std::vector<std::string>& env = {}, int columns = 80,
+                 int rows = 25);
+  // Keys in tmux send-keys notation (each argument one key or a literal text).
+  void Keys(const std::vector<std::string>& keys);
+  // Literal text, sent as typed.
+  void Type(const std::string& text);
+
+  // The pane's rows as UTF-8 text (25 lines).
+  std::vector<std::string> Screen() const;
+  std::string ScreenText() const;
+  // Waits until the screen contains text; false on timeout.
+  bool WaitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  // Waits until the program in the pane has ended; false on timeout.
+  bool WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  // Process id of the program now running in the pane (0 when none).
+  int PanePid() const;
+  // What the pane's program printed after it ended (kept by remain-on-exit).
+  bool Alive() const;
+
+  static std::string BinDir();
+
+ private:
+  std::string Tmux(const std::string& args) const;
+  std::string socket_;
+  std::string folder_;
+  std::string config_;
+  bool started_ = false;
+};
+
+// Reads a whole file (empty when missing).
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+}  // namespace fairlog::test
