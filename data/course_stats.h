@@ -41,3 +41,12 @@ int TeeNumber(char teeCode);
 bool SelectTeeValues(const CourseStats& stats, char teeCode, float& rating, float& slope);
 
 }  // namespace fairlog
+
+namespace fairlog {
+
+// Reads the home course file: homeCourseName takes field 1, and the tee code
+// selects homeRating and homeSlope (a code other than B, W or R leaves them).
+CourseStats ReadHomeCourse(const std::string& path, char teeCode, std::string& homeCourseName, float& homeRating,
+                           float& homeSlope);
+
+}  // namespace fairlog

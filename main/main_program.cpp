@@ -1,5 +1,8 @@
 #include "main/main_program.h"
 
+#include "data/purge_recovery.h"
+#include "main/screens.h"
+
 #include "platform/console.h"
 #include "platform/program_start.h"
 #include "screen/numform.h"
@@ -77,7 +80,15 @@ bool MainProgram::MainMenu() {
   DrawMainMenu(con, state.file.RecordCount());
   const std::string key = MenuKey();
   if (key == "8" || key == "X" || key == EscKey) return false;
-  if (key == "5" || key == "J") {
+  if (key == "1" || key == "S") {
+    CourseStatsMenu(*this);
+  } else if (key == "2" || key == "P") {
+    GolferEntryScreen(*this, EntryMode::Add);
+  } else if (key == "3" || key == "B" || key == "E") {
+    BrowseScores(*this);
+  } else if (key == "4") {
+    BrowsePersonnel(*this);
+  } else if (key == "5" || key == "J") {
     HandOver("Scorprn1");
   } else if (key == "6") {
     HandOver("Scorsrt1");
