@@ -1,0 +1,113 @@
+// The key-name index: build, sort and lookups.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "data/key_index.h"
+#include "platform/console.h"
+#include "platform/memory_terminal.h"
+#include "screen/screen.h"
+#include "support/league_files.h"
+#include "support/screen_text.h"
+
+namespace fairlog {
+namespace {
+
+class IndexTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/fairlog-index-XXXXXX";
+    folder_ = ::mkdtemp(tmpl);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  void Build(const std::vector<std::string>& keys, const BuildMessages& messages = {}) {
+    std::vector<GolferRecord> golfers;
+    for (const auto& k : keys) golfers.push_back(test::MakeGolfer(k, "LAST " + k));
+    test::WriteLeague(Path(), golfers);
+    BuildIndex(con_, file_, Path(), index_, buffer_, messages);
+  }
+  std::string Path() const { return folder_ + "/LeagData.Ran"; }
+  std::string Key(int pos) const { return TrimRight(index_.Entry(pos).keyName); }
+
+  std::string folder_;
+  MemoryTerminal term_;
+  Console con_{term_};
+  GolferFile file_;
+  KeyIndex index_;
+  GolferRecord buffer_;
+};
+
+TEST_F(IndexTest, BuildSortsByAllFifteenBytesAndReports) {
+  Build({"SMITHERS", "SMITH", "1ST", "adams", "ZED", "SMITH A"});
+  ASSERT_EQ(index_.Count(), 6);
+  std::vector<std::string> order;
+  for (int i = 1; i <= 6; ++i) order.push_back(Key(i));
+  EXPECT_EQ(order, (std::vector<std::string>{"1ST", "SMITH", "SMITH A", "SMITHERS", "ZED", "adams"}));
+  EXPECT_EQ(index_.Entry(1).recordNumber, 3);
+  EXPECT_EQ(test::Row(con_, 18), "                    6 records have been sorted and Indexed");
+  EXPECT_EQ(buffer_.keyName, FitField("SMITH A", 15));  // the last record read
+  EXPECT_TRUE(con_.Screen().cursorVisible);
+  EXPECT_EQ(con_.Screen().cursorStart, 11);
+}
+
+TEST_F(IndexTest, EmptyFileSaysSoInEitherProgramsWords) {
+  Build({});
+  EXPECT_EQ(test::Row(con_, 18), "                     There are no records in the data file");
+  Build({}, BuildMessages{"There are no records in the LeagData.Ran file"});
+  EXPECT_EQ(test::Row(con_, 18), "                 There are no records in the LeagData.Ran file");
+  EXPECT_FALSE(index_.FindKey("AL", file_, buffer_));
+  EXPECT_FALSE(index_.FindKeyPrefix("A", PrefixRule::Trimmed, file_, buffer_));
+}
+
+TEST_F(IndexTest, ExactLookup) {
+  Build({"SAL", "HAL", "AL"});
+  EXPECT_TRUE(index_.FindKey("AL", file_, buffer_));
+  EXPECT_EQ(buffer_.keyName, FitField("AL", 15));
+  EXPECT_TRUE(index_.FindKey("HAL", file_, buffer_));
+  EXPECT_EQ(index_.CurrentRecordNumber(), 2);
+  GolferRecord before = buffer_;
+  EXPECT_FALSE(index_.FindKey("HA", file_, buffer_));
+  EXPECT_EQ(buffer_, before);
+}
+
+TEST_F(IndexTest, PrefixLookupFindsTheFirstMatchInKeyOrder) {
+  Build({"SMYTHE", "SAM", "SMITH", "SMALL", "TOM", "ABE", "SMOOT"});
+  for (const char* prefix : {"SM", "S", "SMA"}) {
+    ASSERT_TRUE(index_.FindKeyPrefix(prefix, PrefixRule::Trimmed, file_, buffer_)) << prefix;
+  }
+  ASSERT_TRUE(index_.FindKeyPrefix("SM", PrefixRule::Trimmed, file_, buffer_));
+  EXPECT_EQ(Key(index_.currentEntry), "SMALL");
+  ASSERT_TRUE(index_.FindKeyPrefix("S", PrefixRule::Trimmed, file_, buffer_));
+  EXPECT_EQ(Key(index_.currentEntry), "SAM");
+  ASSERT_TRUE(index_.FindKeyPrefix("A", PrefixRule::Trimmed, file_, buffer_));
+  EXPECT_EQ(index_.currentEntry, 1);
+  EXPECT_FALSE(index_.FindKeyPrefix("SN", PrefixRule::Trimmed, file_, buffer_));
+}
+
+TEST_F(IndexTest, TrailingBlanksOfThePrefixMatchOnlyTheStoredWidth) {
+  Build({"SMITH", "SMITHERS"});
+  EXPECT_FALSE(index_.FindKeyPrefix("SMITH ", PrefixRule::Trimmed, file_, buffer_));
+  ASSERT_TRUE(index_.FindKeyPrefix("SMITH ", PrefixRule::FullWidth, file_, buffer_));
+  EXPECT_EQ(Key(index_.currentEntry), "SMITH");
+}
+
+TEST_F(IndexTest, AddIndexEntryKeepsKeyOrder) {
+  Build({"BOB", "DAN"});
+  AddIndexEntry(con_, index_, 3, "CAL");
+  EXPECT_EQ(Key(2), "CAL");
+  EXPECT_EQ(index_.Entry(2).recordNumber, 3);
+  EXPECT_EQ(con_.Screen().cursorStart, 11);
+}
+
+TEST_F(IndexTest, EqualKeysKeepBothGolfersReachableByPosition) {
+  Build({"TWIN", "TWIN", "ALPHA"});
+  index_.Load(2, file_, buffer_);
+  const int first = index_.CurrentRecordNumber();
+  index_.Load(3, file_, buffer_);
+  EXPECT_NE(index_.CurrentRecordNumber(), first);
+}
+
+}  // namespace
+}  // namespace fairlog

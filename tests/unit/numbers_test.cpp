@@ -1,0 +1,72 @@
+// The number forms of the screens and printouts, and reading numbers from text.
+#include <gtest/gtest.h>
+
+#include "screen/numform.h"
+#include "screen/numtext.h"
+
+namespace fairlog {
+namespace {
+
+TEST(FreeFormat, IntegersHaveASignPlaceAndATrailingBlank) {
+  EXPECT_EQ(FreeInt(20), " 20 ");
+  EXPECT_EQ(FreeInt(0), " 0 ");
+  EXPECT_EQ(FreeInt(-5), "-5 ");
+}
+
+TEST(FreeFormat, SinglesUpToSevenSignificantDigits) {
+  struct Case { float value; const char* text; };
+  const Case cases[] = {
+      {71.5f, " 71.5 "},     {72.0f, " 72 "},        {113.0f, " 113 "},     {0.5f, " .5 "},
+      {-0.5f, "-.5 "},       {0.0f, " 0 "},          {19.2f, " 19.2 "},     {1e7f, " 1E+07 "},
+      {1234567.0f, " 1234567 "}, {12345678.0f, " 1.234568E+07 "}, {0.001f, " .001 "},
+      {9.6f, " 9.6 "},       {-12.25f, "-12.25 "},   {30.0401f, " 30.0401 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FreeSingle(c.value), c.text) << c.value;
+}
+
+TEST(Templates, RoundHalvesAwayFromZeroFromTheExactStoredValue) {
+  struct Case { const char* pattern; double value; const char* text; };
+  const Case cases[] = {
+      {"##.#", 19.2f, "19.2"},   {"##.#", 9.6f, " 9.6"},    {"##.#", 0.5, " 0.5"},
+      {"##.#", 12.25, "12.3"},   {"##.#", -12.25, "%-12.3"}, {"##.#", -5.3f, "-5.3"},
+      {"##.#", 9.04f, " 9.0"},   {"##.#", 100.0, "%100.0"}, {"##.#", 99.96, "%100.0"},
+      {"##", 5.0, " 5"},         {"##", -3.0, "-3"},        {"##", 123.0, "%123"},
+      {"###.##", 9.035f, "  9.03"},  // the stored single is just below 9.035
+      {"###.##", 9.045f, "  9.05"},  // and this one just above 9.045
+      {"###.##", 0.125, "  0.13"},  {"###.##", -12.5, "-12.50"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Template(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
+}
+
+TEST(Rounding, RealToIntegerTakesTheEvenNeighbourOfAHalf) {
+  EXPECT_EQ(RoundHalfEven(12.5), 12);
+  EXPECT_EQ(RoundHalfEven(13.5), 14);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(2.6), 3);
+  EXPECT_EQ(RoundHalfEven(82.42), 82);
+}
+
+TEST(NumericValue, TakesTheLongestLeadingNumber) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"71.4", 71.4}, {"  113", 113}, {" 5 ", 5}, {"   ", 0}, {"", 0}, {"abc", 0}, {"12abc", 12},
+      {"-3.5x", -3.5}, {"1E2", 100}, {"1E", 1}, {".5", 0.5}, {"+7", 7}, {" 15", 15}, {"2.6", 2.6},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberEntry, TheWholeEntryMustBeANumber) {
+  EXPECT_EQ(ParseNumberEntry(" 7 "), 7.0);
+  EXPECT_EQ(ParseNumberEntry(""), 0.0);
+  EXPECT_EQ(ParseNumberEntry("   "), 0.0);
+  EXPECT_EQ(ParseNumberEntry("-1.5e1"), -15.0);
+  EXPECT_EQ(ParseNumberEntry("01012"), 1012.0);
+  EXPECT_FALSE(ParseNumberEntry("12abc"));
+  EXPECT_FALSE(ParseNumberEntry("1 2"));
+  EXPECT_FALSE(ParseNumberEntry("."));
+  EXPECT_FALSE(ParseNumberEntry("abc"));
+  EXPECT_FALSE(ParseNumberEntry("1e"));
+}
+
+}  // namespace
+}  // namespace fairlog

@@ -1,0 +1,165 @@
+// The screen routines on the in-memory console.
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/memory_terminal.h"
+#include "screen/entry.h"
+#include "screen/screen.h"
+#include "support/screen_text.h"
+
+namespace fairlog {
+namespace {
+
+using test::At;
+using test::Row;
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  MemoryTerminal term;
+  Console con{term};
+  FakeClock clock;
+};
+
+TEST_F(ScreenTest, CenterTextPutsTheOddBlankOnTheRight) {
+  struct Case { std::size_t length; int column; };
+  for (auto c : {Case{80, 1}, Case{79, 1}, Case{35, 23}, Case{27, 27}, Case{0, 41}}) {
+    con.Clear();
+    CenterText(con, 5, std::string(c.length, 'x'));
+    if (c.length > 0) {
+      EXPECT_EQ(con.RowText(5).find('x'), static_cast<std::size_t>(c.column - 1)) << c.length;
+    }
+    EXPECT_EQ(con.CursorRow(), 6);
+    EXPECT_EQ(con.CursorCol(), 1);
+  }
+}
+
+TEST_F(ScreenTest, MainFrameHasItsHeaderBandAndEveryCellCanBeWritten) {
+  DrawMainFrame(con);
+  EXPECT_EQ(Row(con, 1), "╔" + [] { std::string s; for (int i = 2; i <= 79; ++i) s += (i == 18 || i == 63) ? "╦" : "═"; return s; }() + "╗");
+  EXPECT_EQ(At(con, 2, 1, 1), "║");
+  EXPECT_EQ(At(con, 2, 18, 1), "║");
+  EXPECT_EQ(At(con, 2, 63, 1), "║");
+  EXPECT_EQ(At(con, 2, 80, 1), "║");
+  EXPECT_EQ(At(con, 3, 1, 1), "╠");
+  EXPECT_EQ(At(con, 3, 18, 1), "╩");
+  EXPECT_EQ(At(con, 3, 63, 1), "╩");
+  EXPECT_EQ(At(con, 3, 80, 1), "╣");
+  EXPECT_EQ(At(con, 20, 1, 1), "╚");
+  EXPECT_EQ(At(con, 20, 80, 1), "╝");
+  EXPECT_EQ(At(con, 19, 80, 1), "║");
+  con.Write(25, 80, "\xDB");
+  EXPECT_EQ(At(con, 25, 80, 1), "█");
+}
+
+TEST_F(ScreenTest, BoxesAndTheNarrowestBox) {
+  DrawSingleBox(con, 21, 10, 23, 71);
+  EXPECT_EQ(At(con, 21, 10, 1), "┌");
+  EXPECT_EQ(At(con, 21, 11, 60), [] { std::string s; for (int i = 0; i < 60; ++i) s += "─"; return s; }());
+  EXPECT_EQ(At(con, 21, 71, 1), "┐");
+  EXPECT_EQ(At(con, 22, 10, 1), "│");
+  EXPECT_EQ(At(con, 23, 71, 1), "┘");
+  con.Clear();
+  DrawDoubleBox(con, 5, 10, 7, 11);
+  EXPECT_EQ(At(con, 5, 10, 2), "╔╗");
+  EXPECT_EQ(At(con, 6, 10, 2), "║║");
+  EXPECT_EQ(At(con, 7, 10, 2), "╚╝");
+}
+
+TEST_F(ScreenTest, WelcomeBoxHasAShadedAndASolidRing) {
+  DrawWelcomeBox(con, 10, 20, 14, 61);
+  EXPECT_EQ(At(con, 10, 20, 1), "╔");
+  EXPECT_EQ(At(con, 14, 61, 1), "╝");
+  EXPECT_EQ(At(con, 9, 19, 1), "░");
+  EXPECT_EQ(At(con, 15, 62, 1), "░");
+  EXPECT_EQ(At(con, 12, 19, 1), "░");
+  EXPECT_EQ(At(con, 8, 18, 1), "█");
+  EXPECT_EQ(At(con, 16, 63, 1), "█");
+  EXPECT_EQ(At(con, 12, 63, 1), "█");
+  EXPECT_EQ(Row(con, 8).size(), Row(con, 16).size());
+}
+
+TEST_F(ScreenTest, PressAnyKeyDrawsItsBoxWaitsAndClears) {
+  term.Snap().Type("q");
+  PressAnyKey(con, "");
+  ASSERT_EQ(term.snaps.size(), 1u);
+  const auto& shown = term.snaps[0];
+  EXPECT_EQ(test::At(shown, 21, 10, 1), "┌");
+  EXPECT_EQ(test::At(shown, 23, 27, 27), " Press any key to continue ");
+  EXPECT_EQ(term.tones, 1);
+  EXPECT_TRUE(term.ScriptDone());
+  for (int r = 21; r <= 23; ++r) EXPECT_EQ(Row(con, r), "");
+}
+
+TEST_F(ScreenTest, WaitMenuKeyWritesDateAndTimeAndUpperCasesLettersOnly) {
+  term.Type("p");
+  EXPECT_EQ(WaitMenuKey(con, clock), "P");
+  EXPECT_EQ(At(con, 2, 6, 8), "07/04/93");
+  EXPECT_EQ(At(con, 2, 68, 8), "14:05:09");
+  term.Press(keys::PgUp);
+  EXPECT_EQ(WaitMenuKey(con, clock), PgUpKey);
+  term.Press("\x82");  // é stays as it is
+  EXPECT_EQ(WaitMenuKey(con, clock), "\x82");
+  EXPECT_FALSE(con.Screen().cursorVisible);
+}
+
+TEST_F(ScreenTest, WaitMenuKeyKeepsTheClockRunningWhileItWaits) {
+  term.Elapse().Elapse().Type("1");
+  int calls = 0;
+  struct Ticking : Clock {
+    int* calls;
+    DateTime Now() override { return DateTime{2026, 12, 22, 9, 0, (*calls)++, 500}; }
+  } ticking;
+  ticking.calls = &calls;
+  EXPECT_EQ(WaitMenuKey(con, ticking), "1");
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(At(con, 2, 68, 8), "09:00:02");
+}
+
+TEST_F(ScreenTest, PauseEndsOnAKeyAndConsumesIt) {
+  term.Type("ab");
+  Pause(con, 1);
+  EXPECT_EQ(*con.PollKey(), "b");
+}
+
+TEST_F(ScreenTest, UpperCaseTouchesOnlyAtoZ) { EXPECT_EQ(UpperCase("abz{\x82\x81Z1"), "ABZ{\x82\x81Z1"); }
+
+TEST_F(ScreenTest, LineInputEchoesEditsAndStopsAtColumnEighty) {
+  term.Type("ab").Press(keys::Backspace).Type("c ").Press(keys::Left).Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 5, 3, "Name? "), "ac ");
+  EXPECT_EQ(Row(con, 5), "  Name? ac");
+  term.Type(std::string(10, 'x')).Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 6, 71, "12345"), "xxxxx");  // columns 76 to 80
+  EXPECT_EQ(term.bells, 5);
+  EXPECT_EQ(At(con, 6, 76, 5), "xxxxx");
+}
+
+TEST_F(ScreenTest, EscClearsTheLineOrIsTheAnswer) {
+  term.Type("abc").Press(keys::Esc).Type("d\r");
+  EXPECT_EQ(ReadLine(con, 5, 1, "? "), "d");
+  EXPECT_EQ(Row(con, 5), "? d");
+  term.Type("ab").Press(keys::Esc);
+  EXPECT_EQ(ReadLine(con, 6, 1, "? ", EscMode::Answer), "\x1b");
+}
+
+TEST_F(ScreenTest, RefusedEntriesSayRedoFromStartAndAskAgainInPlace) {
+  term.Type("12abc\r").Snap().Type("7\r");
+  EXPECT_EQ(ReadInt16(con, 10, 7, "Date:"), 7);
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(test::Row(term.snaps[0], 24), "Redo from start");
+  EXPECT_EQ(test::Row(term.snaps[0], 10), "      Date:");
+  EXPECT_EQ(Row(con, 24), "");
+  EXPECT_EQ(Row(con, 10), "      Date:7");
+
+  term.Type("40000\r2.6\r");
+  EXPECT_EQ(ReadInt16(con, 11, 1, ":"), 3);
+  term.Type("\r");
+  EXPECT_EQ(ReadSingle(con, 12, 1, ":"), 0.0f);
+  term.Type("a,b\r\"q\"\r");
+  EXPECT_EQ(ReadText(con, 13, 1, "? "), "\"q\"");
+  term.Type("\"q\"\rok\r");
+  EXPECT_EQ(ReadText(con, 14, 1, "? ", TextRule::RefuseCommaAndQuote), "ok");
+}
+
+}  // namespace
+}  // namespace fairlog
