@@ -76,30 +76,42 @@ bool KeyIndex::FindKeyPrefix(std::string_view prefix, PrefixRule rule, const Gol
   return true;
 }
 
+bool ShowBuildStart(Console& con, int recordCount, const BuildMessages& messages) {
+  if (recordCount == 0) {
+    CenterText(con, 18, messages.noRecords);
+    return false;
+  }
+  CenterText(con, 18, "Sorting by Key Name and building the Index...");
+  con.SetCursorShape(0, 13);
+  con.MoveCursor(18, 63);
+  con.ShowCursor(true);
+  con.Flush();
+  return true;
+}
+
+void ShowBuildEnd(Console& con, int recordCount) {
+  if (recordCount > 0) {
+    ClearBlock(con, 18, 18, 6, 70);
+    con.Write(18, 20, FreeInt(recordCount) + "records have been sorted and Indexed");
+  }
+  con.SetCursorShape(11, 13);
+  con.ShowCursor(true);
+}
+
 void BuildIndex(Console& con, GolferFile& file, const std::string& path, KeyIndex& index, GolferRecord& buffer,
                 const BuildMessages& messages) {
   file.Close();
   file.Open(path);
   index.Clear();
   const int n = file.RecordCount();
-  if (n == 0) {
-    CenterText(con, 18, messages.noRecords);
-  } else {
-    CenterText(con, 18, "Sorting by Key Name and building the Index...");
-    con.SetCursorShape(0, 13);
-    con.MoveCursor(18, 63);
-    con.ShowCursor(true);
-    con.Flush();
+  if (ShowBuildStart(con, n, messages)) {
     for (int r = 1; r <= n; ++r) {
       buffer = file.Read(r);
       index.Append(IndexEntry{static_cast<std::int16_t>(r), buffer.keyName});
     }
     index.Sort();
-    ClearBlock(con, 18, 18, 6, 70);
-    con.Write(18, 20, FreeInt(n) + "records have been sorted and Indexed");
   }
-  con.SetCursorShape(11, 13);
-  con.ShowCursor(true);
+  ShowBuildEnd(con, n);
 }
 
 void AddIndexEntry(Console& con, KeyIndex& index, int recordNumber, const std::string& keyName) {

@@ -49,6 +49,13 @@ struct BuildMessages {
   std::string noRecords = "There are no records in the data file";
 };
 
+// The row-18 messages of every build of a golfer order: the no-records line,
+// or the working line with the block cursor after it. Returns whether there
+// are records to build from.
+bool ShowBuildStart(Console& con, int recordCount, const BuildMessages& messages = {});
+// The count of the records built (when there were any) and the normal cursor.
+void ShowBuildEnd(Console& con, int recordCount);
+
 // Opens the data file, reads every record once into the index and sorts it,
 // reporting on row 18. The buffer holds the last record afterwards.
 void BuildIndex(Console& con, GolferFile& file, const std::string& path, KeyIndex& index, GolferRecord& buffer,

@@ -1,0 +1,42 @@
+#pragma once
+// Every golfer of LeagData.Ran in order of ascending handicap index.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/golfer_file.h"
+#include "data/golfer_record.h"
+
+namespace fairlog {
+
+class Console;
+
+struct SortEntry {
+  std::int16_t recordNumber = 0;
+  float sortKey = 0.0f;  // index + 20 + record number x 0.0001, in single precision
+};
+
+struct HandicapOrder {
+  int count = 0;
+  std::array<SortEntry, kMaxGolfers> entries{};
+
+  SortEntry& Entry(int k) { return entries[static_cast<std::size_t>(k - 1)]; }
+  const SortEntry& Entry(int k) const { return entries[static_cast<std::size_t>(k - 1)]; }
+};
+
+// Adds the record-number term to entries 1..count (entry i must still hold
+// record i) and puts them in ascending key order by the diminishing-gap
+// exchange sort. Ties and near-ties fall out of this exact arithmetic, so the
+// printed lists depend on it being done in single precision as written.
+void SortHandicapOrder(HandicapOrder& order);
+
+// Reads the golfer at position k of the order by the record number of entry
+// k. False, with the buffer unchanged, for a position outside 1..count.
+bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, GolferRecord& buffer);
+
+// Closes and opens the data file, fills and sorts the order, with the same
+// row-18 messages as the key-name index. The buffer holds the last record.
+void BuildHandicapOrder(Console& con, GolferFile& file, const std::string& path, HandicapOrder& order,
+                        GolferRecord& buffer);
+
+}  // namespace fairlog
