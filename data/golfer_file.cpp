@@ -12,7 +12,16 @@ namespace fairlog {
 
 void GolferFile::Open(const std::string& path) {
   Close();
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    // A missing data file is created empty, but never while a purge's work
+    // files are there: they may hold the league.
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    for (const char* work : {"GolfDele.DAT", "LeagData.Bak"}) {
+      if (FileExists(folder + work)) throw FileError(folder + work + ": an unfinished deletion is in the way");
+    }
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  }
   if (fd < 0) ThrowFileError(path, errno);
   struct stat st{};
   if (::fstat(fd, &st) != 0) {

@@ -4,6 +4,7 @@
 #include "main/screens.h"
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/program_start.h"
 #include "screen/numform.h"
 #include "screen/screen.h"
@@ -16,6 +17,9 @@ const std::string& MainProgram::MenuKey() {
 }
 
 void MainProgram::OpenLeague() {
+  const RecoveryResult recovery = RecoverPurge(folder);
+  if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
+  if (recovery.mustEnd) throw FileError(PathOf(kDataFileName) + ": missing; " + recovery.message);
   BuildIndex(con, state.file, PathOf(kDataFileName), state.index, state.record);
 }
 

@@ -70,18 +70,26 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".new";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowFileError(temp, errno);
-  WriteAll(fd, bytes, temp);
+void WriteFileSynced(const std::string& path, const std::string& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowFileError(path, errno);
+  WriteAll(fd, bytes, path);
   if (::fsync(fd) != 0) {
     int err = errno;
     ::close(fd);
-    ::unlink(temp.c_str());
-    ThrowFileError(temp, err);
+    ThrowFileError(path, err);
   }
   ::close(fd);
+}
+
+void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+  const std::string temp = path + ".new";
+  try {
+    WriteFileSynced(temp, bytes);
+  } catch (const FileError&) {
+    ::unlink(temp.c_str());
+    throw;
+  }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::unlink(temp.c_str());

@@ -22,6 +22,9 @@ struct FileContents {
 };
 FileContents ReadWholeFile(const std::string& path);
 
+// Creates or empties path, writes bytes and flushes them to disk.
+void WriteFileSynced(const std::string& path, const std::string& bytes);
+
 // Replaces path with bytes: a temporary file in the same folder, fsync, rename.
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 

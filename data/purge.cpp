@@ -1,0 +1,86 @@
+#include "data/purge.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/signals.h"
+
+namespace fairlog {
+namespace {
+
+std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
+
+void RemoveIfThere(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError(path, errno);
+}
+
+void Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(from + " -> " + to, errno);
+  SyncFolderOf(to);
+}
+
+// Writes the kept golfers into the copy file and flushes it to disk; returns
+// the archive lines of the leavers.
+std::string CopyKept(const std::string& copyPath, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
+                     PurgeResult& result) {
+  std::string kept, archive;
+  for (int i = 1; i <= index.Count(); ++i) {
+    observer.Checking(i);
+    const GolferRecord golfer = file.Read(index.Entry(i).recordNumber);
+    if (golfer.teeType == '*') {
+      archive += DeletedLine(golfer);
+      observer.Archived(++result.archived);
+    } else {
+      const auto bytes = golfer.Encode();
+      kept.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      ++result.kept;
+    }
+  }
+  WriteFileSynced(copyPath, kept);
+  SyncFolderOf(copyPath);
+  observer.After("copy written");
+  return archive;
+}
+
+}  // namespace
+
+std::string DeletedLine(const GolferRecord& g) {
+  return Quoted(g.keyName) + "," + Quoted(g.street) + "," + Quoted(g.cityStateZip) + "," + Quoted(g.phone) + "," +
+         Quoted(g.totalScores) + "\r\n";
+}
+
+PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer) {
+  const std::string data = folder + "/" + kDataFileName;
+  const std::string copy = folder + "/" + kPurgeCopyFile;
+  const std::string backup = folder + "/" + kPurgeBackupFile;
+  // Leftovers of an earlier purge must not mix with this one's copy.
+  RemoveIfThere(copy);
+  RemoveIfThere(backup);
+  PurgeResult result;
+  const std::string archive = CopyKept(copy, file, index, observer, result);
+  file.Close();
+  if (!archive.empty()) {
+    AppendToFile(folder + "/" + kArchiveFile, archive);
+    observer.After("archive");
+  }
+  SignalHold hold;  // an operator's Ctrl-C cannot land between the renames
+  // The old file keeps a second name while the copy takes the first, so the
+  // name LeagData.Ran never goes missing.
+  if (::link(data.c_str(), backup.c_str()) == 0) {
+    SyncFolderOf(backup);
+  } else {
+    Rename(data, backup);  // a file system without hard links
+  }
+  observer.After("backup");
+  Rename(copy, data);
+  observer.After("rename");
+  RemoveIfThere(backup);
+  SyncFolderOf(backup);
+  observer.After("backup removed");
+  return result;
+}
+
+}  // namespace fairlog

@@ -1,0 +1,39 @@
+#pragma once
+// The purge: every golfer marked "*" leaves LeagData.Ran, which is rebuilt in
+// key-name order through GolfDele.DAT; each leaver gets a line in DELETED.seq.
+// Killed at any instant, it loses no golfer that was not being deleted
+// (RecoverPurge finishes or undoes it).
+#include <functional>
+#include <string>
+
+#include "data/golfer_file.h"
+#include "data/key_index.h"
+
+namespace fairlog {
+
+inline constexpr const char* kPurgeCopyFile = "GolfDele.DAT";
+inline constexpr const char* kPurgeBackupFile = "LeagData.Bak";
+inline constexpr const char* kArchiveFile = "DELETED.seq";
+
+// The archive line of a leaver: five full-width fields in quotes, CR LF.
+std::string DeletedLine(const GolferRecord& golfer);
+
+struct PurgeObserver {
+  virtual ~PurgeObserver() = default;
+  virtual void Checking(int position) = 0;
+  virtual void Archived(int count) = 0;
+  // Called after each write, flush and rename, for the fault tests.
+  virtual void After(const std::string& step) { (void)step; }
+};
+
+struct PurgeResult {
+  int kept = 0;
+  int archived = 0;
+};
+
+// Copies the kept golfers (by the record number of each index entry, in index
+// order) and hands the new file over as LeagData.Ran. The data file is closed
+// on return; a failure throws FileError and leaves the old LeagData.Ran in force.
+PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer);
+
+}  // namespace fairlog

@@ -1,0 +1,91 @@
+// Adding scores: each new score enters slot 1 and pushes the others down.
+#include <algorithm>
+
+#include "data/course_stats.h"
+#include "data/handicap.h"
+#include "main/main_program.h"
+#include "main/screens.h"
+#include "main/tee_answer.h"
+#include "platform/console.h"
+#include "screen/entry.h"
+#include "screen/screen.h"
+
+namespace fairlog {
+namespace {
+
+void ShiftDown(ScoreSlots& s) {
+  for (int k = ScoreSlots::kSlots; k >= 2; --k) {
+    s.date[k] = s.date[k - 1];
+    s.score[k] = s.score[k - 1];
+    s.courseRating[k] = s.courseRating[k - 1];
+    s.slope[k] = s.slope[k - 1];
+  }
+  s.Clear(1);
+}
+
+// The tees, the pause and the four entries of one score; false when the
+// pause was answered with Esc.
+bool EnterOneScore(MainProgram& p, std::string& tees) {
+  Console& con = p.con;
+  MainState& st = p.state;
+  ClearBlock(con, 21, 23, 1, 80);
+  con.Write(21, 3, "Enter 113 below for slope rating if slope is not used at course.");
+  con.Write(22, 3, "Tee Options are B for Blue, W for White and R for Red.");
+  tees = AskTees(con, 23, 3, "Tees used for following scores were (B or W or R): ? ");
+  ReadHomeCourse(p.PathOf(kHomeCourseFile), TeeCode(tees), st.homeCourseName, st.homeRating, st.homeSlope);
+  ClearBlock(con, 21, 23, 2, 77);
+  con.Write(21, 3, "Enter a Carriage Return for both course rating and slope if score");
+  con.Write(22, 3, "is for home course. Enter a Carriage Return to continue.");
+  const bool esc = p.MenuKey() == EscKey;
+  ClearBlock(con, 21, 23, 1, 80);
+  st.slots.date[1] = ReadInt16(con, 21, 7, "Date:");
+  st.slots.score[1] = ReadInt16(con, 21, 40, "New Score:");
+  st.slots.courseRating[1] = ReadSingle(con, 22, 7, "New Course Rating:");
+  if (st.slots.courseRating[1] == 0.0f) st.slots.courseRating[1] = st.homeRating;
+  st.slots.slope[1] = ReadSingle(con, 22, 40, "New Slope Value:");
+  if (st.slots.slope[1] == 0.0f) st.slots.slope[1] = st.homeSlope;
+  return !esc;
+}
+
+void Redraw(MainProgram& p) {
+  ClearWorkArea(p.con);
+  ShowScoreRecord(p);
+}
+
+}  // namespace
+
+void AddScores(MainProgram& p) {
+  Console& con = p.con;
+  MainState& st = p.state;
+  CenterText(con, 2, "  A D D  S C O R E S  T O  R E C O R D  ");
+  st.slots.LoadFrom(st.record);
+  std::string tees;
+  for (;;) {
+    ShiftDown(st.slots);
+    if (!EnterOneScore(p, tees)) return;
+    const int count = std::min(st.record.ScoreCount() + 1, ScoreSlots::kSlots);
+    st.record.SetScoreCount(count);
+    ComputeHandicap(st.record, st.slots);
+    Redraw(p);
+    st.record.SetScoreCount(count);
+    st.record.teeType = TeeCode(tees);
+    st.slots.StoreTo(st.record);
+    ClearBlock(con, 21, 23, 3, 75);
+    Redraw(p);
+    con.Write(21, 7, "Press <S> to save this record as shown.");
+    con.Write(22, 7, "Press <Esc> to quit without saving changes.");
+    const std::string key = p.MenuKey();
+    if (key == EscKey) return;
+    if (key == "S") st.file.Write(st.index.CurrentRecordNumber(), st.record);
+    Redraw(p);
+    ClearBlock(con, 21, 23, 1, 80);
+    con.Write(21, 7, "Enter another Score ? (Y/N)");
+    const std::string again = p.MenuKey();
+    if (again == "N" || again == EscKey) {
+      CenterText(con, 2, "  B R O W S E  S C O R E  R E C O R D S ");
+      return;
+    }
+  }
+}
+
+}  // namespace fairlog

@@ -1,0 +1,124 @@
+// Correcting single dates, scores, course ratings and slopes by slot number.
+#include <cmath>
+#include <optional>
+
+#include "data/handicap.h"
+#include "main/main_program.h"
+#include "main/screens.h"
+#include "platform/console.h"
+#include "screen/entry.h"
+#include "screen/numform.h"
+#include "screen/numtext.h"
+#include "screen/screen.h"
+
+namespace fairlog {
+namespace {
+
+enum class Kind { Date, Score, CourseRating, Slope };
+
+struct KindPrompts {
+  Kind kind;
+  const char* slot;
+  const char* value;
+};
+
+constexpr KindPrompts kKinds[] = {
+    {Kind::Date, "Enter number of Score date to be corrected: ? ", "Corrected Score Date is:? "},
+    {Kind::Score, "Enter number of Score to be corrected: ? ", "Corrected Score is:? "},
+    {Kind::CourseRating, "Enter number of the course rating to be corrected:? ", "Corrected Course Rating is:? "},
+    {Kind::Slope, "Enter number of the slope value to be corrected:? ", "Corrected Slope Value is:? "},
+};
+
+const std::string kEscAnswer = "\x1b";
+
+void ShowRecord(MainProgram& p) {
+  ClearBlock(p.con, 21, 23, 1, 80);
+  DrawMainFrame(p.con);
+  CenterText(p.con, 2, "   C O R R E C T   S C O R E  D A T A   ");
+  ShowScoreRecord(p);
+}
+
+// Reads a corrected value as text; a date or score that cannot be stored in
+// sixteen bits is refused with "Redo from start". nullopt: skip this kind.
+std::optional<double> ReadValue(MainProgram& p, const KindPrompts& k, bool& leave) {
+  const bool whole = k.kind == Kind::Date || k.kind == Kind::Score;
+  for (bool refused = false;;) {
+    const std::string text = ReadLine(p.con, 22, 7, k.value, EscMode::Answer);
+    if (text == kEscAnswer) leave = true;
+    if (text.empty() || leave) return std::nullopt;
+    const double value = whole ? static_cast<double>(RoundHalfEven(NumericValue(text))) : NumericValue(text);
+    if (!whole || (value >= -32768 && value <= 32767)) {
+      if (refused) p.con.Write(24, 1, std::string(15, ' '));
+      return value;
+    }
+    p.con.Write(24, 1, "Redo from start");
+    p.con.Write(22, 7 + static_cast<int>(std::string(k.value).size()), std::string(text.size(), ' '));
+    refused = true;
+  }
+}
+
+void Store(ScoreSlots& s, Kind kind, int slot, double value) {
+  switch (kind) {
+    case Kind::Date: s.date[slot] = static_cast<std::int16_t>(value); break;
+    case Kind::Score: s.score[slot] = static_cast<std::int16_t>(value); break;
+    case Kind::CourseRating: s.courseRating[slot] = ToSingle(value); break;
+    case Kind::Slope: s.slope[slot] = ToSingle(value); break;
+  }
+}
+
+// One kind of the pass; false when the operator answered Esc.
+bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
+  bool leave = false;
+  const std::string slotText = ReadLine(p.con, 21, 7, k.slot, EscMode::Answer);
+  if (slotText == kEscAnswer) return false;
+  if (!slotText.empty()) {
+    const double asTyped = NumericValue(slotText);
+    const long slot = RoundHalfEven(asTyped);
+    if (slot < 1 || slot > ScoreSlots::kSlots) {
+      // The record has only twenty slots: nothing changes.
+      PressAnyKey(p.con, "There is no score number" + FreeSingle(ToSingle(asTyped)));
+    } else if (auto value = ReadValue(p, k, leave)) {
+      Store(p.state.slots, k.kind, static_cast<int>(slot), *value);
+      if (k.kind == Kind::Slope) slopeStored = true;
+    }
+  }
+  ClearBlock(p.con, 21, 23, 7, 70);
+  return !leave;
+}
+
+void Recompute(MainProgram& p) {
+  ComputeHandicap(p.state.record, p.state.slots);
+  ClearWorkArea(p.con);
+  ShowScoreRecord(p);
+}
+
+}  // namespace
+
+void CorrectScores(MainProgram& p) {
+  MainState& st = p.state;
+  ShowRecord(p);
+  for (;;) {
+    st.slots.LoadFrom(st.record);
+    ClearBlock(p.con, 21, 21, 3, 77);
+    bool slopeStored = false;
+    for (const KindPrompts& k : kKinds)
+      if (!CorrectOne(p, k, slopeStored)) return;
+    if (slopeStored) Recompute(p);
+    p.con.Clear();
+    st.slots.StoreTo(st.record);
+    ShowRecord(p);
+    p.con.Write(22, 3, "Press <S> to save this record as shown and display new Handicap");
+    p.con.Write(23, 3, "Press <Esc> to quit without saving changes.");
+    const std::string key = p.MenuKey();
+    ClearBlock(p.con, 21, 23, 1, 80);
+    if (key == EscKey) return;
+    if (key == "S") {
+      Recompute(p);
+      st.file.Write(st.index.CurrentRecordNumber(), st.record);
+      CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");
+      return;
+    }
+  }
+}
+
+}  // namespace fairlog

@@ -1,0 +1,66 @@
+// Deleting a golfer: the confirmation, the mark, and the purge with its
+// progress lines.
+#include "data/purge.h"
+#include "main/main_program.h"
+#include "main/screens.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "screen/entry.h"
+#include "screen/numform.h"
+#include "screen/screen.h"
+
+namespace fairlog {
+namespace {
+
+// The name in the question: the first name at its full width, then the last
+// name without its leading blanks (which are also removed from the record).
+std::string QuestionName(GolferRecord& golfer) {
+  golfer.lastName = FitField(TrimLeft(golfer.lastName), GolferRecord::kLastNameWidth);
+  return TrimRight(golfer.firstName + golfer.lastName);
+}
+
+class PurgeLines : public PurgeObserver {
+ public:
+  explicit PurgeLines(MainProgram& p) : p_(p) {}
+  void Checking(int position) override {
+    p_.state.browsePosition = position;
+    p_.con.Write(6, 20, "Checking Record Number:" + FreeInt(position));
+  }
+  void Archived(int count) override {
+    ClearBlock(p_.con, 8, 8, 3, 76);
+    p_.con.Write(8, 20, "Putting" + FreeInt(count) + "records in " + kArchiveFile);
+  }
+
+ private:
+  MainProgram& p_;
+};
+
+}  // namespace
+
+void DeleteGolfer(MainProgram& p) {
+  MainState& st = p.state;
+  ClearWorkArea(p.con);
+  CenterText(p.con, 2, "   D E L E T E  S C O R E  R E C O R D S   ");
+  p.con.Write(10, 3, "Are you sure you want to delete the record of " + QuestionName(st.record) + "?");
+  if (UpperCase(ReadText(p.con, 11, 3, " Y or N ? ")) != "Y") return;
+
+  st.record.teeType = '*';
+  st.file.Write(st.index.CurrentRecordNumber(), st.record);
+  p.con.Write(8, 20, "Putting" + FreeInt(1) + " records in " + kArchiveFile);
+  PurgeLines lines(p);
+  try {
+    const PurgeResult result = PurgeMarked(p.folder, st.file, st.index, lines);
+    st.browsePosition = st.index.Count() + 1;
+    ClearBlock(p.con, 10, 11, 3, 76);
+    p.con.Write(10, 20, std::string(kDataFileName) + " now contains" + FreeInt(result.kept) + "records");
+  } catch (const FileError& e) {
+    // The old file stays in force with the golfer still marked; the next
+    // purge completes the deletion.
+    PressAnyKey(p.con, e.what());
+  }
+  p.OpenLeague();
+  CenterText(p.con, 23, "Press any key to continue...");
+  p.MenuKey();
+}
+
+}  // namespace fairlog
