@@ -1,0 +1,55 @@
+#pragma once
+// Scorsrt1 on the in-memory console, with a league folder of its own, a
+// printer that keeps what it gets and a starter that starts nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "order/order_program.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/memory_terminal.h"
+#include "platform/printer.h"
+#include "platform/program_start.h"
+#include "support/league_files.h"
+#include "support/screen_text.h"
+
+namespace fairlog::test {
+
+struct Golfer {
+  std::string last;
+  std::string first;
+  float index;
+};
+
+class OrderTest : public ::testing::Test {
+ protected:
+  static std::string MakeFolder() {
+    char tmpl[] = "/tmp/fairlog-order-XXXXXX";
+    return ::mkdtemp(tmpl);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // Writes the golfers as records 1, 2, ... of LeagData.Ran.
+  void League(const std::vector<Golfer>& golfers) {
+    std::vector<GolferRecord> records;
+    for (const auto& g : golfers) records.push_back(MakeGolfer(g.last, g.last, g.first, 'W', g.index));
+    WriteLeague(folder + "/LeagData.Ran", records);
+  }
+  // The start-up pause runs out; then the keys of the test follow.
+  MemoryTerminal& AfterStartUp() { return term.Elapse(); }
+  void Run() { program.Run(); }
+
+  std::string folder = MakeFolder();
+  MemoryTerminal term;
+  Console con{term};
+  FakeClock clock;
+  MemoryPrinter printer;
+  RecordingStarter starter;
+  OrderProgram program{con, clock, printer, starter, folder};
+};
+
+}  // namespace fairlog::test
