@@ -1,6 +1,7 @@
 #include "help/help_screen.h"
 
 #include "platform/console.h"
+#include "screen/screen.h"
 
 namespace fairlog {
 namespace {
@@ -21,10 +22,7 @@ constexpr HeadCells CellsOf(FrameHead head) {
 }
 
 std::string Cell(std::size_t lead, std::string_view text, std::size_t width) {
-  std::string cell(lead, ' ');
-  cell += text;
-  cell.resize(width, ' ');
-  return cell;
+  return PadTo(std::string(lead, ' ') + std::string(text), width);
 }
 
 // corners: left, the two cell dividers, right
