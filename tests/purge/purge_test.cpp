@@ -1,0 +1,221 @@
+// The purge of marked golfers, its archive lines, and recovery from a purge
+// stopped at any step.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+#include "data/key_index.h"
+#include "data/purge.h"
+#include "data/purge_recovery.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/memory_terminal.h"
+#include "screen/screen.h"
+#include "support/league_files.h"
+#include "support/tmux_harness.h"
+
+namespace fairlog {
+namespace {
+
+using test::MakeGolfer;
+using test::ReadFile;
+
+struct Quiet : PurgeObserver {
+  void Checking(int) override {}
+  void Archived(int) override {}
+};
+
+// Stops the purge after the n-th step, as a crash there would.
+struct StopAfter : Quiet {
+  explicit StopAfter(int n) : left(n) {}
+  void After(const std::string& step) override {
+    steps.push_back(step);
+    if (--left == 0) throw std::runtime_error("stopped after " + step);
+  }
+  int left;
+  std::vector<std::string> steps;
+};
+
+class PurgeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/fairlog-purge-XXXXXX";
+    folder = ::mkdtemp(tmpl);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string Path(const std::string& name) const { return folder + "/" + name; }
+
+  void Load(const std::vector<GolferRecord>& golfers) {
+    test::WriteLeague(Path(kDataFileName), golfers);
+    BuildIndex(con, file, Path(kDataFileName), index, buffer);
+  }
+  std::vector<GolferRecord> Records() {
+    GolferFile f;
+    f.Open(Path(kDataFileName));
+    std::vector<GolferRecord> out;
+    for (int n = 1; n <= f.RecordCount(); ++n) out.push_back(f.Read(n));
+    return out;
+  }
+  std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& r : Records()) keys.push_back(TrimRight(r.keyName));
+    return keys;
+  }
+
+  std::string folder;
+  MemoryTerminal term;
+  Console con{term};
+  GolferFile file;
+  KeyIndex index;
+  GolferRecord buffer;
+};
+
+GolferRecord Leaver(const std::string& key) {
+  GolferRecord g = MakeGolfer(key, "FOXLEY", "DAN", '*', 5.0f, {{1012, 80, 70, 113}, {1022, 82, 70, 113}});
+  g.street = FitField("12 Elm St", 30);
+  g.cityStateZip = FitField("Ames IA 50010", 30);
+  g.phone = FitField("555-0101", 13);
+  return g;
+}
+
+TEST_F(PurgeTest, KeptGolfersComeOutInKeyOrderAndTheLeaverIsArchived) {
+  Load({MakeGolfer("ZED"), Leaver("FOX"), MakeGolfer("ABE"), MakeGolfer("MAC")});
+  Quiet q;
+  PurgeResult r = PurgeMarked(folder, file, index, q);
+  EXPECT_EQ(r.kept, 3);
+  EXPECT_EQ(r.archived, 1);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"ABE", "MAC", "ZED"}));
+  EXPECT_EQ(ReadFile(Path(kArchiveFile)),
+            "\"FOX            \",\"12 Elm St                     \",\"Ames IA 50010                 \","
+            "\"555-0101     \",\" 2 \"\r\n");
+  EXPECT_FALSE(FileExists(Path(kPurgeCopyFile)));
+  EXPECT_FALSE(FileExists(Path(kPurgeBackupFile)));
+  EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(PurgeTest, DeletingTheOnlyGolferLeavesAnEmptyFileAndTwoPurgesTwoLines) {
+  Load({Leaver("ONE")});
+  Quiet q;
+  PurgeMarked(folder, file, index, q);
+  EXPECT_EQ(std::filesystem::file_size(Path(kDataFileName)), 0u);
+  Load({Leaver("TWO"), MakeGolfer("KEEP")});
+  PurgeMarked(folder, file, index, q);
+  const std::string archive = ReadFile(Path(kArchiveFile));
+  EXPECT_EQ(archive.size(), 2u * (15 + 30 + 30 + 13 + 3 + 10 + 4 + 2));
+  EXPECT_EQ(archive.substr(0, 6), "\"ONE  ");
+  EXPECT_EQ(Keys(), std::vector<std::string>{"KEEP"});
+}
+
+TEST_F(PurgeTest, TwoGolfersWithTheSameKeyAreBothKept) {
+  GolferRecord a = MakeGolfer("TWIN", "FIRST"), b = MakeGolfer("TWIN", "SECOND");
+  Load({a, Leaver("GONE"), b});
+  Quiet q;
+  PurgeMarked(folder, file, index, q);
+  auto records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  std::multiset<std::string> names{TrimRight(records[0].lastName), TrimRight(records[1].lastName)};
+  EXPECT_EQ(names, (std::multiset<std::string>{"FIRST", "SECOND"}));
+}
+
+TEST_F(PurgeTest, StaleWorkFilesOfAnEarlierPurgeAreClearedFirst) {
+  Load({MakeGolfer("ABE"), Leaver("FOX")});
+  test::WriteFile(Path(kPurgeCopyFile), std::string(369 * 3, 'J'));
+  Quiet q;
+  PurgeMarked(folder, file, index, q);
+  EXPECT_EQ(Keys(), std::vector<std::string>{"ABE"});
+}
+
+TEST_F(PurgeTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
+  const std::vector<GolferRecord> league = {MakeGolfer("ZED", "Z"), Leaver("FOX"), MakeGolfer("ABE", "A"),
+                                            MakeGolfer("MAC", "M")};
+  std::map<std::string, GolferRecord> kept;
+  for (const auto& g : league)
+    if (g.teeType != '*') kept[g.keyName] = g;
+  for (int stopAt = 1;; ++stopAt) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    Load(league);
+    StopAfter stop(stopAt);
+    bool finished = false;
+    try {
+      PurgeMarked(folder, file, index, stop);
+      finished = true;
+    } catch (const std::runtime_error&) {
+    }
+    file.Close();
+    const RecoveryResult recovery = RecoverPurge(folder);
+    EXPECT_FALSE(recovery.mustEnd) << stopAt;
+    auto records = Records();
+    std::map<std::string, int> seen;
+    for (const auto& r : records) {
+      ++seen[r.keyName];
+      if (r.teeType == '*') continue;  // the leaver, still marked: the next purge takes him
+      ASSERT_TRUE(kept.count(r.keyName)) << stopAt;
+      EXPECT_EQ(r, kept[r.keyName]) << "stopped after step " << stopAt;
+    }
+    for (const auto& [key, g] : kept) EXPECT_EQ(seen[key], 1) << key << " after step " << stopAt;
+    EXPECT_FALSE(FileExists(Path(kPurgeCopyFile))) << stopAt;
+    EXPECT_FALSE(FileExists(Path(kPurgeBackupFile))) << stopAt;
+    if (finished) break;
+    ASSERT_LT(stopAt, 20);
+  }
+}
+
+TEST_F(PurgeTest, RecoveryActsOnEachLeftOverState) {
+  const std::string oldLeague = test::EncodeLeague({Leaver("FOX"), MakeGolfer("ABE")});
+  const std::string newLeague = test::EncodeLeague({MakeGolfer("ABE")});
+  struct Case {
+    const char* name;
+    bool data, copy, backup;
+    std::string expectData;  // LeagData.Ran afterwards
+    bool mustEnd;
+  };
+  const Case cases[] = {
+      {"copy complete, backup made", true, true, true, newLeague, false},
+      {"copy complete, data renamed away", false, true, true, newLeague, false},
+      {"renamed, backup left", true, false, true, newLeague, false},
+      {"backup alone", false, false, true, oldLeague, false},
+      {"unfinished copy", true, true, false, oldLeague, false},
+      {"copy alone", false, true, false, "", true},
+      {"nothing to do", true, false, false, oldLeague, false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    // With the new file renamed in, LeagData.Ran holds the new league.
+    const bool renamed = c.data && !c.copy && c.backup;
+    if (c.data) test::WriteFile(Path(kDataFileName), renamed ? newLeague : oldLeague);
+    if (c.copy) test::WriteFile(Path(kPurgeCopyFile), c.backup ? newLeague : newLeague.substr(0, 100));
+    if (c.backup) test::WriteFile(Path(kPurgeBackupFile), oldLeague);
+    const RecoveryResult r = RecoverPurge(folder);
+    EXPECT_EQ(r.mustEnd, c.mustEnd) << c.name;
+    EXPECT_EQ(r.message.empty(), std::string(c.name) == "nothing to do") << c.name;
+    EXPECT_LE(r.message.size(), 58u) << c.name;
+    if (c.mustEnd) {
+      EXPECT_TRUE(FileExists(Path(kPurgeCopyFile))) << c.name;
+      EXPECT_FALSE(FileExists(Path(kDataFileName))) << c.name;
+      GolferFile f;
+      EXPECT_THROW(f.Open(Path(kDataFileName)), FileError);  // never created over the work file
+      EXPECT_FALSE(FileExists(Path(kDataFileName))) << c.name;
+    } else {
+      EXPECT_EQ(ReadFile(Path(kDataFileName)), c.expectData) << c.name;
+      EXPECT_FALSE(FileExists(Path(kPurgeCopyFile))) << c.name;
+      EXPECT_FALSE(FileExists(Path(kPurgeBackupFile))) << c.name;
+    }
+  }
+}
+
+TEST_F(PurgeTest, AFailedRenameLeavesTheOldFileInForce) {
+  Load({MakeGolfer("ABE"), Leaver("FOX")});
+  const std::string before = ReadFile(Path(kDataFileName));
+  // A folder in the way of the copy's name makes the copy fail.
+  std::filesystem::create_directory(Path(kPurgeCopyFile));
+  Quiet q;
+  EXPECT_THROW(PurgeMarked(folder, file, index, q), FileError);
+  EXPECT_EQ(ReadFile(Path(kDataFileName)), before);
+}
+
+}  // namespace
+}  // namespace fairlog
