@@ -139,4 +139,11 @@ CourseStats ReadHomeCourse(const std::string& path, char teeCode, std::string& h
   return stats;
 }
 
+std::vector<std::string> ParseItems(std::string_view bytes, std::size_t most) {
+  FieldReader reader(bytes);
+  std::vector<std::string> items;
+  while (items.size() < most && !reader.AtEnd()) items.push_back(reader.Next());
+  return items;
+}
+
 }  // namespace fairlog

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fairlog {
 
@@ -48,5 +49,14 @@ namespace fairlog {
 // selects homeRating and homeSlope (a code other than B, W or R leaves them).
 CourseStats ReadHomeCourse(const std::string& path, char teeCode, std::string& homeCourseName, float& homeRating,
                            float& homeSlope);
+
+}  // namespace fairlog
+
+namespace fairlog {
+
+// The first items (at most `most`) of any sequential text file read the way
+// the course files are: commas or line ends between items, a text item may be
+// quoted. Configur.Dat of the tee-off schedules is read with it.
+std::vector<std::string> ParseItems(std::string_view bytes, std::size_t most);
 
 }  // namespace fairlog
