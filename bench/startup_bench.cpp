@@ -1,0 +1,40 @@
+// Start-up of Scorbox1 to its main menu with a full league of 500 golfers,
+// the one-second pause left out (the scripted terminal ends it at once).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "main/main_program.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/memory_terminal.h"
+#include "platform/program_start.h"
+#include "support/league_files.h"
+
+namespace fairlog {
+namespace {
+
+void StartUpWith500Golfers(benchmark::State& state) {
+  char tmpl[] = "/tmp/fairlog-bench-XXXXXX";
+  const std::string folder = ::mkdtemp(tmpl);
+  test::WriteLeague(folder + "/LeagData.Ran", test::NumberedLeague(500));
+  for (auto _ : state) {
+    MemoryTerminal term;
+    term.Elapse().Type("8");
+    Console con(term);
+    FakeClock clock;
+    RecordingStarter starter;
+    MainProgram program(con, clock, starter, folder);
+    program.StartUp();
+    program.MainMenu();  // draws the menu, then reads the 8
+    benchmark::DoNotOptimize(program.state.index.Count());
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(StartUpWith500Golfers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fairlog
+
+BENCHMARK_MAIN();
