@@ -1,7 +1,9 @@
 #include "data/key_index.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "data/exchange_sort.h"
 #include "platform/console.h"
 #include "screen/numform.h"
 #include "screen/screen.h"
@@ -9,23 +11,10 @@
 namespace fairlog {
 
 void KeyIndex::Sort() {
-  const int n = Count();
-  for (int gap = n / 2; gap > 0; gap /= 2) {
-    int limit = n - gap;
-    int last = 0;
-    do {
-      last = 0;
-      for (int i = 1; i <= limit; ++i) {
-        auto& a = entries_[static_cast<std::size_t>(i - 1)];
-        auto& b = entries_[static_cast<std::size_t>(i - 1 + gap)];
-        if (a.keyName > b.keyName) {
-          std::swap(a, b);
-          last = i;
-        }
-      }
-      limit = last;
-    } while (last != 0);
-  }
+  auto at = [this](int k) -> IndexEntry& { return entries_[static_cast<std::size_t>(k - 1)]; };
+  ExchangeSort(
+      Count(), [&](int i, int j) { return at(i).keyName > at(j).keyName; },
+      [&](int i, int j) { std::swap(at(i), at(j)); });
 }
 
 void KeyIndex::Load(int position, const GolferFile& file, GolferRecord& buffer) {

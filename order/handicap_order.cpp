@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/exchange_sort.h"
 #include "data/key_index.h"
 #include "platform/console.h"
 #include "screen/screen.h"
@@ -22,21 +23,9 @@ void AdjustByRecordNumber(HandicapOrder& order) {
 
 void SortHandicapOrder(HandicapOrder& order) {
   AdjustByRecordNumber(order);
-  const int n = order.count;
-  for (int gap = n / 2; gap > 0; gap /= 2) {
-    int limit = n - gap;
-    int lastSwap = 0;
-    do {
-      lastSwap = 0;
-      for (int row = 1; row <= limit; ++row) {
-        if (order.Entry(row).sortKey > order.Entry(row + gap).sortKey) {
-          std::swap(order.Entry(row), order.Entry(row + gap));
-          lastSwap = row;
-        }
-      }
-      limit = lastSwap;
-    } while (lastSwap != 0);
-  }
+  ExchangeSort(
+      order.count, [&](int i, int j) { return order.Entry(i).sortKey > order.Entry(j).sortKey; },
+      [&](int i, int j) { std::swap(order.Entry(i), order.Entry(j)); });
 }
 
 bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, GolferRecord& buffer) {
