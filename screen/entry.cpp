@@ -72,6 +72,14 @@ T AskUntil(Console& con, int row, int col, std::string_view prompt,
 
 }  // namespace
 
+std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt,
+                         const std::function<bool(const std::string&)>& accept) {
+  return AskUntil<std::string>(con, row, col, prompt, [&accept](const std::string& line) -> std::optional<std::string> {
+    if (!accept(line)) return std::nullopt;
+    return line;
+  });
+}
+
 std::string ReadText(Console& con, int row, int col, std::string_view prompt, TextRule rule) {
   return AskUntil<std::string>(con, row, col, prompt, [rule](const std::string& line) -> std::optional<std::string> {
     if (line.find(',') != std::string::npos) return std::nullopt;
@@ -87,11 +95,9 @@ double ReadNumber(Console& con, int row, int col, std::string_view prompt) {
 
 std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt) {
   return AskUntil<std::int16_t>(con, row, col, prompt, [](const std::string& line) -> std::optional<std::int16_t> {
-    auto v = ParseNumberEntry(line);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    const double r = std::nearbyint(*v);
-    if (r < -32768.0 || r > 32767.0) return std::nullopt;
-    return static_cast<std::int16_t>(r);
+    const auto v = ParseNumberEntry(line);
+    if (!v) return std::nullopt;
+    return ToInt16(*v);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Prompted entry: the prompt at its position, the typed line echoed after it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt,
                      EscMode esc = EscMode::ClearLine);
 
 enum class TextRule { RefuseComma, RefuseCommaAndQuote };
+
+// Asks until accept() takes the line as typed; a refused line gets "Redo from
+// start" and the prompt is asked again.
+std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt,
+                         const std::function<bool(const std::string&)>& accept);
 
 // A text entry; one with a comma (or, where asked, a double quote) is refused
 // with "Redo from start" and the prompt is asked again.

@@ -80,4 +80,11 @@ std::string Template(std::string_view pattern, double value) {
 
 long RoundHalfEven(double value) { return static_cast<long>(std::nearbyint(value)); }
 
+std::optional<std::int16_t> ToInt16(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double r = std::nearbyint(value);
+  if (r < -32768.0 || r > 32767.0) return std::nullopt;
+  return static_cast<std::int16_t>(r);
+}
+
 }  // namespace fairlog

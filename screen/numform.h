@@ -1,5 +1,7 @@
 #pragma once
 // The number forms of every screen and printout.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,9 @@ std::string BareSingle(float value);
 std::string Template(std::string_view pattern, double value);
 // Real to integer: the nearest integer, an exact half to the even neighbour.
 long RoundHalfEven(double value);
+// The value rounded as above when a 16-bit field can hold it (-32768..32767);
+// nullopt for any other value, infinities and NaN included.
+std::optional<std::int16_t> ToInt16(double value);
 // Rounds to IEEE single precision, as where a single is stored.
 inline float ToSingle(double value) { return static_cast<float>(value); }
 

@@ -1,0 +1,164 @@
+#include "main/edit_field.h"
+
+#include "platform/console.h"
+
+namespace fairlog {
+namespace {
+
+// Control codes the editor acts on; the extended keys are turned into these.
+constexpr int kTab = 9, kEnter = 13, kEsc = 27, kLeft = 19, kRight = 4, kIns = 22, kDel = 7, kBackspace = 8,
+              kRubout = 127, kQuote = 34, kRefused = 1;
+
+void SetShape(Console& con, bool insertMode) {
+  if (insertMode) con.SetCursorShape(11, 13);
+  else con.SetCursorShape(0, 13);
+}
+
+class FieldEditor {
+ public:
+  FieldEditor(Console& con, bool& insertMode, int row, int col, std::string_view text, int maxLength)
+      : con_(con), insert_(insertMode), row_(row), col_(col), original_(text), text_(text),
+        max_(static_cast<std::size_t>(maxLength)), k_(text_.size()) {}
+
+  EditedField Run() {
+    SetShape(con_, insert_);
+    Draw(true);
+    con_.MoveCursor(row_, col_);
+    con_.ShowCursor(true);
+    for (;;) {
+      const std::string key = *con_.WaitKey(-1);
+      if (IsExtended(key)) {
+        const int scan = static_cast<unsigned char>(key[1]);
+        if (scan == 71 || scan == 79) {  // Home, End: the cursor moves, nothing is edited
+          k_ = scan == 71 ? 0 : text_.size();
+          AfterKey();
+          continue;
+        }
+        if (scan == kExitPgDn || scan == kExitPgUp || scan == kExitUp || scan == kExitDown) return End(scan);
+        Act(Translate(scan));
+      } else if (key.size() == 1) {
+        const int code = static_cast<unsigned char>(key[0]);
+        if (code == kEnter) return End(kExitEnter);
+        if (code == kEsc) {
+          text_ = original_;
+          return End(kExitEnter);
+        }
+        Act(code);
+      } else {
+        Act(kRefused);
+      }
+      AfterKey();
+    }
+  }
+
+ private:
+  static bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+
+  static int Translate(int scan) {
+    switch (scan) {
+      case 75: return kLeft;
+      case 77: return kRight;
+      case 82: return kIns;
+      case 83: return kDel;
+      default: return kRefused;
+    }
+  }
+
+  // An editing key pressed first acts from the start of the field, where the
+  // cursor stands until then.
+  void FromStart() {
+    if (first_) k_ = 0;
+  }
+
+  void Act(int code) {
+    switch (code) {
+      case kTab: FromStart(); con_.Bell(); return;
+      case kLeft: FromStart(); Step(k_ > 0, -1); return;
+      case kRight: FromStart(); Step(k_ < text_.size(), +1); return;
+      case kDel:
+        FromStart();
+        if (k_ < text_.size()) text_.erase(k_, 1);
+        else con_.Bell();
+        return;
+      case kBackspace:
+      case kRubout:
+        FromStart();
+        if (k_ > 0) text_.erase(--k_, 1);
+        return;
+      case kIns:
+        FromStart();
+        insert_ = !insert_;
+        SetShape(con_, insert_);
+        return;
+      default:
+        if (code < 32 || code == kQuote) con_.Bell();
+        else Put(static_cast<char>(code));
+    }
+  }
+
+  void Step(bool possible, int by) {
+    if (!possible) {
+      con_.Bell();
+      return;
+    }
+    k_ = by < 0 ? k_ - 1 : k_ + 1;
+  }
+
+  void Put(char c) {
+    if (first_) {  // typing over a field replaces it
+      con_.Write(row_, col_, std::string(text_.size(), ' '));
+      text_.clear();
+      k_ = 0;
+    }
+    if (insert_) {
+      if (text_.size() < max_) text_.insert(k_++, 1, c);
+      else con_.Bell();
+    } else if (k_ < text_.size()) {
+      text_[k_++] = c;
+    } else if (text_.size() < max_) {
+      text_.push_back(c);
+      ++k_;
+    } else {
+      con_.Bell();
+    }
+  }
+
+  void Draw(bool reverse) {
+    std::string shown = text_;
+    if (shown.size() < max_) shown.resize(max_, ' ');
+    con_.SetReverse(reverse);
+    con_.Write(row_, col_, shown);
+    con_.SetReverse(false);
+  }
+
+  void AfterKey() {
+    con_.ShowCursor(false);
+    Draw(true);
+    con_.MoveCursor(row_, col_ + static_cast<int>(k_));
+    con_.ShowCursor(true);
+    first_ = false;
+  }
+
+  EditedField End(int code) {
+    con_.ShowCursor(false);
+    Draw(false);
+    con_.MoveCursor(row_, col_);
+    return EditedField{text_, code};
+  }
+
+  Console& con_;
+  bool& insert_;
+  int row_, col_;
+  std::string original_, text_;
+  std::size_t max_;
+  std::size_t k_;
+  bool first_ = true;
+};
+
+}  // namespace
+
+EditedField EditField(Console& con, bool& insertMode, int row, int col, std::string_view text, int maxLength) {
+  return FieldEditor(con, insertMode, row, col, text, maxLength).Run();
+}
+
+}  // namespace fairlog

@@ -1,0 +1,168 @@
+#include "main/first_scores.h"
+
+#include <cmath>
+
+#include "data/course_stats.h"
+#include "data/handicap.h"
+#include "data/key_index.h"
+#include "main/main_program.h"
+#include "main/screens.h"
+#include "main/tee_answer.h"
+#include "platform/console.h"
+#include "screen/entry.h"
+#include "screen/numform.h"
+#include "screen/numtext.h"
+#include "screen/screen.h"
+
+namespace fairlog {
+namespace {
+
+constexpr const char* kTeeOptions = "Tee Options are B for Blue, W for White and R for Red.";
+constexpr int kParField = 7;  // fields 7, 8, 9: par for the blue, white and red tees
+
+// Both screens start from the home course as it is on disk (ten empty
+// fields when the operator has not entered it yet) and from no scores.
+CourseStats BeginFirstScores(MainProgram& p) {
+  MainState& st = p.state;
+  CourseStats home = ReadHomeCourse(p.PathOf(kHomeCourseFile), ' ', st.homeCourseName, st.homeRating, st.homeSlope);
+  st.record.ClearScores();
+  ClearBlock(p.con, 7, 19, 2, 77);
+  ClearWorkArea(p.con);
+  return home;
+}
+
+// The home course par of the tees; 0 for a code other than B, W or R.
+double HomePar(const CourseStats& home, char tee) {
+  const int t = TeeNumber(tee);
+  if (t < 0) return 0.0;
+  const double par = NumericValue(home.fields[static_cast<std::size_t>(kParField + t)]);
+  return std::isfinite(par) && std::fabs(par) < 1e9 ? static_cast<double>(RoundHalfEven(par)) : par;
+}
+
+// The score that reproduces handicap h on the home course: h x 100 / 96 + par.
+std::optional<std::int16_t> ScoreForHandicap(double h, double par) { return ToInt16(h * 100.0 / 96.0 + par); }
+
+void ShowNewHandicap(MainProgram& p) {
+  ComputeHandicap(p.state.record, p.state.slots);
+  ClearWorkArea(p.con);
+  ShowScoreRecord(p);
+}
+
+// The golfer is written whole and flushed before the index learns of him.
+void ConfirmAndSave(MainProgram& p) {
+  MainState& st = p.state;
+  CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
+  if (p.MenuKey() == "N") return;
+  const int number = st.file.RecordCount() + 1;
+  st.file.Write(number, st.record);
+  AddIndexEntry(p.con, st.index, number, st.record.keyName);
+}
+
+void StoreScores(MainState& st, char tee, int count) {
+  for (int slot = count + 1; slot <= ScoreSlots::kSlots; ++slot) st.slots.Clear(slot);
+  st.record.teeType = tee;
+  st.slots.StoreTo(st.record);
+  st.record.SetScoreCount(count);
+}
+
+// Date, score, course rating and slope of one slot; an empty or zero rating
+// or slope takes the home course value of the tees chosen.
+void TypeScore(MainProgram& p, int slot) {
+  Console& con = p.con;
+  MainState& st = p.state;
+  const int row = slot <= 10 ? slot + 8 : slot - 2;
+  const int col = slot <= 10 ? 2 : 42;
+  st.slots.date[slot] = ReadInt16(con, row, col, "Da" + FreeInt(slot) + ":");
+  st.slots.score[slot] = ReadInt16(con, row, col + 13, "Sc:");
+  const float rating = ReadSingle(con, row, col + 19, "CR:");
+  st.slots.courseRating[slot] = rating == 0.0f ? st.homeRating : rating;
+  const float slope = ReadSingle(con, row, col + 27, "Sl:");
+  st.slots.slope[slot] = slope == 0.0f ? st.homeSlope : slope;
+}
+
+// How many scores a count answer asks for; 0 when not from 1 to 20.
+int RequestedScores(const std::string& answer) {
+  const double v = NumericValue(answer);
+  if (!std::isfinite(v) || std::fabs(v) > 1000.0) return 0;
+  const long n = RoundHalfEven(v);
+  return n >= 1 && n <= ScoreSlots::kSlots ? static_cast<int>(n) : 0;
+}
+
+void DrawNewScoresHeading(MainProgram& p) {
+  Console& con = p.con;
+  const GolferRecord& r = p.state.record;
+  CenterText(con, 2, "P U T  S C O R E S  I N T O  N E W  R E C O R D");
+  ClearBlock(con, 5, 6, 3, 75);
+  con.Write(5, 7, "  Key Name: " + r.keyName);
+  con.Write(6, 7, " Last Name: " + r.lastName);
+  con.Write(6, 40, " First Name: " + r.firstName);
+  ClearBlock(con, 8, 9, 3, 75);
+}
+
+// The tees and the number of scores; 0 scores when the count was left empty.
+int AskTeesAndCount(MainProgram& p, const CourseStats& home, std::string& tees) {
+  Console& con = p.con;
+  MainState& st = p.state;
+  for (;;) {
+    ClearBlock(con, 21, 22, 3, 75);
+    st.record.ClearScores();
+    con.Write(8, 3, kTeeOptions);
+    tees = AskTees(con, 9, 3, "Tees used for following scores were: ? ");
+    con.Write(10, 3, "Enter 113 below for slope rating if slope is not used at course.");
+    con.Write(11, 3, "Enter a Carriage Return for both course rating and slope if score");
+    con.Write(12, 3, "is for home course and tees selected above.");
+    const std::string count = ReadLine(con, 13, 3, "How many Scores to Enter?: ");
+    ClearBlock(con, 8, 13, 3, 77);
+    SelectTeeValues(home, TeeCode(tees), st.homeRating, st.homeSlope);
+    if (count.empty()) return 0;
+    if (const int n = RequestedScores(count)) return n;
+  }
+}
+
+}  // namespace
+
+void ExistingHandicapScreen(MainProgram& p) {
+  Console& con = p.con;
+  MainState& st = p.state;
+  const CourseStats home = BeginFirstScores(p);
+  CenterText(con, 2, " A D D  E X I S T I N G  H A N D I C A P  ");
+  con.Write(8, 3, kTeeOptions);
+  const char tee = TeeCode(AskTees(con, 9, 3, "Tees to be used to establish handicap are: ? "));
+  const double par = HomePar(home, tee);
+  // A handicap whose score a record cannot hold is asked again.
+  const std::string text = ReadAccepted(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [par](const std::string& line) {
+    return ScoreForHandicap(NumericValue(line), par).has_value();
+  });
+  const std::int16_t score = *ScoreForHandicap(NumericValue(text), par);
+  SelectTeeValues(home, tee, st.homeRating, st.homeSlope);
+  for (int slot = 5; slot >= 1; --slot) {
+    const std::string number = FreeInt(slot);
+    con.Write(slot + 8, 2, "Da" + number);
+    con.Write(slot + 8, 15, "Sc");
+    con.Write(slot + 8, 21, "CR");
+    con.Write(slot + 8, 29, "Sl");
+    st.slots.date[slot] = 0;
+    st.slots.score[slot] = score;
+    st.slots.courseRating[slot] = st.homeRating;
+    st.slots.slope[slot] = st.homeSlope;
+  }
+  StoreScores(st, tee, 5);
+  ShowNewHandicap(p);
+  ConfirmAndSave(p);
+}
+
+void NewScoresScreen(MainProgram& p) {
+  MainState& st = p.state;
+  const CourseStats home = BeginFirstScores(p);
+  DrawNewScoresHeading(p);
+  std::string tees;
+  const int count = AskTeesAndCount(p, home, tees);
+  if (count == 0) return;  // no count: the new golfer is dropped
+  p.con.Write(8, 2, std::string(77, '-'));
+  for (int slot = count; slot >= 1; --slot) TypeScore(p, slot);
+  StoreScores(st, TeeCode(tees), count);
+  ShowNewHandicap(p);
+  ConfirmAndSave(p);
+}
+
+}  // namespace fairlog

@@ -1,0 +1,22 @@
+#include "main/main_program.h"
+#include "main/screens.h"
+#include "platform/console.h"
+#include "screen/numform.h"
+#include "screen/screen.h"
+
+namespace fairlog {
+
+void ShowPersonnelRecord(MainProgram& p) {
+  Console& con = p.con;
+  const GolferRecord& r = p.state.record;
+  ClearWorkArea(con);
+  con.Write(4, 3, "Last Name: " + UpperCase(r.lastName));
+  con.Write(4, 35, "First Name: " + UpperCase(r.firstName));
+  con.Write(4, 61, "Record #:" + FreeInt(p.state.browsePosition) + "of" + FreeInt(p.state.file.RecordCount()));
+  con.Write(5, 3, "Street Address: " + r.street);
+  con.Write(5, 60, "Phone: " + r.phone);
+  con.Write(6, 3, "City, State, Zip: " + r.cityStateZip);
+  con.Write(8, 2, std::string(78, '='));
+}
+
+}  // namespace fairlog
