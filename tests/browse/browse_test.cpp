@@ -1,0 +1,89 @@
+// The score and personnel browsers: search, paging, wrap-around, and the
+// golfer each position stands for.
+#include "browse_fixture.h"
+
+#include "data/course_stats.h"
+#include "screen/screen.h"
+
+namespace fairlog::test {
+namespace {
+
+std::vector<GolferRecord> Keys(std::initializer_list<const char*> keys) {
+  std::vector<GolferRecord> g;
+  for (const char* k : keys) g.push_back(MakeGolfer(k, std::string("L") + k, "F", 'W'));
+  return g;
+}
+
+// The last name shown by the score display for the golfer on screen.
+std::string Shown(const ScreenBuffer& s) { return TrimRight(s.RowText(5).substr(13, 15)); }
+
+using BrowseTest = MainFixture;
+
+TEST_F(BrowseTest, PrefixFindsTheFirstMatchThenPagesAndWraps) {
+  Open(Keys({"SMYTHE", "SAM", "SMITH", "SMALL", "TOM"}));
+  term.Type("sm\r").Snap().Press(keys::PgDn).Snap().Press(keys::PgDn).Snap().Press(keys::PgDn).Snap()
+      .Press(keys::PgDn).Snap().Press(keys::PgUp).Snap().Press(keys::Esc);
+  BrowseScores(p);
+  std::vector<std::string> shown;
+  for (const auto& s : term.snaps) shown.push_back(Shown(s));
+  EXPECT_EQ(shown, (std::vector<std::string>{"LSMALL", "LSMITH", "LSMYTHE", "LTOM", "LSAM", "LTOM"}));
+  EXPECT_EQ(p.state.browsePosition, 5);
+  EXPECT_EQ(At(term.snaps[0], 21, 17, 48), " <PgUp> = Previous Record, <PgDn> = Next Record.");
+  EXPECT_EQ(At(term.snaps.back(), 4, 3, 16), "Record #: 5 of 5");
+}
+
+TEST_F(BrowseTest, OneMeansTheFirstRecordOnlyWhenNoKeyStartsWithOne) {
+  Open(Keys({"ABE", "1ST", "ZED"}));
+  term.Type("1\r").Snap().Type("x").Press(keys::Enter);
+  BrowseScores(p);
+  EXPECT_EQ(Shown(term.snaps[0]), "L1ST");
+  MemoryTerminal other;
+  Console con2(other);
+  MainProgram q(con2, clock, starter, folder);
+  WriteLeague(q.PathOf("LeagData.Ran"), Keys({"BOB", "ABE"}));
+  q.OpenLeague();
+  other.Type("1\r").Snap().Press(keys::Esc);
+  BrowseScores(q);
+  EXPECT_EQ(Shown(other.snaps[0]), "LABE");  // position 1 in key order
+}
+
+TEST_F(BrowseTest, UnknownKeyIsReportedAndAnEmptyFileLeavesAtOnce) {
+  Open({});
+  term.Type("zz\r").Snap().Type(" ").Type("1\r");
+  BrowseScores(p);
+  EXPECT_EQ(At(term.snaps[0], 22, 27, 27), "That Key Name was not Found");
+  EXPECT_TRUE(term.ScriptDone());
+}
+
+TEST_F(BrowseTest, EnterInThePagingLoopGoesBackToTheSearchPrompt) {
+  Open(Keys({"ABE", "BOB"}));
+  term.Type("b\r").Press(keys::Enter).Snap().Press(keys::Enter);
+  BrowseScores(p);
+  EXPECT_EQ(Row(term.snaps[0], 7), "               Key Name:");
+}
+
+TEST_F(BrowseTest, TwoGolfersWithOneKeyAreBothShownAndEachWriteGoesToTheOneShown) {
+  GolferRecord first = MakeGolfer("TWIN", "FIRST", "A", 'W'), second = MakeGolfer("TWIN", "SECOND", "B", 'W');
+  Open({first, second});
+  // Tee type R on the golfer at position 2, whoever he is.
+  term.Type("twin\r").Snap().Press(keys::PgDn).Snap().Type("s").Type("R\r").Press(keys::Esc);
+  BrowseScores(p);
+  ASSERT_EQ(term.snaps.size(), 2u);
+  EXPECT_NE(Shown(term.snaps[0]), Shown(term.snaps[1]));
+  const int shownSecond = p.state.index.Entry(2).recordNumber;
+  EXPECT_EQ(Stored(shownSecond).teeType, 'R');
+  EXPECT_EQ(Stored(3 - shownSecond).teeType, 'W');
+}
+
+TEST_F(BrowseTest, PersonnelBrowserPagesAndEditsTheGolferShown) {
+  Open(Keys({"ABE", "BOB", "CAL"}));
+  term.Type("c\r").Snap().Press(keys::PgDn).Snap().Press(keys::Esc);
+  BrowsePersonnel(p);
+  ASSERT_EQ(term.snaps.size(), 2u);
+  EXPECT_EQ(At(term.snaps[0], 4, 3, 26), "Last Name: LCAL           ");
+  EXPECT_EQ(At(term.snaps[1], 4, 3, 26), "Last Name: LABE           ");
+  EXPECT_EQ(At(term.snaps[0], 22, 24, 34), " <D> = Mark a record for deletion.");
+}
+
+}  // namespace
+}  // namespace fairlog::test

@@ -1,0 +1,148 @@
+// Adding and correcting scores from the score browser, and deleting a golfer.
+#include "browse_fixture.h"
+
+#include "data/course_stats.h"
+#include "screen/screen.h"
+
+namespace fairlog::test {
+namespace {
+
+class ScoresTest : public MainFixture {
+ protected:
+  void SetUp() override {
+    WriteFile(p.PathOf(kHomeCourseFile),
+              "\"Quarry Oak\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
+  }
+  // A golfer with n scores: score 80 + k in slot k, dated 1000 + k.
+  static GolferRecord WithScores(const std::string& key, int n) {
+    GolferRecord g = MakeGolfer(key, key, "F", 'W');
+    for (int k = 1; k <= n; ++k)
+      g.Entry(k) = ScoreEntry{static_cast<std::int16_t>(1000 + k), static_cast<std::int16_t>(80 + k), 70.0f, 113.0f};
+    g.SetScoreCount(n);
+    return g;
+  }
+  // Browses to the golfer and runs the keys of one screen, then leaves.
+  void Browse(const std::string& key, const std::function<void()>& script) {
+    term.Type(key + "\r");
+    script();
+    term.Press(keys::Esc);
+    BrowseScores(p);
+  }
+  // One score at the add screen: tees, the pause key, the four entries.
+  void OneScore(const std::string& tees, const std::string& pause, const std::string& date, const std::string& score,
+                const std::string& rating, const std::string& slope) {
+    term.Type(tees + "\r").Press(pause).Type(date + "\r" + score + "\r" + rating + "\r" + slope + "\r");
+  }
+};
+
+TEST_F(ScoresTest, AScoreAddedToTwentyDropsTheOldestAndTakesHomeValuesForBlanks) {
+  Open({WithScores("FULL", 20)});
+  Browse("f", [&] {
+    term.Type("a");
+    OneScore("w", "\r", "12261", "77", "", "");
+    term.Type("s").Type("n");
+  });
+  const GolferRecord g = Stored(1);
+  EXPECT_EQ(g.totalScores, " 20");
+  EXPECT_EQ(g.Entry(1), (ScoreEntry{12261, 77, 72.5f, 116.0f}));
+  EXPECT_EQ(g.Entry(2).score, 81);
+  EXPECT_EQ(g.Entry(20).score, 99);  // the former slot 19; slot 20 (100) is gone
+  EXPECT_EQ(g.teeType, 'W');
+}
+
+TEST_F(ScoresTest, EscAtThePauseStillAsksTheEntriesThenChangesNothing) {
+  Open({WithScores("ONE", 3)});
+  const GolferRecord before = Stored(1);
+  Browse("o", [&] {
+    term.Type("a");
+    OneScore("b", keys::Esc, "1", "2", "3", "4");
+  });
+  EXPECT_EQ(Stored(1), before);
+  EXPECT_TRUE(term.ScriptDone());
+}
+
+TEST_F(ScoresTest, OneSaveAfterTheSecondScoreKeepsBoth) {
+  Open({WithScores("TWO", 0)});
+  Browse("t", [&] {
+    term.Type("a");
+    OneScore("r", "\r", "1012", "90", "70", "113");
+    term.Press(keys::Enter).Type("y");  // not saved yet, another score
+    OneScore("r", "\r", "1022", "88", "72.5", "0");
+    term.Type("s").Press(keys::Esc);
+  });
+  const GolferRecord g = Stored(1);
+  EXPECT_EQ(g.totalScores, " 2 ");
+  EXPECT_EQ(g.Entry(1), (ScoreEntry{1022, 88, 72.5f, 113.0f}));  // slope 0 takes the red home slope
+  EXPECT_EQ(g.Entry(2), (ScoreEntry{1012, 90, 70.0f, 113.0f}));
+}
+
+TEST_F(ScoresTest, AnAnswerStartingWithTheDeletionMarkIsAskedAgain) {
+  Open({WithScores("TEE", 1)});
+  Browse("t", [&] {
+    term.Type("a");
+    term.Type("*\r");
+    OneScore("white", "\r", "1", "80", "", "");
+    term.Type("s").Type("n");
+  });
+  EXPECT_EQ(Stored(1).teeType, 'W');
+  EXPECT_EQ(Stored(1).Entry(1).slope, 116.0f);  // WHITE selects the white tees
+}
+
+TEST_F(ScoresTest, FourEmptyCorrectionsThenSaveRecomputesAndWrites) {
+  GolferRecord g = WithScores("FIVE", 5);
+  g.handicapIndex = 0.0f;  // out of date on purpose
+  Open({g});
+  Browse("f", [&] { term.Type("c").Type("\r\r\r\r").Type("s"); });
+  EXPECT_FLOAT_EQ(Stored(1).handicapIndex, 10.56f);  // (81 - 70) x 0.96
+}
+
+TEST_F(ScoresTest, SlotNumbersRoundAndAreCheckedAgainstTheTwentySlots) {
+  Open({WithScores("SIX", 8)});
+  Browse("s", [&] {
+    // date: slot 2.6 means slot 3; score: slot 15 is beyond the count, still stored
+    term.Type("c").Type("2.6\r12345\r").Type("15\r66\r");
+    term.Type("25\r").Snap().Type(" ");  // there is no slot 25
+    term.Type("\r");
+    term.Type("s");
+  });
+  const GolferRecord g = Stored(1);
+  EXPECT_EQ(g.Entry(3).date, 12345);
+  EXPECT_EQ(g.Entry(15).score, 66);
+  EXPECT_EQ(g.totalScores, " 8 ");
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_NE(Row(term.snaps[0], 22).find("There is no score number 25"), std::string::npos);
+}
+
+TEST_F(ScoresTest, EscAsAnAnswerLeavesWithoutSaving) {
+  Open({WithScores("ESC", 5)});
+  const GolferRecord before = Stored(1);
+  Browse("e", [&] { term.Type("c").Type("1\r70\r").Press(keys::Esc); });
+  EXPECT_EQ(Stored(1), before);
+}
+
+TEST_F(ScoresTest, ADateOutsideSixteenBitsIsRefused) {
+  Open({WithScores("BIG", 2)});
+  Browse("b", [&] { term.Type("c").Type("1\r40000\r").Snap().Type("777\r").Type("\r\r\r").Type("s"); });
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start");
+  EXPECT_EQ(Stored(1).Entry(1).date, 777);
+}
+
+TEST_F(ScoresTest, DeleteRefusedWithNChangesNothingAndYesPurges) {
+  Open({WithScores("ABE", 1), WithScores("DAN", 2)});
+  const std::string before = ReadFile(p.PathOf("LeagData.Ran"));
+  term.Type("d\r").Type("d").Snap().Type("n\r").Press(keys::Enter);
+  BrowseScores(p);
+  EXPECT_NE(Row(term.snaps[0], 10).find("Are you sure you want to delete the record of F         DAN?"),
+            std::string::npos);
+  EXPECT_EQ(ReadFile(p.PathOf("LeagData.Ran")), before);
+  term.Type("d\r").Type("d").Type("y\r").Snap().Type(" ").Press(keys::Enter);
+  BrowseScores(p);
+  EXPECT_EQ(p.state.file.RecordCount(), 1);
+  EXPECT_GT(p.state.browsePosition, p.state.file.RecordCount());  // beyond the last golfer
+  EXPECT_NE(Row(term.snaps[1], 10).find("LeagData.Ran now contains 1 records"), std::string::npos);
+  EXPECT_NE(Row(term.snaps[1], 8).find("Putting 1 records in DELETED.seq"), std::string::npos);
+  EXPECT_EQ(ReadFile(p.PathOf("DELETED.seq")).substr(0, 17), "\"DAN            \"");
+}
+
+}  // namespace
+}  // namespace fairlog::test
