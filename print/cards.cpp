@@ -1,0 +1,104 @@
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "print/golfer_values.h"
+#include "print/print_program.h"
+#include "print/printing.h"
+#include "print/screens.h"
+#include "screen/numform.h"
+#include "screen/screen.h"
+
+namespace fairlog {
+namespace {
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string CardDate(const DateTime& d) {
+  return TwoDigits(d.month) + "-" + TwoDigits(d.day) + "-" + std::to_string(d.year);
+}
+
+// Nine lines for a 2 3/4 by 1 3/4 inch label.
+void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home, const DateTime& today) {
+  printer.Line(" " + UpperCase(Trim(g.firstName)) + " " + UpperCase(Trim(g.lastName)));
+  printer.Line(" DATE: " + CardDate(today) + " TEE: " + UpperCase(std::string(1, g.teeType)));
+  printer.Line(" HOME HANDICAP: -->" + FreeInt(CourseHandicapOn(home, g)));
+  printer.Line(" USGA INDEX:    --> " + Template("##.#", g.handicapIndex));
+  printer.Line(" ***** S C O R E S *****");
+  for (int first = 1; first <= GolferRecord::kScoreEntries; first += 5) {
+    std::string line;
+    for (int k = first; k < first + 5; ++k) line += FreeInt(g.Entry(k).score);
+    printer.Line(line);
+  }
+}
+
+// The title and the two waits before printing; false on Esc at the first.
+struct CardDialogue {
+  const char* title;
+  const char* pressEnter;
+  const char* powerOn;
+  const char* positioned;
+  const char* begin;
+};
+
+bool AskToPrint(PrintProgram& p, const CardDialogue& d) {
+  Console& con = p.con;
+  con.Clear();
+  ClearWorkArea(con);
+  DrawMainFrame(con);
+  CenterText(con, 2, d.title);
+  CenterText(con, 4, d.pressEnter);
+  CenterText(con, 5, "Press <Esc> to return to Main Menu");
+  if (p.MenuKey() == EscKey) return false;
+  con.Write(8, 7, d.powerOn);
+  con.Write(9, 7, d.positioned);
+  con.Write(10, 7, d.begin);
+  p.MenuKey();  // any key goes on, Esc too
+  ClearWorkArea(con);
+  return true;
+}
+
+// The label sheet creeps; an extra line after some cards keeps step with it.
+bool ExtraLineAfter(int counter) {
+  return counter % 6 == 0 || counter % 11 == 0 || counter % 72 == 0 || counter % 144 == 0;
+}
+
+}  // namespace
+
+void PrintOneCard(PrintProgram& p) {
+  const CourseFiles courses = ReadCourseFiles(p);
+  if (!AskToPrint(p, {"P R I N T  A  H C A P  C A R D ", "Press <Enter> to print a handicap card.",
+                      "Make sure that printer power is on and printer is ON LINE!!",
+                      "Ensure that card or label is properly positioned in printer.",
+                      " Press Enter or CR to begin printing."}))
+    return;
+  ClearForSearch(p.state.record);
+  p.LoadPosition(p.state.browsePosition);
+  CenterText(p.con, 14, "Press <Esc> to quit printing");
+  const auto key = p.con.PollKey();
+  if (key && *key == EscKey) return;
+  PrintCard(p.printer, p.state.record, courses.home, p.clock.Now());
+  p.printer.EndReport();
+}
+
+void PrintAllCards(PrintProgram& p) {
+  ClearWorkArea(p.con);
+  const CourseFiles courses = ReadCourseFiles(p);
+  if (!AskToPrint(p, {"  P R I N T  H C A P  C A R D S ", "Press <Enter> to print handicap cards.",
+                      "Make sure that printer power is on and that printer is ON LINE!!",
+                      "Ensure that cards or labels are properly positioned in printer.",
+                      " Press Enter or CR to begin printing schedule."}))
+    return;
+  int counter = 1;
+  ForEachGolfer(p, [&] {
+    PrintCard(p.printer, p.state.record, courses.home, p.clock.Now());
+    p.printer.Line("");
+    p.printer.Line("");
+    ++counter;
+    if (ExtraLineAfter(counter)) p.printer.Line("");
+  });
+  p.printer.EndReport();
+}
+
+}  // namespace fairlog

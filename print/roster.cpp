@@ -1,0 +1,73 @@
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "print/golfer_values.h"
+#include "print/print_program.h"
+#include "print/printing.h"
+#include "print/screens.h"
+#include "screen/entry.h"
+#include "screen/numform.h"
+#include "screen/screen.h"
+
+namespace fairlog {
+namespace {
+
+struct RosterHeading {
+  std::string groupName;
+  std::string date;
+};
+
+// False when the operator backs out with Esc before anything is printed.
+bool AskHeading(PrintProgram& p, RosterHeading& heading) {
+  Console& con = p.con;
+  con.Clear();
+  ClearWorkArea(con);
+  DrawMainFrame(con);
+  CenterText(con, 2, "  P R I N T  E N T I R E  L I S T  ");
+  CenterText(con, 4, "Press <Enter> to print a list of all records");
+  CenterText(con, 5, "Press <Esc> to return to Main Menu");
+  heading.groupName = UpperCase(ReadText(con, 7, 7, "Input Name of your golf group:? "));
+  heading.date = ReadText(con, 8, 7, "Enter Date to be put on list.? ");
+  if (p.MenuKey() == EscKey) return false;
+  con.Write(9, 3, "Put paper in printer on first line below perforation.");
+  con.Write(10, 3, "Make sure that printer power is on and that printer is ON LINE!!");
+  con.Write(11, 3, " Press <CR> to begin printing.");
+  p.MenuKey();  // any key starts, Esc too
+  ClearWorkArea(con);
+  return true;
+}
+
+std::string RosterTeeName(char teeType) { return teeType == ' ' ? "NONE" : TeeName(teeType); }
+
+void PrintHeading(PrintWriter& out, const RosterHeading& heading) {
+  PrintRule(out, '=', 78);
+  out.Tab(20).Text(" * * * " + heading.groupName + " * * * ").EndLine();
+  PrintRule(out, '-', 78);
+  out.Text(" LIST DATE :" + heading.date).EndLine();
+  PrintRule(out, '=', 78);
+  out.Text(" LAST").Tab(17).Text("FIRST").Tab(29).Text("TEE   ").Tab(45).Text("TOTAL ");
+  out.Tab(58).Text("HOME").Tab(70).Text("USGA").EndLine();
+  out.Text(" NAME").Tab(17).Text("NAME ").Tab(29).Text("TYPE  ").Tab(45).Text("SCORES");
+  out.Tab(58).Text("HCAP").Tab(70).Text("INDEX").EndLine();
+  PrintRule(out, '=', 78);
+}
+
+void PrintGolfer(PrintWriter& out, const GolferRecord& g, const CourseStats& home) {
+  out.Text(TrimRight(g.lastName)).Tab(18).Text(TrimRight(g.firstName)).Tab(29).Text(RosterTeeName(g.teeType));
+  out.Tab(47).Text(FreeInt(g.ScoreCount())).Tab(58).Text(FreeInt(CourseHandicapOn(home, g)));
+  out.Tab(70).Text(Template("##.#", g.handicapIndex)).EndLine();
+}
+
+}  // namespace
+
+void PrintRoster(PrintProgram& p) {
+  const CourseFiles courses = ReadCourseFiles(p);
+  RosterHeading heading;
+  if (!AskHeading(p, heading)) return;
+  PrintWriter out(p.printer);
+  PrintHeading(out, heading);
+  ForEachGolfer(p, [&] { PrintGolfer(out, p.state.record, courses.home); });
+  PrintRule(out, '=', 78);
+  p.printer.EndReport();
+}
+
+}  // namespace fairlog

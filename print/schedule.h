@@ -1,0 +1,42 @@
+#pragma once
+// The parts of a tee-off schedule that follow from what was typed: the
+// configuration title, the time and the tee of each foursome.
+#include <string>
+
+#include "print/screens.h"
+
+namespace fairlog {
+
+inline constexpr const char* kConfigFileName = "Configur.Dat";
+
+struct ScheduleConfig {
+  bool usable = false;
+  std::string title;    // item 1
+  std::string problem;  // when not usable: what is wrong, naming the file
+};
+// Configur.Dat must hold five items; the first is the schedule title and
+// the four numbers after it are not used.
+ScheduleConfig ReadScheduleConfig(const std::string& path);
+
+// hhmm plus some minutes, carried into the next hour past minute 59.
+long AddMinutes(long hhmm, int minutes);
+
+// The starting times of the foursomes of one run, in order.
+class ScheduleTimes {
+ public:
+  ScheduleTimes(ScheduleKind kind, const std::string& typed);
+  // The time of the next foursome: the typed text (leading blanks removed)
+  // where the time is the typed one, otherwise the digits of hhmm.
+  std::string Next();
+
+ private:
+  ScheduleKind kind_;
+  std::string typed_;
+  long value_;  // hhmm; a typed time beyond 16 bits counts as 0
+  int count_ = 0;
+};
+
+// The tee of foursome n (from 1); typedTee only counts for the first-tee kind.
+std::string TeeOfFoursome(ScheduleKind kind, int n, const std::string& typedTee);
+
+}  // namespace fairlog
