@@ -20,7 +20,7 @@ char AskTeeType(Console& con) {
     const char tee = TeeCode(UpperCase(ReadText(con, 15, 10, kTeePrompt)));
     if (tee != '*') return tee;
     PressAnyKey(con, "\"*\" marks a golfer for deletion: enter B, W or R");
-    ClearBlock(con, 15, 15, 10, 71);
+    ClearBlock(con, 15, 15, 10, 70);  // up to the frame
   }
 }
 
