@@ -41,7 +41,7 @@ TmuxSession::TmuxSession() {
   folder_ = tmpl;
   socket_ = "fairlog-" + std::to_string(::getpid()) + "-" + folder_.substr(folder_.rfind('-') + 1);
   config_ = folder_ + ".tmux.conf";
-  WriteFile(config_, "set -g status off\nset -g remain-on-exit on\nset -g history-limit 0\n");
+  WriteFile(config_, "set -g status off\nset -g remain-on-exit on\nset -g history-limit 1000\n");
 }
 
 TmuxSession::~TmuxSession() {
@@ -72,6 +72,10 @@ void TmuxSession::Keys(const std::vector<std::string>& keys) {
   Tmux("send-keys -t 0" + args);
 }
 
+void TmuxSession::Resize(int columns, int rows) {
+  Tmux("resize-window -t 0 -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
 void TmuxSession::Type(const std::string& text) { Tmux("send-keys -t 0 -l " + Quote(text)); }
 
 std::vector<std::string> TmuxSession::Screen() const {
@@ -85,6 +89,13 @@ std::vector<std::string> TmuxSession::Screen() const {
 std::string TmuxSession::ScreenText() const {
   std::string all;
   for (const auto& r : Screen()) all += r + "\n";
+  return all;
+}
+
+std::string TmuxSession::AllText() const {
+  std::string all;
+  std::istringstream in(Tmux("capture-pane -p -J -S - -t 0"));
+  for (std::string line; std::getline(in, line);) all += line;
   return all;
 }
 

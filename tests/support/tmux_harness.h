@@ -28,12 +28,16 @@ class TmuxSession {
                  int rows = 25);
   // Keys in tmux send-keys notation (each argument one key or a literal text).
   void Keys(const std::vector<std::string>& keys);
+  // Resizes the window, as an operator dragging the terminal would.
+  void Resize(int columns, int rows);
   // Literal text, sent as typed.
   void Type(const std::string& text);
 
   // The pane's rows as UTF-8 text (25 lines).
   std::vector<std::string> Screen() const;
   std::string ScreenText() const;
+  // The visible rows and what scrolled off above them, joined without line ends.
+  std::string AllText() const;
   // Waits until the screen contains text; false on timeout.
   bool WaitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
   // Waits until the program in the pane has ended; false on timeout.

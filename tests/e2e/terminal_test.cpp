@@ -1,0 +1,77 @@
+// The terminal layer in a real terminal: size, signals, resizes and data bytes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include "support/league_files.h"
+#include "support/tmux_harness.h"
+
+namespace fairlog::test {
+namespace {
+
+TEST(TerminalEndToEnd, TooSmallATerminalEndsBeforeAnyFileIsTouched) {
+  TmuxSession t;
+  t.Start("Scorbox1", {}, 70, 20);
+  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
+  EXPECT_NE(t.AllText().find("at least 80 columns by 25 rows; it is 70 by 20"), std::string::npos) << t.ScreenText();
+  EXPECT_FALSE(FileExists(t.PathOf("LeagData.Ran")));
+}
+
+TEST(TerminalEndToEnd, SignalsAndCtrlCEndTheProgramCleanly) {
+  for (const char* how : {"TERM", "HUP", "INT", "C-c"}) {
+    TmuxSession t;
+    WriteLeague(t.PathOf("LeagData.Ran"), NumberedLeague(3));
+    const std::string before = ReadFile(t.PathOf("LeagData.Ran"));
+    t.Start("Scorbox1");
+    ASSERT_TRUE(t.WaitFor("There are currently 3 records in the file")) << how;
+    if (std::string(how) == "C-c") {
+      t.Keys({"C-c"});
+    } else {
+      ::kill(t.PanePid(), std::string(how) == "TERM" ? SIGTERM : std::string(how) == "HUP" ? SIGHUP : SIGINT);
+    }
+    EXPECT_TRUE(t.WaitForExit()) << how;
+    EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), before) << how;
+  }
+}
+
+TEST(TerminalEndToEnd, AResizeRepaintsAndIsNotAKey) {
+  TmuxSession t;
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit"));
+  t.Resize(100, 30);
+  t.Resize(80, 25);
+  ASSERT_TRUE(t.WaitFor("8 - <X>it Program.")) << t.ScreenText();
+  EXPECT_EQ(t.ScreenText().find("Wrong Number"), std::string::npos);
+  t.Keys({"8"});
+  EXPECT_TRUE(t.WaitForExit());
+}
+
+TEST(TerminalEndToEnd, ControlBytesInTheDataShowAsGlyphs) {
+  TmuxSession t;
+  // A last name that would clear the screen and ring the bell if it reached
+  // the terminal as it stands.
+  WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("ODD", "\x1b[2J\x07X\x9b" "1")});
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor("There are currently 1 records in the file"));
+  t.Keys({"4"});
+  ASSERT_TRUE(t.WaitFor("Key Name:"));
+  t.Type("odd");
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Last Name: ←[2J•X¢1")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit"));
+  t.Keys({"Escape"});
+  EXPECT_TRUE(t.WaitForExit());
+}
+
+TEST(TerminalEndToEnd, KeysTypedWhileBusyAreKeptInOrder) {
+  TmuxSession t;
+  WriteLeague(t.PathOf("LeagData.Ran"), NumberedLeague(500));
+  t.Start("Scorbox1");
+  // Typed during start-up: the first key ends the pause, the rest wait their turn.
+  t.Keys({"v", "c", "1", "8"});
+  EXPECT_TRUE(t.WaitForExit()) << "the wrong key, then its answer, were not kept: " << t.ScreenText();
+}
+
+}  // namespace
+}  // namespace fairlog::test

@@ -1,0 +1,75 @@
+// The printer destinations and the printed column rule.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/printer.h"
+#include "support/tmux_harness.h"
+
+namespace fairlog {
+namespace {
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/fairlog-printer-XXXXXX";
+    folder = ::mkdtemp(tmpl);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string folder;
+};
+
+TEST_F(PrinterTest, FileDestinationAppendsLinesEndedByCrLfAndRawBytes) {
+  const std::string path = folder + "/out.txt";
+  test::WriteFile(path, "old\r\n");
+  {
+    SystemPrinter printer(path);
+    printer.Raw("\x1bN\x06");
+    printer.Line("ROSTER");
+    printer.EndReport();
+    printer.Line("second");
+  }
+  EXPECT_EQ(test::ReadFile(path), "old\r\n\x1bN\x06ROSTER\r\nsecond\r\n");
+}
+
+TEST_F(PrinterTest, PipeDestinationGetsTheSameBytesWithoutAShell) {
+  const std::string path = folder + "/piped; echo injected";
+  SystemPrinter printer("|dd status=none of=" + folder + "/piped.txt");
+  printer.Line("A;B $(x) `y`");
+  printer.EndReport();
+  EXPECT_EQ(test::ReadFile(folder + "/piped.txt"), "A;B $(x) `y`\r\n");
+}
+
+TEST_F(PrinterTest, FailuresNameTheDestination) {
+  SystemPrinter missingFolder(folder + "/no/such/dir/out.txt");
+  try {
+    missingFolder.Line("x");
+    FAIL();
+  } catch (const PrinterError& e) {
+    EXPECT_NE(std::string(e.what()).find(folder + "/no/such/dir/out.txt"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
+  }
+  SystemPrinter failing("|false");
+  failing.Line("x");
+  EXPECT_THROW(failing.EndReport(), PrinterError);
+  SystemPrinter absent("|fairlog-no-such-command");
+  try {
+    absent.Line("x");
+    absent.EndReport();
+    FAIL();
+  } catch (const PrinterError& e) {
+    EXPECT_NE(std::string(e.what()).find("could not be started"), std::string::npos);
+  }
+}
+
+TEST(PrintWriter, TextAtAColumnIsPaddedOrGoesToTheNextLine) {
+  MemoryPrinter printer;
+  PrintWriter w(printer);
+  w.Tab(5).Text("AB").Tab(7).Text("C").Tab(3).Text("D").EndLine();
+  w.Tab(1).Text("E").EndLine();
+  EXPECT_EQ(printer.output, "    ABC\r\n  D\r\nE\r\n");  // C lands just after AB, at column 7
+}
+
+}  // namespace
+}  // namespace fairlog
