@@ -37,6 +37,19 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// Opens path for writing (created when absent), writes bytes and flushes them.
+void WriteAndSync(const std::string& path, const std::string& bytes, int mode) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowFileError(path, errno);
+  WriteAll(fd, bytes, path);
+  if (::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    ThrowFileError(path, err);
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 FileContents ReadWholeFile(const std::string& path) {
@@ -71,15 +84,7 @@ void SyncFolderOf(const std::string& path) {
 }
 
 void WriteFileSynced(const std::string& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowFileError(path, errno);
-  WriteAll(fd, bytes, path);
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    ThrowFileError(path, err);
-  }
-  ::close(fd);
+  WriteAndSync(path, bytes, O_TRUNC);
 }
 
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
@@ -98,17 +103,7 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   SyncFolderOf(path);
 }
 
-void AppendToFile(const std::string& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowFileError(path, errno);
-  WriteAll(fd, bytes, path);
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    ThrowFileError(path, err);
-  }
-  ::close(fd);
-}
+void AppendToFile(const std::string& path, const std::string& bytes) { WriteAndSync(path, bytes, O_APPEND); }
 
 bool FileExists(const std::string& path) {
   struct stat st{};
