@@ -1,0 +1,280 @@
+// A new golfer's first handicap: an existing handicap or his first scores,
+// then the question and the append to the file and the index.
+#include "entry_fixture.h"
+
+namespace fairlog::test {
+namespace {
+
+using namespace keys;
+
+class FirstScoresTest : public EntryScreenTest {
+ protected:
+  void SetUp() override {
+    WriteHomeCourse();
+    OpenLeague({MakeGolfer("ADAMS"), MakeGolfer("ZED")});
+  }
+  // A new golfer SMITH, his first scores in the slots given oldest first.
+  void NewScores(const std::string& tees, const std::string& count) {
+    TypeNewGolfer("smith", "");
+    Line(tees);
+    Line(count);
+  }
+  void Score(const std::string& date, const std::string& score, const std::string& rating = "",
+             const std::string& slope = "") {
+    for (const std::string* answer : {&date, &score, &rating, &slope}) Line(*answer);
+  }
+  GolferRecord NewGolfer() {
+    EXPECT_EQ(program.state.file.RecordCount(), 3);
+    return Stored(3);
+  }
+};
+
+struct ExistingCase {
+  const char* name;
+  std::string answer;  // to "Do you wish to use an existing handicap?"
+  std::string tees;
+  std::string handicap;
+  char tee;
+  int score;
+  float rating, slope;
+};
+
+class ExistingHandicapTest : public FirstScoresTest, public ::testing::WithParamInterface<ExistingCase> {};
+
+TEST_P(ExistingHandicapTest, FiveEqualScoresFromTheHandicapAndThePar) {
+  const ExistingCase& c = GetParam();
+  TypeNewGolfer("smith", c.answer);
+  Line(c.tees);
+  Line(c.handicap);
+  term.Press(Enter);
+  Add();
+  ASSERT_TRUE(term.ScriptDone());
+  const GolferRecord r = NewGolfer();
+  EXPECT_EQ(r.teeType, c.tee);
+  EXPECT_EQ(r.totalScores, " 5 ");
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, static_cast<std::int16_t>(c.score), c.rating, c.slope})) << k;
+  for (int k = 6; k <= 20; ++k) EXPECT_EQ(r.Entry(k), ScoreEntry{}) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExistingHandicapTest,
+    ::testing::Values(
+        // 10 x 100 / 96 + 72 = 82.42
+        ExistingCase{"TenOnWhite", "Y", "w", "10", 'W', 82, 72.0f, 113.0f},
+        ExistingCase{"LowerCaseNCountsAsYes", "n", "W", "10", 'W', 82, 72.0f, 113.0f},
+        ExistingCase{"ZeroIsPar", "Y", "W", "0", 'W', 72, 72.0f, 113.0f},
+        // 10.42 + 73 = 83.42; the first letter selects the tees
+        ExistingCase{"BlueByItsFirstLetter", "Y", "blue", "10", 'B', 83, 74.1f, 130.0f},
+        ExistingCase{"BlanksAroundTheTee", "Y", "  r ", "10", 'R', 80, 70.2f, 110.0f},
+        ExistingCase{"NotANumberIsZero", "Y", "W", "ten", 'W', 72, 72.0f, 113.0f},
+        ExistingCase{"LeadingNumberCounts", "Y", "W", "4.8 or so", 'W', 77, 72.0f, 113.0f},
+        // No tees selected: par 0 and the home values as they were (none yet)
+        ExistingCase{"OtherTeeSelectsNothing", "Y", "X", "10", 'X', 10, 0.0f, 0.0f}),
+    [](const ::testing::TestParamInfo<ExistingCase>& param) { return std::string(param.param.name); });
+
+TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
+  TypeNewGolfer("smith", "Y");
+  term.Snap();
+  Line("w");
+  term.Snap();
+  Line("10");
+  term.Snap().Press(Enter);
+  Add();
+  EXPECT_EQ(At(term.snaps.at(0), 2, 20, 42), " A D D  E X I S T I N G  H A N D I C A P  ");
+  EXPECT_EQ(At(term.snaps.at(0), 8, 3, 54), "Tee Options are B for Blue, W for White and R for Red.");
+  EXPECT_EQ(At(term.snaps.at(0), 9, 3, 45), "Tees to be used to establish handicap are: ? ");
+  EXPECT_EQ(At(term.snaps.at(1), 10, 7, 30), "Enter the EXISTING HANDICAP:? ");
+  EXPECT_EQ(At(term.snaps.at(2), 23, 17, 48), "Is this correct and ready to put in file?  (Y/N)");
+  const GolferRecord r = NewGolfer();
+  EXPECT_FLOAT_EQ(r.handicapIndex, 9.6f);
+  EXPECT_EQ(r.keyName, FitField("SMITH", 15));
+  EXPECT_EQ(r.lastName, FitField("Smith", 15));
+  EXPECT_FLOAT_EQ(program.state.homeRating, 72.0f);
+  EXPECT_FLOAT_EQ(program.state.homeSlope, 113.0f);
+  // The index knows him at once, in key order, under the new record number.
+  ASSERT_EQ(program.state.index.Count(), 3);
+  EXPECT_EQ(program.state.index.Entry(2).keyName, FitField("SMITH", 15));
+  EXPECT_EQ(program.state.index.Entry(2).recordNumber, 3);
+  EXPECT_EQ(FileBytes().size(), 3 * GolferRecord::kSize);
+}
+
+TEST_F(FirstScoresTest, TheDeletionMarkIsNotTakenAsTees) {
+  TypeNewGolfer("smith", "Y");
+  Line("*");
+  Line("w");
+  Line("10");
+  term.Press(Enter);
+  Add();
+  EXPECT_EQ(NewGolfer().teeType, 'W');
+}
+
+TEST_F(FirstScoresTest, AHandicapWhoseScoreCannotBeStoredIsAskedAgain) {
+  TypeNewGolfer("smith", "Y");
+  Line("w");
+  Line("40000");
+  term.Snap();
+  Line("10");
+  term.Press(Enter);
+  Add();
+  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
+  EXPECT_EQ(NewGolfer().Entry(1).score, 82);
+}
+
+struct Answer {
+  const char* name;
+  std::string key;
+  bool saved;
+};
+
+class ConfirmationTest : public FirstScoresTest, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(ConfirmationTest, OnlyNDropsTheGolfer) {
+  const std::string before = FileBytes();
+  TypeNewGolfer("smith", "Y");
+  Line("w");
+  Line("10");
+  term.Press(GetParam().key);
+  Add();
+  ASSERT_TRUE(term.ScriptDone());
+  EXPECT_EQ(program.state.file.RecordCount(), GetParam().saved ? 3 : 2);
+  EXPECT_EQ(program.state.index.Count(), GetParam().saved ? 3 : 2);
+  if (!GetParam().saved) {
+    EXPECT_EQ(FileBytes(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ConfirmationTest,
+                         ::testing::Values(Answer{"N", "N", false}, Answer{"LowerN", "n", false},
+                                           Answer{"Enter", Enter, true}, Answer{"Y", "Y", true},
+                                           Answer{"Other", "x", true}, Answer{"Esc", Esc, true}),
+                         [](const ::testing::TestParamInfo<Answer>& param) { return std::string(param.param.name); });
+
+TEST_F(FirstScoresTest, ThreeScoresTypedOldestFirstAndNoIndexYet) {
+  NewScores("w", "3");
+  term.Snap();
+  Score("12311", "90");  // slot 3: the home rating and slope of the white tees
+  Score("1012", "85", "70.5", "125");
+  term.Snap();
+  Score("5051", "80", "71", "113");
+  term.Press(Enter);
+  Add();
+  const ScreenBuffer& first = term.snaps.at(0);
+  EXPECT_EQ(At(first, 2, 17, 47), "P U T  S C O R E S  I N T O  N E W  R E C O R D");
+  EXPECT_EQ(At(first, 5, 7, 27), "  Key Name: SMITH          ");
+  EXPECT_EQ(At(first, 6, 7, 27), " Last Name: Smith          ");
+  EXPECT_EQ(At(first, 6, 40, 23), " First Name: John      ");
+  EXPECT_EQ(At(first, 8, 2, 77), std::string(77, '-'));
+  EXPECT_EQ(At(first, 11, 2, 6), "Da 3 :");
+  EXPECT_EQ(first.cursorRow, 11);
+  const ScreenBuffer& last = term.snaps.at(1);
+  // The defaults are not shown.
+  EXPECT_EQ(At(last, 11, 2, 40), "Da 3 :12311  Sc:90 CR:     Sl:          ");
+  EXPECT_EQ(At(last, 9, 2, 6), "Da 1 :");
+  EXPECT_EQ(last.cursorRow, 9);
+  const GolferRecord r = NewGolfer();
+  EXPECT_EQ(r.totalScores, " 3 ");
+  EXPECT_EQ(r.handicapIndex, 0.0f);
+  EXPECT_EQ(r.teeType, 'W');
+  EXPECT_EQ(r.Entry(3), (ScoreEntry{12311, 90, 72.0f, 113.0f}));
+  EXPECT_EQ(r.Entry(2), (ScoreEntry{1012, 85, 70.5f, 125.0f}));
+  EXPECT_EQ(r.Entry(1), (ScoreEntry{5051, 80, 71.0f, 113.0f}));
+  for (int k = 4; k <= 20; ++k) EXPECT_EQ(r.Entry(k), ScoreEntry{}) << k;
+}
+
+TEST_F(FirstScoresTest, TwelveScoresFillBothColumns) {
+  NewScores("R", "12");
+  for (int slot = 12; slot >= 2; --slot) Score(std::to_string(1000 + slot), std::to_string(80 + slot), "70.2", "110");
+  term.Snap();
+  Score("1001", "81");
+  term.Press(Enter);
+  Add();
+  const ScreenBuffer& s = term.snaps.at(0);
+  EXPECT_EQ(At(s, 10, 42, 33), "Da 12 :1012  Sc:92 CR:70.2 Sl:110") << Dump(s);
+  EXPECT_EQ(At(s, 9, 42, 7), "Da 11 :");
+  EXPECT_EQ(At(s, 18, 2, 7), "Da 10 :");
+  EXPECT_EQ(At(s, 10, 2, 6), "Da 2 :");
+  EXPECT_EQ(At(s, 9, 2, 6), "Da 1 :");
+  const GolferRecord r = NewGolfer();
+  EXPECT_EQ(r.totalScores, " 12");
+  for (int slot = 1; slot <= 12; ++slot)
+    EXPECT_EQ(r.Entry(slot), (ScoreEntry{static_cast<std::int16_t>(1000 + slot), static_cast<std::int16_t>(80 + slot),
+                                         70.2f, 110.0f}))
+        << slot;
+  EXPECT_GT(r.handicapIndex, 0.0f);
+}
+
+TEST_F(FirstScoresTest, AnEmptyCountDropsTheGolfer) {
+  const std::string before = FileBytes();
+  NewScores("w", "");
+  Add();
+  EXPECT_TRUE(term.ScriptDone());
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(program.state.index.Count(), 2);
+}
+
+TEST_F(FirstScoresTest, ACountOutsideOneToTwentyAsksForTeesAndCountAgain) {
+  NewScores("w", "21");
+  term.Snap();
+  Line("b");
+  Line("0");
+  Line("r");
+  Line("1");
+  Score("1012", "90");
+  term.Press(Enter);
+  Add();
+  EXPECT_EQ(At(term.snaps.at(0), 9, 3, 39), "Tees used for following scores were: ? ");
+  EXPECT_EQ(At(term.snaps.at(0), 13, 3, 30), std::string(30, ' '));
+  const GolferRecord r = NewGolfer();
+  EXPECT_EQ(r.totalScores, " 1 ");
+  EXPECT_EQ(r.Entry(1), (ScoreEntry{1012, 90, 70.2f, 110.0f}));
+}
+
+TEST_F(FirstScoresTest, ADateOrScoreThatCannotBeStoredIsAskedAgain) {
+  NewScores("w", "1");
+  Line("40000");
+  term.Snap();
+  Line("1012");
+  Line("x");
+  Line("-32769");
+  Line("88");
+  Line("");
+  Line("113");
+  term.Press(Enter);
+  Add();
+  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
+  EXPECT_EQ(NewGolfer().Entry(1), (ScoreEntry{1012, 88, 72.0f, 113.0f}));
+}
+
+// The operator may add golfers before entering the home course: the values
+// are then 0, and nothing else goes wrong.
+class NoHomeCourseTest : public EntryScreenTest {
+ protected:
+  void SetUp() override { OpenLeague(); }
+};
+
+TEST_F(NoHomeCourseTest, ExistingHandicapWorksWithZeros) {
+  TypeNewGolfer("smith", "Y");
+  Line("W");
+  Line("10");
+  term.Press(Enter);
+  Add();
+  const GolferRecord r = Stored(1);
+  EXPECT_EQ(r.Entry(1), (ScoreEntry{0, 10, 0.0f, 0.0f}));
+  EXPECT_EQ(r.teeType, 'W');
+}
+
+TEST_F(NoHomeCourseTest, NewScoresTakeZeroDefaults) {
+  TypeNewGolfer("smith", "");
+  Line("W");
+  Line("1");
+  Line("1012");
+  Line("90");
+  Line("");
+  Line("");
+  term.Press(Enter);
+  Add();
+  EXPECT_EQ(Stored(1).Entry(1), (ScoreEntry{1012, 90, 0.0f, 0.0f}));
+}
+
+}  // namespace
+}  // namespace fairlog::test
