@@ -122,6 +122,12 @@ int TeeNumber(char teeCode) {
   }
 }
 
+std::string TeeName(char teeCode) {
+  static const char* const kNames[] = {"BLUE", "WHITE", "RED"};
+  const int tee = TeeNumber(teeCode);
+  return tee < 0 ? "" : kNames[tee];
+}
+
 bool SelectTeeValues(const CourseStats& stats, char teeCode, float& rating, float& slope) {
   const int tee = TeeNumber(teeCode);
   if (tee < 0) return false;

@@ -40,6 +40,8 @@ int TeeNumber(char teeCode);
 // other than B, W or R nothing is selected and false is returned, leaving
 // rating and slope as they were.
 bool SelectTeeValues(const CourseStats& stats, char teeCode, float& rating, float& slope);
+// "BLUE", "WHITE" or "RED" for the tee codes B, W, R; empty for any other.
+std::string TeeName(char teeCode);
 
 }  // namespace fairlog
 

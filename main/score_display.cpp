@@ -13,15 +13,6 @@
 namespace fairlog {
 namespace {
 
-std::string TeeName(char tee) {
-  switch (TeeNumber(tee)) {
-    case 0: return "BLUE";
-    case 1: return "WHITE";
-    case 2: return "RED";
-    default: return "";
-  }
-}
-
 // "D 1:", "S12:": the letter and the slot number in two places.
 std::string SlotLabel(char letter, int slot) {
   std::string label(1, letter);

@@ -19,15 +19,6 @@ int CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer) {
   return CourseHandicap(golfer.handicapIndex, ValuesFor(course, golfer.teeType).slope);
 }
 
-std::string TeeName(char teeType) {
-  switch (TeeNumber(teeType)) {
-    case 0: return "BLUE";
-    case 1: return "WHITE";
-    case 2: return "RED";
-    default: return "";
-  }
-}
-
 int ScoresUsed(const GolferRecord& golfer) { return DifferentialsUsed(golfer.ScoreCount()); }
 
 std::string EntryNumber(int k) { return (k < 10 ? " " : "") + std::to_string(k); }

@@ -27,8 +27,6 @@ struct TeeValues {
 TeeValues ValuesFor(const CourseStats& course, char teeType);
 int CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer);
 
-// "BLUE", "WHITE" or "RED"; empty for any other tee type.
-std::string TeeName(char teeType);
 // How many lowest differentials the golfer's handicap rests on.
 int ScoresUsed(const GolferRecord& golfer);
 // A score entry's number in two characters: " 1", "10".

@@ -148,9 +148,11 @@ TEST(TeeSelection, PicksTheTeesFieldsInEitherCase) {
   struct Case {
     char tee;
     float rating, slope;
+    const char* name;
   };
-  for (const Case c : {Case{'B', 73.5f, 124.0f}, Case{'w', 72.5f, 116.0f}, Case{'W', 72.5f, 116.0f},
-                       Case{'r', 71.2f, 113.0f}}) {
+  for (const Case c : {Case{'B', 73.5f, 124.0f, "BLUE"}, Case{'w', 72.5f, 116.0f, "WHITE"},
+                       Case{'W', 72.5f, 116.0f, "WHITE"}, Case{'r', 71.2f, 113.0f, "RED"}}) {
+    EXPECT_EQ(TeeName(c.tee), c.name);
     float rating = -1.0f, slope = -1.0f;
     EXPECT_TRUE(SelectTeeValues(kQuarryOak, c.tee, rating, slope)) << c.tee;
     EXPECT_EQ(rating, c.rating) << c.tee;
@@ -162,6 +164,7 @@ TEST(TeeSelection, AnyOtherCodeLeavesTheValues) {
   for (char tee : {' ', 'X', '*', '\0'}) {
     float rating = 70.0f, slope = 120.0f;
     EXPECT_FALSE(SelectTeeValues(kQuarryOak, tee, rating, slope));
+    EXPECT_EQ(TeeName(tee), "");
     EXPECT_EQ(rating, 70.0f);
     EXPECT_EQ(slope, 120.0f);
   }
