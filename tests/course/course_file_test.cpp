@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "course/temp_folder.h"
 #include "data/course_stats.h"
@@ -107,20 +105,22 @@ TEST(CourseWriter, ReplacesTheFileWholeAndLeavesNothingAside) {
   EXPECT_EQ(names, std::vector<std::string>{kAwayCourseFile});
 }
 
-TEST(CourseWriter, AFailedWriteKeepsTheOldFileAndNamesTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+TEST(CourseWriter, AFailedReplacementLeavesWhatWasThereAndNoTemporaryFile) {
   TempFolder dir;
+  // A folder in the file's place cannot be renamed over, whoever runs this.
   const std::string path = dir.PathOf(kHomeCourseFile);
-  WriteCourseFile(path, kQuarryOak);
-  ::chmod(dir.Path().c_str(), 0555);
+  std::filesystem::create_directory(path);
+  WriteFile(path + "/keep", "old");
   try {
-    WriteCourseFile(path, CourseStats{});
+    WriteCourseFile(path, kQuarryOak);
     ADD_FAILURE() << "the write should have failed";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find(kHomeCourseFile), std::string::npos) << e.what();
   }
-  ::chmod(dir.Path().c_str(), 0755);
-  EXPECT_EQ(ReadFile(path), kQuarryOakLine);
+  EXPECT_EQ(ReadFile(path + "/keep"), "old");
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{kHomeCourseFile});
 }
 
 TEST(CourseWriter, AnUnwritableFolderIsReportedWithTheFileName) {
