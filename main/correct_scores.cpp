@@ -1,5 +1,4 @@
 // Correcting single dates, scores, course ratings and slopes by slot number.
-#include <cmath>
 #include <optional>
 
 #include "data/handicap.h"
@@ -38,23 +37,18 @@ void ShowRecord(MainProgram& p) {
   ShowScoreRecord(p);
 }
 
-// Reads a corrected value as text; a date or score that cannot be stored in
-// sixteen bits is refused with "Redo from start". nullopt: skip this kind.
+// Reads a corrected value as text (not a number counts as 0); a date or score
+// that cannot be stored in sixteen bits is refused with "Redo from start".
+// nullopt: skip this kind.
 std::optional<double> ReadValue(MainProgram& p, const KindPrompts& k, bool& leave) {
   const bool whole = k.kind == Kind::Date || k.kind == Kind::Score;
-  for (bool refused = false;;) {
-    const std::string text = ReadLine(p.con, 22, 7, k.value, EscMode::Answer);
-    if (text == kEscAnswer) leave = true;
-    if (text.empty() || leave) return std::nullopt;
-    const double value = whole ? static_cast<double>(RoundHalfEven(NumericValue(text))) : NumericValue(text);
-    if (!whole || (value >= -32768 && value <= 32767)) {
-      if (refused) p.con.Write(24, 1, std::string(15, ' '));
-      return value;
-    }
-    p.con.Write(24, 1, "Redo from start");
-    p.con.Write(22, 7 + static_cast<int>(std::string(k.value).size()), std::string(text.size(), ' '));
-    refused = true;
-  }
+  auto fits = [whole](const std::string& text) {
+    return !whole || text.empty() || text == kEscAnswer || ToInt16(NumericValue(text)).has_value();
+  };
+  const std::string text = ReadAccepted(p.con, 22, 7, k.value, fits, EscMode::Answer);
+  leave = text == kEscAnswer;
+  if (text.empty() || leave) return std::nullopt;
+  return whole ? static_cast<double>(*ToInt16(NumericValue(text))) : NumericValue(text);
 }
 
 void Store(ScoreSlots& s, Kind kind, int slot, double value) {
@@ -73,12 +67,12 @@ bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
   if (slotText == kEscAnswer) return false;
   if (!slotText.empty()) {
     const double asTyped = NumericValue(slotText);
-    const long slot = RoundHalfEven(asTyped);
-    if (slot < 1 || slot > ScoreSlots::kSlots) {
+    const auto slot = ToInt16(asTyped);
+    if (!slot || *slot < 1 || *slot > ScoreSlots::kSlots) {
       // The record has only twenty slots: nothing changes.
       PressAnyKey(p.con, "There is no score number" + FreeSingle(ToSingle(asTyped)));
     } else if (auto value = ReadValue(p, k, leave)) {
-      Store(p.state.slots, k.kind, static_cast<int>(slot), *value);
+      Store(p.state.slots, k.kind, *slot, *value);
       if (k.kind == Kind::Slope) slopeStored = true;
     }
   }

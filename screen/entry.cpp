@@ -56,10 +56,10 @@ namespace {
 // on row 24 and the same prompt is asked again in place.
 template <typename T>
 T AskUntil(Console& con, int row, int col, std::string_view prompt,
-           const std::function<std::optional<T>(const std::string&)>& accept) {
+           const std::function<std::optional<T>(const std::string&)>& accept, EscMode esc = EscMode::ClearLine) {
   bool refused = false;
   for (;;) {
-    std::string line = ReadLine(con, row, col, prompt);
+    std::string line = ReadLine(con, row, col, prompt, esc);
     if (auto value = accept(line)) {
       if (refused) con.Write(24, 1, std::string(15, ' '));
       return *value;
@@ -73,11 +73,14 @@ T AskUntil(Console& con, int row, int col, std::string_view prompt,
 }  // namespace
 
 std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt,
-                         const std::function<bool(const std::string&)>& accept) {
-  return AskUntil<std::string>(con, row, col, prompt, [&accept](const std::string& line) -> std::optional<std::string> {
-    if (!accept(line)) return std::nullopt;
-    return line;
-  });
+                         const std::function<bool(const std::string&)>& accept, EscMode esc) {
+  return AskUntil<std::string>(
+      con, row, col, prompt,
+      [&accept](const std::string& line) -> std::optional<std::string> {
+        if (!accept(line)) return std::nullopt;
+        return line;
+      },
+      esc);
 }
 
 std::string ReadText(Console& con, int row, int col, std::string_view prompt, TextRule rule) {

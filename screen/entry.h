@@ -24,7 +24,8 @@ enum class TextRule { RefuseComma, RefuseCommaAndQuote };
 // Asks until accept() takes the line as typed; a refused line gets "Redo from
 // start" and the prompt is asked again.
 std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt,
-                         const std::function<bool(const std::string&)>& accept);
+                         const std::function<bool(const std::string&)>& accept,
+                         EscMode esc = EscMode::ClearLine);
 
 // A text entry; one with a comma (or, where asked, a double quote) is refused
 // with "Redo from start" and the prompt is asked again.

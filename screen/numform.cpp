@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace fairlog {
 
@@ -78,7 +79,15 @@ std::string Template(std::string_view pattern, double value) {
   return std::string(pattern.size() - text.size(), ' ') + text;
 }
 
-long RoundHalfEven(double value) { return static_cast<long>(std::nearbyint(value)); }
+long RoundHalfEven(double value) {
+  // Values beyond what a long holds (a hand-edited field of 9E99) are held
+  // at its ends rather than converted with undefined results.
+  if (std::isnan(value)) return 0;
+  const double r = std::nearbyint(value);
+  if (r >= 9.2e18) return std::numeric_limits<long>::max();
+  if (r <= -9.2e18) return std::numeric_limits<long>::min();
+  return static_cast<long>(r);
+}
 
 std::optional<std::int16_t> ToInt16(double value) {
   if (!std::isfinite(value)) return std::nullopt;

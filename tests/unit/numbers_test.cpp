@@ -1,6 +1,8 @@
 // The number forms of the screens and printouts, and reading numbers from text.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "screen/numform.h"
 #include "screen/numtext.h"
 
@@ -44,6 +46,7 @@ TEST(Rounding, RealToIntegerTakesTheEvenNeighbourOfAHalf) {
   EXPECT_EQ(RoundHalfEven(-2.5), -2);
   EXPECT_EQ(RoundHalfEven(2.6), 3);
   EXPECT_EQ(RoundHalfEven(82.42), 82);
+  EXPECT_EQ(RoundHalfEven(9e99), std::numeric_limits<long>::max());
 }
 
 TEST(NumericValue, TakesTheLongestLeadingNumber) {
