@@ -139,6 +139,20 @@ TEST_F(CourseScreens, CommaOrQuoteInAnAnswerIsRefusedAndAskedAgain) {
   EXPECT_EQ(Bytes(kHomeCourseFile), kQuarryOakLine);
 }
 
+TEST_F(CourseScreens, AFileThatCannotBeWrittenIsNamedAndNothingIsClaimed) {
+  std::filesystem::create_directory(p.PathOf(kHomeCourseFile));
+  term.Type("1");
+  TypeAnswers(kQuarryOak);
+  term.Type("Y").Press(keys::Enter).Snap().Press(keys::Enter).Snap().Press(keys::Enter).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 2u);
+  EXPECT_NE(Row(term.snaps[0], 22).find(std::string(kHomeCourseFile) + ": Is a directory"), std::string::npos)
+      << Dump(term.snaps[0]);
+  EXPECT_EQ(Row(term.snaps[1], 21), "");
+  EXPECT_EQ(Row(term.snaps[1], 23), "");
+  EXPECT_TRUE(std::filesystem::is_empty(p.PathOf(kHomeCourseFile)));
+}
+
 TEST_F(CourseScreens, EnteringTheAwayCourseTwiceKeepsOnlyTheSecond) {
   for (const char* name : {"First Away", "Second Away"}) {
     term.Type("3");
