@@ -56,15 +56,14 @@ TEST_F(BrowseTest, KeyNameEntries) {
     std::vector<GolferRecord> golfers;
     for (const auto& k : c.keys) golfers.push_back(MakeGolfer(k, k));
     League(golfers);
-    MemoryTerminal t;
-    Console console{t};
-    PrintProgram p{console, clock, printer, starter, folder};
+    Session run(folder, clock, printer);
+    MemoryTerminal& t = run.term;
     t.Type("2").Type(c.entry).Press(keys::Enter).Snap();
     // Not found: the box's key, then the name is asked again; an empty
     // entry and its box lead to a view with no golfer, left with Esc.
     if (c.shown.empty()) t.Type("x").Snap().Press(keys::Enter).Type("x");
     t.Press(keys::Esc).Press(keys::Esc);
-    p.Run();
+    run.program.Run();
     EXPECT_TRUE(t.ScriptDone()) << c.what;
     const ScreenBuffer& s = t.snaps.at(0);
     if (c.shown.empty()) {

@@ -33,20 +33,18 @@ TEST_F(MenuTest, OnlyTheListedKeysActInEitherCase) {
   const Case cases[] = {{"x", true}, {"X", true}, {"6", true}, {"j", false}, {"J", false},
                         {"b", false}, {"c", false}, {"r", false}, {"7", false}, {"0", false}};
   for (const Case& c : cases) {
-    MemoryTerminal t;
-    Console console{t};
-    RecordingStarter none;
-    PrintProgram p{console, clock, printer, none, folder};
+    Session run(folder, clock, printer);
+    MemoryTerminal& t = run.term;
     t.Type(c.key);
     if (!c.ends) t.Snap().Type("1").Press(keys::Esc);  // the key after the message is not acted on
-    p.Run();
+    run.program.Run();
     EXPECT_TRUE(t.ScriptDone()) << c.key;
     EXPECT_EQ(t.bells, c.ends ? 0 : 1) << c.key;
     if (!c.ends) {
       EXPECT_EQ(Row(t.snaps.at(0), 22), std::string(19, ' ') + TrimRight(kWrongNumber))
           << c.key;
     }
-    EXPECT_EQ(none.started, "") << c.key;
+    EXPECT_EQ(run.starter.started, "") << c.key;
   }
 }
 
@@ -124,13 +122,12 @@ TEST_F(MenuTest, HandOverStartsTheOtherProgramOrSaysWhyNotAndCarriesOn) {
     std::string program;
   };
   for (const Case& c : {Case{"3", "Scorsrt1;"}, Case{"4", "Scorbox1;"}}) {
-    MemoryTerminal t;
-    Console console{t};
-    RecordingStarter recording;
+    Session run(folder, clock, printer);
+    MemoryTerminal& t = run.term;
+    RecordingStarter& recording = run.starter;
     recording.failure = "Program " + c.program.substr(0, 8) + " was not found";
-    PrintProgram p{console, clock, printer, recording, folder};
     t.Type(c.key).Snap().Type("x").Snap().Press(keys::Esc);
-    p.Run();
+    run.program.Run();
     EXPECT_EQ(recording.started, c.program);
     ASSERT_EQ(t.snaps.size(), 2u);
     EXPECT_NE(Row(t.snaps[0], 22).find(recording.failure), std::string::npos) << Dump(t.snaps[0]);

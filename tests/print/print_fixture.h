@@ -64,6 +64,16 @@ inline std::vector<std::string> PrintedLines(const std::string& printed) {
   return lines;
 }
 
+// One run of the program with keys of its own, for tables of cases that
+// each start the program afresh.
+struct Session {
+  Session(const std::string& folder, Clock& clock, Printer& printer) : program{con, clock, printer, starter, folder} {}
+  MemoryTerminal term;
+  Console con{term};
+  RecordingStarter starter;
+  PrintProgram program;
+};
+
 class PrintTest : public ::testing::Test {
  protected:
   static std::string MakeFolder() {

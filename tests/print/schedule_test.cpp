@@ -122,15 +122,14 @@ TEST_F(ScheduleTest, ZZAsTheFirstPlayerPrintsTheHeadingAndForTwoKindsTheFoot) {
   } cases[] = {{"3", true, 19}, {"4", false, 19}, {"C", false, 13}};
   for (const auto& c : cases) {
     printer.output.clear();
-    MemoryTerminal t;
-    Console console{t};
-    PrintProgram p{console, clock, printer, starter, folder};
+    Session run(folder, clock, printer);
+    MemoryTerminal& t = run.term;
     t.Type("1").Type(c.key).Press(keys::Enter).Type("d").Press(keys::Enter).Type("p").Press(keys::Enter);
     t.Press(keys::Esc);  // Esc at the go-ahead goes on too
     t.Type("0800").Press(keys::Enter);
     if (c.askTee) t.Press(keys::Enter);
     t.Type("ZZ").Press(keys::Enter).Press(keys::Esc).Press(keys::Esc);
-    p.Run();
+    run.program.Run();
     EXPECT_TRUE(t.ScriptDone()) << c.key;
     const auto lines = PrintedLines(printer.output);
     ASSERT_EQ(lines.size(), c.lines) << c.key;
@@ -214,11 +213,10 @@ TEST_F(ScheduleTest, ConfigurationThatCannotServeIsSaidAndNothingIsPrinted) {
   for (const auto& c : cases) {
     std::filesystem::remove(folder + "/Configur.Dat");
     if (c.bytes != nullptr) Config(c.bytes);
-    MemoryTerminal t;
-    Console console{t};
-    PrintProgram p{console, clock, printer, starter, folder};
+    Session run(folder, clock, printer);
+    MemoryTerminal& t = run.term;
     t.Type("1").Type("3").Snap().Type("x").Snap().Press(keys::Esc).Press(keys::Esc);
-    p.Run();
+    run.program.Run();
     EXPECT_TRUE(t.ScriptDone()) << c.what;
     ASSERT_EQ(t.snaps.size(), 2u);
     EXPECT_NE(Row(t.snaps[0], 22).find(c.message), std::string::npos) << c.what << "\n" << Dump(t.snaps[0]);
