@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "course/temp_folder.h"
+#include "support/temp_folder.h"
 #include "data/course_stats.h"
 #include "platform/files.h"
 #include "support/tmux_harness.h"

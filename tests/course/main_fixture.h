@@ -7,21 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "course/temp_folder.h"
 #include "data/course_stats.h"
-#include "data/golfer_file.h"
-#include "main/main_program.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/memory_terminal.h"
-#include "platform/program_start.h"
-#include "support/league_files.h"
-#include "support/screen_text.h"
-#include "support/tmux_harness.h"
+#include "support/main_fixture.h"
 
 namespace fairlog::test {
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public MainProgramTest {
  protected:
   // Writes the golfers as LeagData.Ran, opens it and indexes them in key order.
   void OpenLeague(const std::vector<GolferRecord>& golfers) {
@@ -37,14 +28,6 @@ class MainScreenTest : public ::testing::Test {
     p.state.index.Load(position, p.state.file, p.state.record);
     p.state.browsePosition = position;
   }
-  std::string Bytes(const char* file) const { return ReadFile(p.PathOf(file)); }
-
-  TempFolder dir;
-  MemoryTerminal term;
-  Console con{term};
-  FakeClock clock;
-  RecordingStarter starter;
-  MainProgram p{con, clock, starter, dir.Path()};
 };
 
 // The frame's side, in the console's code page.

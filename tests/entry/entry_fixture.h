@@ -1,24 +1,12 @@
 #pragma once
 // The main program on the in-memory console over a temporary league folder,
 // for the golfer entry screens.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "data/course_stats.h"
-#include "main/main_program.h"
-#include "main/screens.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/memory_terminal.h"
-#include "platform/program_start.h"
 #include "screen/screen.h"
-#include "support/league_files.h"
-#include "support/screen_text.h"
-#include "support/tmux_harness.h"
+#include "support/main_fixture.h"
 
 namespace fairlog::test {
 
@@ -27,15 +15,9 @@ inline CourseStats QuarryOak() {
   return CourseStats{{"Quarry Oak", "74.1", "72.0", "70.2", "130", "113", "110", "73", "72", "70"}};
 }
 
-class EntryScreenTest : public ::testing::Test {
+class EntryScreenTest : public MainProgramTest {
  protected:
   EntryScreenTest() { DrawMainFrame(con); }
-  ~EntryScreenTest() override { std::filesystem::remove_all(folder); }
-
-  static std::string MakeFolder() {
-    char pattern[] = "/tmp/fairlog-entry-XXXXXX";
-    return ::mkdtemp(pattern);
-  }
 
   void OpenLeague(const std::vector<GolferRecord>& golfers = {}) {
     WriteLeague(program.PathOf(kDataFileName), golfers);
@@ -62,12 +44,7 @@ class EntryScreenTest : public ::testing::Test {
   std::string FileBytes() { return ReadFile(program.PathOf(kDataFileName)); }
   GolferRecord Stored(int n) { return program.state.file.Read(n); }
 
-  std::string folder = MakeFolder();
-  MemoryTerminal term;
-  Console con{term};
-  FakeClock clock;
-  RecordingStarter starter;
-  MainProgram program{con, clock, starter, folder};
+  MainProgram& program = p;
 };
 
 }  // namespace fairlog::test

@@ -2,36 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
-#include "main/main_program.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/memory_terminal.h"
-#include "platform/program_start.h"
-#include "support/league_files.h"
-#include "support/screen_text.h"
+#include "support/main_fixture.h"
 
 namespace fairlog {
 namespace {
 
 using test::Row;
 
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public test::MainProgramTest {
  protected:
-  static std::string MakeFolder() {
-    char tmpl[] = "/tmp/fairlog-menu-XXXXXX";
-    return ::mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  void Run() { program.Run(); }
-
-  std::string folder = MakeFolder();
-  MemoryTerminal term;
-  Console con{term};
-  FakeClock clock;
-  RecordingStarter starter;
-  MainProgram program{con, clock, starter, folder};
+  void Run() { p.Run(); }
+  MainProgram& program = p;
 };
 
 TEST_F(MainMenuTest, StartUpShowsTheWelcomeBoxAndTheCountThenTheMenu) {

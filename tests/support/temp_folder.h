@@ -10,7 +10,7 @@ namespace fairlog::test {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fairlog-course-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "fairlog-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }

@@ -1,0 +1,40 @@
+#pragma once
+// The main program on the in-memory console, over a fresh league folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/golfer_file.h"
+#include "main/main_program.h"
+#include "main/screens.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/memory_terminal.h"
+#include "platform/program_start.h"
+#include "support/league_files.h"
+#include "support/screen_text.h"
+#include "support/temp_folder.h"
+#include "support/tmux_harness.h"
+
+namespace fairlog::test {
+
+class MainProgramTest : public ::testing::Test {
+ protected:
+  // Record n as it stands on disk now.
+  GolferRecord Stored(int n) const {
+    GolferFile f;
+    f.Open(p.PathOf(kDataFileName));
+    return f.Read(n);
+  }
+  std::string Bytes(const std::string& file) const { return ReadFile(p.PathOf(file)); }
+
+  TempFolder dir;
+  const std::string folder = dir.Path();
+  MemoryTerminal term;
+  Console con{term};
+  FakeClock clock;
+  RecordingStarter starter;
+  MainProgram p{con, clock, starter, folder};
+};
+
+}  // namespace fairlog::test
