@@ -16,6 +16,7 @@
 #include "platform/program_start.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
+#include "support/temp_folder.h"
 
 namespace fairlog::test {
 
@@ -27,12 +28,6 @@ struct Golfer {
 
 class OrderTest : public ::testing::Test {
  protected:
-  static std::string MakeFolder() {
-    char tmpl[] = "/tmp/fairlog-order-XXXXXX";
-    return ::mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
   // Writes the golfers as records 1, 2, ... of LeagData.Ran.
   void League(const std::vector<Golfer>& golfers) {
     std::vector<GolferRecord> records;
@@ -43,7 +38,8 @@ class OrderTest : public ::testing::Test {
   MemoryTerminal& AfterStartUp() { return term.Elapse(); }
   void Run() { program.Run(); }
 
-  std::string folder = MakeFolder();
+  TempFolder dir;
+  const std::string folder = dir.Path();
   MemoryTerminal term;
   Console con{term};
   FakeClock clock;

@@ -21,6 +21,7 @@
 #include "screen/screen.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
+#include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {
@@ -76,12 +77,6 @@ struct Session {
 
 class PrintTest : public ::testing::Test {
  protected:
-  static std::string MakeFolder() {
-    char tmpl[] = "/tmp/fairlog-print-XXXXXX";
-    return ::mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
   void League(const std::vector<GolferRecord>& golfers) { WriteLeague(folder + "/LeagData.Ran", golfers); }
   void Courses(const CourseStats& home, const CourseStats& away) {
     WriteCourseFile(folder + "/HoCseDat.Seq", home);
@@ -107,7 +102,8 @@ class PrintTest : public ::testing::Test {
     EXPECT_TRUE(term.ScriptDone()) << Dump(term.shown);
   }
 
-  std::string folder = MakeFolder();
+  TempFolder dir;
+  const std::string folder = dir.Path();
   MemoryTerminal term;
   Console con{term};
   FakeClock clock;

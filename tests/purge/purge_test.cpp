@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/memory_terminal.h"
 #include "screen/screen.h"
+#include "support/temp_folder.h"
 #include "support/league_files.h"
 #include "support/tmux_harness.h"
 
@@ -40,11 +41,6 @@ struct StopAfter : Quiet {
 
 class PurgeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/fairlog-purge-XXXXXX";
-    folder = ::mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
   std::string Path(const std::string& name) const { return folder + "/" + name; }
 
   void Load(const std::vector<GolferRecord>& golfers) {
@@ -64,7 +60,8 @@ class PurgeTest : public ::testing::Test {
     return keys;
   }
 
-  std::string folder;
+  test::TempFolder dir;
+  std::string folder = dir.Path();
   MemoryTerminal term;
   Console con{term};
   GolferFile file;

@@ -8,20 +8,16 @@
 #include "data/golfer_file.h"
 #include "platform/files.h"
 #include "support/league_files.h"
+#include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog {
 namespace {
 
-class TempFolder : public ::testing::Test {
+class GolferFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/fairlog-unit-XXXXXX";
-    folder_ = ::mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
-  std::string folder_;
+  std::string Path(const std::string& name) const { return dir_.PathOf(name); }
+  test::TempFolder dir_;
 };
 
 TEST(GolferRecord, EncodesAtTheStoredOffsets) {
@@ -65,8 +61,6 @@ TEST(GolferRecord, ClearedStateAndScoreCountText) {
   auto b = negative.Encode();
   EXPECT_EQ(GolferRecord::Decode(b.data()).Entry(1).date, -1);
 }
-
-using GolferFileTest = TempFolder;
 
 TEST_F(GolferFileTest, MissingFileIsCreatedEmpty) {
   GolferFile f;

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/memory_terminal.h"
 #include "screen/screen.h"
+#include "support/temp_folder.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 class IndexTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/fairlog-index-XXXXXX";
-    folder_ = ::mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   void Build(const std::vector<std::string>& keys, const BuildMessages& messages = {}) {
     std::vector<GolferRecord> golfers;
@@ -31,7 +27,8 @@ class IndexTest : public ::testing::Test {
   std::string Path() const { return folder_ + "/LeagData.Ran"; }
   std::string Key(int pos) const { return TrimRight(index_.Entry(pos).keyName); }
 
-  std::string folder_;
+  test::TempFolder dir_;
+  std::string folder_ = dir_.Path();
   MemoryTerminal term_;
   Console con_{term_};
   GolferFile file_;

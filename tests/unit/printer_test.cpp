@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/printer.h"
+#include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog {
@@ -12,12 +13,8 @@ namespace {
 
 class PrinterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/fairlog-printer-XXXXXX";
-    folder = ::mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string folder;
+  test::TempFolder dir;
+  std::string folder = dir.Path();
 };
 
 TEST_F(PrinterTest, FileDestinationAppendsLinesEndedByCrLfAndRawBytes) {
