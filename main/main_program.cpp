@@ -1,6 +1,7 @@
 #include "main/main_program.h"
 
-#include "data/purge_recovery.h"
+#include "data/league_session.h"
+#include "data/purge.h"
 #include "main/screens.h"
 
 #include "platform/console.h"
@@ -17,9 +18,7 @@ const std::string& MainProgram::MenuKey() {
 }
 
 void MainProgram::OpenLeague() {
-  const RecoveryResult recovery = RecoverPurge(folder);
-  if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
-  if (recovery.mustEnd) throw FileError(PathOf(kDataFileName) + ": missing; " + recovery.message);
+  if (!RecoverLeague(con, folder)) throw FileError(PathOf(kPurgeCopyFile) + ": found without " + kDataFileName);
   BuildIndex(con, state.file, PathOf(kDataFileName), state.index, state.record);
 }
 
@@ -38,17 +37,10 @@ void MainProgram::Run() {
   End();
 }
 
-void MainProgram::End() {
-  state.file.Close();
-  con.Clear();
-  con.Flush();
-}
+void MainProgram::End() { EndProgram(con, state.file); }
 
 void MainProgram::HandOver(const std::string& program) {
-  state.file.Close();
-  const std::string failure = starter.Start(program);
-  // Still here: the program could not be started.
-  PressAnyKey(con, failure);
+  HandOverTo(con, state.file, starter, program);
   OpenLeague();
 }
 

@@ -1,6 +1,6 @@
 #include "order/order_program.h"
 
-#include "data/purge_recovery.h"
+#include "data/league_session.h"
 #include "order/screens.h"
 #include "platform/console.h"
 #include "platform/program_start.h"
@@ -18,9 +18,7 @@ bool OrderProgram::LoadPosition(int k) { return fairlog::LoadPosition(state.orde
 
 bool OrderProgram::OpenLeague() {
   state.file.Close();
-  const RecoveryResult recovery = RecoverPurge(folder);
-  if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
-  if (recovery.mustEnd) return false;
+  if (!RecoverLeague(con, folder)) return false;
   BuildHandicapOrder(con, state.file, PathOf(kDataFileName), state.order, state.record);
   return true;
 }
@@ -38,17 +36,10 @@ void OrderProgram::Run() {
   End();
 }
 
-void OrderProgram::End() {
-  state.file.Close();
-  con.Clear();
-  con.Flush();
-}
+void OrderProgram::End() { EndProgram(con, state.file); }
 
 bool OrderProgram::HandOver(const std::string& program) {
-  state.file.Close();
-  const std::string failure = starter.Start(program);
-  // Still here: the program could not be started, so carry on as before.
-  PressAnyKey(con, failure);
+  HandOverTo(con, state.file, starter, program);
   return OpenLeague();
 }
 

@@ -1,6 +1,6 @@
 #include "print/print_program.h"
 
-#include "data/purge_recovery.h"
+#include "data/league_session.h"
 #include "platform/console.h"
 #include "platform/program_start.h"
 #include "print/screens.h"
@@ -22,9 +22,7 @@ bool PrintProgram::LoadPosition(int p) {
 
 bool PrintProgram::OpenLeague() {
   state.file.Close();
-  const RecoveryResult recovery = RecoverPurge(folder);
-  if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
-  if (recovery.mustEnd) return false;
+  if (!RecoverLeague(con, folder)) return false;
   BuildIndex(con, state.file, PathOf(kDataFileName), state.index, state.record,
              BuildMessages{"There are no records in the LeagData.Ran file"});
   // The build's loop ends one past the last record; the browse starts there.
@@ -42,17 +40,10 @@ void PrintProgram::Run() {
   End();
 }
 
-void PrintProgram::End() {
-  state.file.Close();
-  con.Clear();
-  con.Flush();
-}
+void PrintProgram::End() { EndProgram(con, state.file); }
 
 bool PrintProgram::HandOver(const std::string& program) {
-  state.file.Close();
-  const std::string failure = starter.Start(program);
-  // Still here: the program could not be started, so carry on as before.
-  PressAnyKey(con, failure);
+  HandOverTo(con, state.file, starter, program);
   return OpenLeague();
 }
 
