@@ -67,8 +67,7 @@ void DrawTopicMenu(Console& con) {
       "8 - Return to Main Module, (Scorbox1)",
       "9 - <X>it Program.",
   };
-  int row = 9;
-  for (const char* item : kItems) con.Write(row++, 7, item);
+  WriteLines(con, 9, 7, kItems);
 }
 
 }  // namespace

@@ -168,8 +168,7 @@ void DrawCourseMenu(Console& con) {
       "1 - Set HOME Course parameters.",  "2 - View HOME Course parameters.", "3 - Set AWAY Course parameters.",
       "4 - View AWAY Course parameters.", "5 - Return to Main Menu.",
   };
-  int row = 8;
-  for (const char* item : kItems) con.Write(row++, 7, item);
+  WriteLines(con, 8, 7, kItems);
 }
 
 }  // namespace

@@ -64,8 +64,7 @@ void DrawMainMenu(Console& con, int recordCount) {
       "7 - Go to HELP Module.",
       "8 - <X>it Program.",
   };
-  int row = 8;
-  for (const char* item : kItems) con.Write(row++, 7, item);
+  WriteLines(con, 8, 7, kItems);
   con.Write(21, 3, "Execute Option #1 on initial entry of data into program or change in");
   con.Write(22, 3, "home course. This is essential to establish a home course handicap.");
 }

@@ -60,8 +60,7 @@ void DrawMenu(Console& con, int recordCount) {
       "5 - <H> ON-LINE HELP!!",
       "6 - <E>xit Program.",
   };
-  int row = 9;
-  for (const char* item : kItems) con.Write(row++, 12, item);
+  WriteLines(con, 9, 12, kItems);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ void DrawPrintMenu(Console& con) {
   DrawMainFrame(con);
   CenterText(con, 2, "   G O L F  P R I N T  M E N U   ");
   CenterText(con, 4, "Enter a Selection (1 - 6) or press <Esc> to quit");
-  int row = 5;
-  for (const char* line : kPrintMenuLines) con.Write(row++, 10, line);
+  WriteLines(con, 5, 10, kPrintMenuLines);
   con.Write(11, 2, std::string(78, '='));
   con.Write(14, 10, "To print individual data records or handicap cards");
   con.Write(15, 10, "select from the Browse option in the main menu.");

@@ -64,8 +64,7 @@ void DrawProgramMenu(Console& con, int recordCount) {
       "5 - <H> ONLINE HELP!!",
       "6 - <X>it Program.",
   };
-  int row = 8;
-  for (const char* item : kItems) con.Write(row++, 10, item);
+  WriteLines(con, 8, 10, kItems);
   con.Write(14, 2, std::string(78, '='));
 }
 

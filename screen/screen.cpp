@@ -40,6 +40,10 @@ void CenterText(Console& con, int row, std::string_view text) {
   con.MoveCursor(row + 1, 1);
 }
 
+void WriteLines(Console& con, int row, int col, std::span<const char* const> lines) {
+  for (const char* line : lines) con.Write(row++, col, line);
+}
+
 void ClearBlock(Console& con, int top, int bottom, int col, int width) {
   if (width <= 0) return;
   const std::string blanks(static_cast<std::size_t>(width), ' ');

@@ -1,5 +1,6 @@
 #pragma once
 // The screen routines every program of the suite draws with.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ std::string Trim(std::string_view text);
 std::string PadTo(std::string_view text, std::size_t width);
 
 void CenterText(Console& con, int row, std::string_view text);
+// Writes the lines one a row from (row, col) down: a menu's items.
+void WriteLines(Console& con, int row, int col, std::span<const char* const> lines);
 void ClearBlock(Console& con, int top, int bottom, int col, int width);
 void ClearWorkArea(Console& con);
 void DrawDoubleBox(Console& con, int top, int left, int bottom, int right);
