@@ -30,6 +30,9 @@ constexpr KindPrompts kKinds[] = {
 
 const std::string kEscAnswer = "\x1b";
 
+// Every answer here is a text entry, so a comma is refused like anywhere else.
+bool NoComma(const std::string& text) { return text.find(',') == std::string::npos; }
+
 void ShowRecord(MainProgram& p) {
   ClearBlock(p.con, 21, 23, 1, 80);
   DrawMainFrame(p.con);
@@ -43,6 +46,7 @@ void ShowRecord(MainProgram& p) {
 std::optional<double> ReadValue(MainProgram& p, const KindPrompts& k, bool& leave) {
   const bool whole = k.kind == Kind::Date || k.kind == Kind::Score;
   auto fits = [whole](const std::string& text) {
+    if (!NoComma(text)) return false;
     return !whole || text.empty() || text == kEscAnswer || ToInt16(NumericValue(text)).has_value();
   };
   const std::string text = ReadAccepted(p.con, 22, 7, k.value, fits, EscMode::Answer);
@@ -63,7 +67,7 @@ void Store(ScoreSlots& s, Kind kind, int slot, double value) {
 // One kind of the pass; false when the operator answered Esc.
 bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
   bool leave = false;
-  const std::string slotText = ReadLine(p.con, 21, 7, k.slot, EscMode::Answer);
+  const std::string slotText = ReadAccepted(p.con, 21, 7, k.slot, NoComma, EscMode::Answer);
   if (slotText == kEscAnswer) return false;
   if (!slotText.empty()) {
     const double asTyped = NumericValue(slotText);

@@ -111,7 +111,7 @@ int AskTeesAndCount(MainProgram& p, const CourseStats& home, std::string& tees) 
     con.Write(10, 3, "Enter 113 below for slope rating if slope is not used at course.");
     con.Write(11, 3, "Enter a Carriage Return for both course rating and slope if score");
     con.Write(12, 3, "is for home course and tees selected above.");
-    const std::string count = ReadLine(con, 13, 3, "How many Scores to Enter?: ");
+    const std::string count = ReadText(con, 13, 3, "How many Scores to Enter?: ");
     ClearBlock(con, 8, 13, 3, 77);
     SelectTeeValues(home, TeeCode(tees), st.homeRating, st.homeSlope);
     if (count.empty()) return 0;
@@ -129,9 +129,10 @@ void ExistingHandicapScreen(MainProgram& p) {
   con.Write(8, 3, kTeeOptions);
   const char tee = TeeCode(AskTees(con, 9, 3, "Tees to be used to establish handicap are: ? "));
   const double par = HomePar(home, tee);
-  // A handicap whose score a record cannot hold is asked again.
+  // A handicap whose score a record cannot hold is asked again, as is a
+  // text with a comma.
   const std::string text = ReadAccepted(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [par](const std::string& line) {
-    return ScoreForHandicap(NumericValue(line), par).has_value();
+    return line.find(',') == std::string::npos && ScoreForHandicap(NumericValue(line), par).has_value();
   });
   const std::int16_t score = *ScoreForHandicap(NumericValue(text), par);
   SelectTeeValues(home, tee, st.homeRating, st.homeSlope);

@@ -113,6 +113,22 @@ TEST_F(ScoresTest, SlotNumbersRoundAndAreCheckedAgainstTheTwentySlots) {
   EXPECT_NE(Row(term.snaps[0], 22).find("There is no score number 25"), std::string::npos);
 }
 
+// The answers are text entries: one with a comma is refused and asked again.
+TEST_F(ScoresTest, AnAnswerWithACommaIsAskedAgain) {
+  Open({WithScores("SIX", 8)});
+  Browse("s", [&] {
+    term.Type("c").Type("1,2\r").Snap().Type("1\r").Type("7,5\r").Snap().Type("75\r");
+    term.Type("\r\r\r").Type("s");
+  });
+  ASSERT_EQ(term.snaps.size(), 2u);
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start");
+  EXPECT_EQ(Row(term.snaps[0], 21), "      Enter number of Score date to be corrected: ?");
+  EXPECT_EQ(Row(term.snaps[1], 22), "      Corrected Score Date is:?");
+  const GolferRecord g = Stored(1);
+  EXPECT_EQ(g.Entry(1).date, 75);
+  EXPECT_EQ(g.Entry(2).date, 1002);
+}
+
 TEST_F(ScoresTest, EscAsAnAnswerLeavesWithoutSaving) {
   Open({WithScores("ESC", 5)});
   const GolferRecord before = Stored(1);

@@ -120,6 +120,33 @@ TEST_F(FirstScoresTest, AHandicapWhoseScoreCannotBeStoredIsAskedAgain) {
   EXPECT_EQ(NewGolfer().Entry(1).score, 82);
 }
 
+// A handicap and a count are text entries: a comma in it is refused, not read
+// as far as the comma.
+TEST_F(FirstScoresTest, AHandicapWithACommaIsAskedAgain) {
+  TypeNewGolfer("smith", "Y");
+  Line("w");
+  Line("10,5");
+  term.Snap();
+  Line("10");
+  term.Press(Enter);
+  Add();
+  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
+  EXPECT_EQ(At(term.snaps.at(0), 10, 7, 34), "Enter the EXISTING HANDICAP:?     ");
+  EXPECT_EQ(NewGolfer().Entry(1).score, 82);
+}
+
+TEST_F(FirstScoresTest, ACountWithACommaIsAskedAgain) {
+  NewScores("w", "2,1");
+  term.Snap();
+  Line("1");
+  Score("1012", "90");
+  term.Press(Enter);
+  Add();
+  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
+  EXPECT_EQ(At(term.snaps.at(0), 13, 3, 30), "How many Scores to Enter?:    ");
+  EXPECT_EQ(NewGolfer().totalScores, " 1 ");
+}
+
 struct Answer {
   const char* name;
   std::string key;
