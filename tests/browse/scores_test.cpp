@@ -155,8 +155,13 @@ TEST_F(ScoresTest, DeleteRefusedWithNChangesNothingAndYesPurges) {
   BrowseScores(p);
   EXPECT_EQ(p.state.file.RecordCount(), 1);
   EXPECT_GT(p.state.browsePosition, p.state.file.RecordCount());  // beyond the last golfer
-  EXPECT_NE(Row(term.snaps[1], 10).find("LeagData.Ran now contains 1 records"), std::string::npos);
-  EXPECT_NE(Row(term.snaps[1], 8).find("Putting 1 records in DELETED.seq"), std::string::npos);
+  const ScreenBuffer& done = term.snaps[1];
+  EXPECT_EQ(Row(done, 6), " " + std::string(18, ' ') + "Checking Record Number: 2");
+  EXPECT_EQ(Row(done, 8), " " + std::string(18, ' ') + "Putting 1 records in DELETED.seq");
+  // The question is gone; only the count of the new file stands there.
+  EXPECT_EQ(Row(done, 10), " " + std::string(18, ' ') + "LeagData.Ran now contains 1 records");
+  EXPECT_EQ(Row(done, 11), "");
+  EXPECT_EQ(Row(done, 23), std::string(26, ' ') + "Press any key to continue...");
   EXPECT_EQ(ReadFile(p.PathOf("DELETED.seq")).substr(0, 17), "\"DAN            \"");
 }
 
