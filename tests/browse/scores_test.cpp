@@ -76,6 +76,68 @@ TEST_F(ScoresTest, OneSaveAfterTheSecondScoreKeepsBoth) {
   EXPECT_EQ(g.Entry(2), (ScoreEntry{1012, 90, 70.0f, 113.0f}));
 }
 
+// Each wait of the add screen: what stands where, which prompts carry "? ".
+TEST_F(ScoresTest, AddScreenPromptsAndTitles) {
+  Open({WithScores("LAY", 4)});
+  Browse("l", [&] {
+    term.Type("a").Snap().Type("w\r").Snap().Press(keys::Enter).Snap();
+    term.Type("1012\r").Snap().Type("85\r72.5\r").Snap().Type("120\r").Snap();
+    term.Press(keys::Enter).Snap().Type("n").Snap();
+  });
+  ASSERT_EQ(term.snaps.size(), 8u);
+  const auto& tees = term.snaps[0];
+  EXPECT_EQ(At(tees, 2, 21, 40), "  A D D  S C O R E S  T O  R E C O R D  ");
+  EXPECT_EQ(Row(tees, 21), "  Enter 113 below for slope rating if slope is not used at course.");
+  EXPECT_EQ(Row(tees, 22), "  Tee Options are B for Blue, W for White and R for Red.");
+  EXPECT_EQ(At(tees, 23, 1, 80), "  Tees used for following scores were (B or W or R): ? " + std::string(25, ' '));
+  const auto& pause = term.snaps[1];
+  EXPECT_EQ(Row(pause, 21), "  Enter a Carriage Return for both course rating and slope if score");
+  EXPECT_EQ(Row(pause, 22), "  is for home course. Enter a Carriage Return to continue.");
+  EXPECT_EQ(Row(pause, 23), "");
+  EXPECT_EQ(At(term.snaps[2], 21, 1, 12), "      Date: ");
+  EXPECT_EQ(Row(term.snaps[2], 22), "");
+  EXPECT_EQ(At(term.snaps[3], 21, 40, 12), "New Score:  ");
+  EXPECT_EQ(At(term.snaps[4], 22, 1, 26), "      New Course Rating:72");
+  EXPECT_EQ(At(term.snaps[4], 22, 40, 17), "New Slope Value: ");
+  const auto& save = term.snaps[5];
+  EXPECT_EQ(Row(save, 21), "      Press <S> to save this record as shown.");
+  EXPECT_EQ(Row(save, 22), "      Press <Esc> to quit without saving changes.");
+  EXPECT_EQ(Row(save, 23), "");
+  EXPECT_EQ(Row(term.snaps[6], 21), "      Enter another Score ? (Y/N)");
+  EXPECT_EQ(Row(term.snaps[6], 22), "");
+  // Back in the browser, the title the add screen left.
+  EXPECT_EQ(At(term.snaps[7], 2, 21, 41), "  B R O W S E  S C O R E  R E C O R D S  ");
+  EXPECT_EQ(Stored(1).totalScores, " 4 ");  // Enter at the save prompt wrote nothing
+}
+
+// The eight prompts of a pass, each with "? ", slot number on row 21, value on 22.
+TEST_F(ScoresTest, CorrectScreenPromptsInTheirOrder) {
+  Open({WithScores("LAY", 4)});
+  Browse("l", [&] {
+    term.Type("c").Snap().Type("1\r").Snap().Type("\r");
+    term.Snap().Type("1\r").Snap().Type("\r");
+    term.Snap().Type("1\r").Snap().Type("\r");
+    term.Snap().Type("1\r").Snap().Type("\r").Snap().Press(keys::Esc);
+  });
+  ASSERT_EQ(term.snaps.size(), 9u);
+  EXPECT_EQ(At(term.snaps[0], 2, 21, 40), "   C O R R E C T   S C O R E  D A T A   ");
+  const char* const rows[] = {
+      "      Enter number of Score date to be corrected: ?", "      Corrected Score Date is:?",
+      "      Enter number of Score to be corrected: ?",      "      Corrected Score is:?",
+      "      Enter number of the course rating to be corrected:?", "      Corrected Course Rating is:?",
+      "      Enter number of the slope value to be corrected:?",   "      Corrected Slope Value is:?"};
+  for (int i = 0; i < 8; ++i) {
+    const bool slot = i % 2 == 0;
+    EXPECT_EQ(At(term.snaps[static_cast<std::size_t>(i)], slot ? 21 : 22, 1, 80), PadTo(rows[i], 80)) << i;
+    // the slot number typed stays on row 21 while the value is asked
+    if (!slot) {
+      EXPECT_EQ(Row(term.snaps[static_cast<std::size_t>(i)], 21), std::string(rows[i - 1]) + " 1") << i;
+    }
+  }
+  EXPECT_EQ(Row(term.snaps[8], 22), "  Press <S> to save this record as shown and display new Handicap");
+  EXPECT_EQ(Row(term.snaps[8], 23), "  Press <Esc> to quit without saving changes.");
+}
+
 TEST_F(ScoresTest, AnAnswerStartingWithTheDeletionMarkIsAskedAgain) {
   Open({WithScores("TEE", 1)});
   Browse("t", [&] {
