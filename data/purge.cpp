@@ -69,13 +69,20 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   SignalHold hold;  // an operator's Ctrl-C cannot land between the renames
   // The old file keeps a second name while the copy takes the first, so the
   // name LeagData.Ran never goes missing.
-  if (::link(data.c_str(), backup.c_str()) == 0) {
-    SyncFolderOf(backup);
-  } else {
-    Rename(data, backup);  // a file system without hard links
-  }
+  const bool linked = ::link(data.c_str(), backup.c_str()) == 0;
+  if (linked) SyncFolderOf(backup);
+  else Rename(data, backup);  // a file system without hard links
   observer.After("backup");
-  Rename(copy, data);
+  try {
+    Rename(copy, data);
+  } catch (const FileError&) {
+    // The old file stays in force: without the backup name, the copy left
+    // behind is an unfinished one that the next opening removes.
+    if (linked) ::unlink(backup.c_str());
+    else ::rename(backup.c_str(), data.c_str());
+    SyncFolderOf(data);
+    throw;
+  }
   observer.After("rename");
   RemoveIfThere(backup);
   SyncFolderOf(backup);

@@ -214,5 +214,23 @@ TEST_F(PurgeTest, AFailedRenameLeavesTheOldFileInForce) {
   EXPECT_EQ(ReadFile(Path(kDataFileName)), before);
 }
 
+TEST_F(PurgeTest, AFailedHandOverRenameLeavesTheOldFileInForceWithTheMarkedGolfer) {
+  Load({MakeGolfer("ABE"), Leaver("FOX")});
+  const std::string before = ReadFile(Path(kDataFileName));
+  // The copy goes missing just before it is renamed over the data file.
+  struct LoseCopy : Quiet {
+    std::string copy;
+    void After(const std::string& step) override {
+      if (step == "backup") std::filesystem::remove(copy);
+    }
+  } lose;
+  lose.copy = Path(kPurgeCopyFile);
+  EXPECT_THROW(PurgeMarked(folder, file, index, lose), FileError);
+  EXPECT_EQ(ReadFile(Path(kDataFileName)), before);
+  EXPECT_FALSE(FileExists(Path(kPurgeBackupFile)));
+  EXPECT_TRUE(RecoverPurge(folder).message.empty());
+  EXPECT_EQ(ReadFile(Path(kDataFileName)), before);
+}
+
 }  // namespace
 }  // namespace fairlog
