@@ -55,6 +55,10 @@ std::string FreeSingle(float value) {
 std::string Template(std::string_view pattern, double value) {
   const auto point = pattern.find('.');
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  // An infinite or undefined value (a hand-edited course file's 1E39) has no
+  // digits to round; it is too wide for any template.
+  if (std::isnan(value)) return "%nan";
+  if (std::isinf(value)) return value < 0 ? "%-inf" : "%inf";
   const bool negative = value < 0;
   // The exact decimal expansion of the value, rounded by hand so that an
   // exact half goes away from zero.

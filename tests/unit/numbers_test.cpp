@@ -36,6 +36,9 @@ TEST(Templates, RoundHalvesAwayFromZeroFromTheExactStoredValue) {
       {"###.##", 9.035f, "  9.03"},  // the stored single is just below 9.035
       {"###.##", 9.045f, "  9.05"},  // and this one just above 9.045
       {"###.##", 0.125, "  0.13"},  {"###.##", -12.5, "-12.50"},
+      {"###.##", std::numeric_limits<double>::infinity(), "%inf"},
+      {"##.#", -std::numeric_limits<double>::infinity(), "%-inf"},
+      {"##", std::numeric_limits<double>::quiet_NaN(), "%nan"},
   };
   for (const auto& c : cases) EXPECT_EQ(Template(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
 }
