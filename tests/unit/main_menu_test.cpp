@@ -31,8 +31,18 @@ TEST_F(MainMenuTest, StartUpShowsTheWelcomeBoxAndTheCountThenTheMenu) {
   EXPECT_EQ(test::At(menu, 5, 15, 51), "Enter a Selection (1 - 8)  or <Letter> of selection");
   EXPECT_EQ(test::At(menu, 6, 30, 22), "Or press <Esc> to quit");
   EXPECT_EQ(test::At(menu, 7, 2, 78), std::string(78, '='));
-  EXPECT_EQ(test::At(menu, 11, 7, 59), "4 - <V)iew, Edit or Delete Personnel and golf data records.");
-  EXPECT_EQ(test::At(menu, 15, 7, 18), "8 - <X>it Program.");
+  const std::string items[] = {
+      "1 - Set and View Course parameters.",
+      "2 - <P>ut a new golfer into data record.",
+      "3 - <B>rowse, Delete, Correct Scores, Add Scores.",
+      "4 - <V)iew, Edit or Delete Personnel and golf data records.",
+      "5 - <J>ump to print menu.(Scorprn1)",
+      "6 - <C>all Sort Handicap Routines.(Scorsrt1)",
+      "7 - Go to HELP Module.",
+      "8 - <X>it Program.",
+  };
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(test::At(menu, 8 + i, 2, 78), std::string(5, ' ') + items[i] + std::string(73 - items[i].size(), ' '));
   EXPECT_EQ(test::Row(menu, 21), "  Execute Option #1 on initial entry of data into program or change in");
   EXPECT_EQ(test::Row(menu, 22), "  home course. This is essential to establish a home course handicap.");
   EXPECT_EQ(test::At(menu, 2, 6, 8), "07/04/93");
