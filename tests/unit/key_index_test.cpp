@@ -43,6 +43,15 @@ TEST_F(IndexTest, BuildSortsByAllFifteenBytesAndReports) {
   for (int i = 1; i <= 6; ++i) order.push_back(Key(i));
   EXPECT_EQ(order, (std::vector<std::string>{"1ST", "SMITH", "SMITH A", "SMITHERS", "ZED", "adams"}));
   EXPECT_EQ(index_.Entry(1).recordNumber, 3);
+  // What the operator saw while the index was built: the working line and
+  // the block cursor just after it.
+  const ScreenBuffer& working = term_.shown;
+  EXPECT_EQ(test::Row(working, 18), std::string(17, ' ') + "Sorting by Key Name and building the Index...");
+  EXPECT_EQ(working.cursorRow, 18);
+  EXPECT_EQ(working.cursorCol, 63);
+  EXPECT_TRUE(working.cursorVisible);
+  EXPECT_EQ(working.cursorStart, 0);
+  EXPECT_EQ(working.cursorEnd, 13);
   EXPECT_EQ(test::Row(con_, 18), "                    6 records have been sorted and Indexed");
   EXPECT_EQ(buffer_.keyName, FitField("SMITH A", 15));  // the last record read
   EXPECT_TRUE(con_.Screen().cursorVisible);
