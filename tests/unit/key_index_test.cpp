@@ -101,7 +101,13 @@ TEST_F(IndexTest, TrailingBlanksOfThePrefixMatchOnlyTheStoredWidth) {
 
 TEST_F(IndexTest, AddIndexEntryKeepsKeyOrder) {
   Build({"BOB", "DAN"});
+  con_.Write(23, 1, "Enter <Y> if Yes");
   AddIndexEntry(con_, index_, 3, "CAL");
+  const ScreenBuffer& working = term_.shown;  // as shown while it sorted
+  EXPECT_EQ(test::Row(working, 23), "");
+  EXPECT_EQ(working.cursorRow, 23);
+  EXPECT_EQ(working.cursorCol, 63);
+  EXPECT_EQ(working.cursorStart, 0);
   EXPECT_EQ(Key(2), "CAL");
   EXPECT_EQ(index_.Entry(2).recordNumber, 3);
   EXPECT_EQ(con_.Screen().cursorStart, 11);
