@@ -1,17 +1,19 @@
 #include "data/league_session.h"
 
 #include "data/golfer_file.h"
+#include "data/purge.h"
 #include "data/purge_recovery.h"
+#include "platform/files.h"
 #include "platform/console.h"
 #include "platform/program_start.h"
 #include "screen/screen.h"
 
 namespace fairlog {
 
-bool RecoverLeague(Console& con, const std::string& folder) {
+void RecoverLeague(Console& con, const std::string& folder) {
   const RecoveryResult recovery = RecoverPurge(folder);
   if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
-  return !recovery.mustEnd;
+  if (recovery.mustEnd) throw FileError(folder + "/" + kPurgeCopyFile + ": found without " + kDataFileName);
 }
 
 void HandOverTo(Console& con, GolferFile& file, ProgramStarter& starter, const std::string& program) {

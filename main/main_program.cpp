@@ -18,7 +18,7 @@ const std::string& MainProgram::MenuKey() {
 }
 
 void MainProgram::OpenLeague() {
-  if (!RecoverLeague(con, folder)) throw FileError(PathOf(kPurgeCopyFile) + ": found without " + kDataFileName);
+  RecoverLeague(con, folder);
   BuildIndex(con, state.file, PathOf(kDataFileName), state.index, state.record);
 }
 

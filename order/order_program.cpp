@@ -16,11 +16,10 @@ const std::string& OrderProgram::MenuKey() {
 
 bool OrderProgram::LoadPosition(int k) { return fairlog::LoadPosition(state.order, k, state.file, state.record); }
 
-bool OrderProgram::OpenLeague() {
+void OrderProgram::OpenLeague() {
   state.file.Close();
-  if (!RecoverLeague(con, folder)) return false;
+  RecoverLeague(con, folder);
   BuildHandicapOrder(con, state.file, PathOf(kDataFileName), state.order, state.record);
-  return true;
 }
 
 void OrderProgram::Run() {
@@ -28,10 +27,9 @@ void OrderProgram::Run() {
   state.file.Close();
   DrawWelcomeBox(con, 10, 20, 14, 61);
   CenterText(con, 12, " Welcome to Fairlog ");
-  if (OpenLeague()) {
-    Pause(con, 2);
-    while (Menu()) {
-    }
+  OpenLeague();
+  Pause(con, 2);
+  while (Menu()) {
   }
   End();
 }
@@ -40,7 +38,8 @@ void OrderProgram::End() { EndProgram(con, state.file); }
 
 bool OrderProgram::HandOver(const std::string& program) {
   HandOverTo(con, state.file, starter, program);
-  return OpenLeague();
+  OpenLeague();
+  return true;
 }
 
 namespace {

@@ -44,8 +44,8 @@ struct OrderProgram {
 
   void Run();
   // Finishes a stopped purge, then opens LeagData.Ran and builds the order;
-  // false when the folder cannot be used and the program must end.
-  bool OpenLeague();
+  // throws FileError when the folder cannot be used and the program must end.
+  void OpenLeague();
   // Returns false when the program ends.
   bool Menu();
   // Returns only when the other program could not be started.

@@ -20,22 +20,20 @@ bool PrintProgram::LoadPosition(int p) {
   return true;
 }
 
-bool PrintProgram::OpenLeague() {
+void PrintProgram::OpenLeague() {
   state.file.Close();
-  if (!RecoverLeague(con, folder)) return false;
+  RecoverLeague(con, folder);
   BuildIndex(con, state.file, PathOf(kDataFileName), state.index, state.record,
              BuildMessages{"There are no records in the LeagData.Ran file"});
   // The build's loop ends one past the last record; the browse starts there.
   state.browsePosition = RecordCount() > 0 ? RecordCount() + 1 : 0;
-  return true;
 }
 
 void PrintProgram::Run() {
   state.index.Clear();
   con.Clear();
-  if (OpenLeague()) {
-    while (ProgramMenu()) {
-    }
+  OpenLeague();
+  while (ProgramMenu()) {
   }
   End();
 }
@@ -44,7 +42,8 @@ void PrintProgram::End() { EndProgram(con, state.file); }
 
 bool PrintProgram::HandOver(const std::string& program) {
   HandOverTo(con, state.file, starter, program);
-  return OpenLeague();
+  OpenLeague();
+  return true;
 }
 
 namespace {

@@ -47,8 +47,8 @@ struct PrintProgram {
 
   void Run();
   // Finishes a stopped purge, then opens LeagData.Ran and builds the index;
-  // false when the folder cannot be used and the program must end.
-  bool OpenLeague();
+  // throws FileError when the folder cannot be used and the program must end.
+  void OpenLeague();
   // Returns false when the program ends.
   bool ProgramMenu();
   // Returns only when the other program could not be started; false when

@@ -176,12 +176,11 @@ TEST_F(OrderScreensTest, AStoppedPurgeIsSortedOutBeforeTheFileIsOpened) {
 TEST_F(OrderScreensTest, APurgeCopyWithoutTheDataFileEndsTheProgramUntouched) {
   WriteFile(folder + "/GolfDele.DAT", "copy");
   term.Snap().Type(" ");
-  Run();
+  EXPECT_THROW(Run(), FileError);  // the program ends, naming the file
   ASSERT_EQ(term.snaps.size(), 1u);
   EXPECT_NE(Row(term.snaps[0], 22).find("GolfDele.DAT without LeagData.Ran"), std::string::npos);
   EXPECT_FALSE(Exists("LeagData.Ran"));
   EXPECT_EQ(ReadFile(folder + "/GolfDele.DAT"), "copy");
-  EXPECT_EQ(Row(con, 1), "");
 }
 
 }  // namespace

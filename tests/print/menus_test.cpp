@@ -2,6 +2,8 @@
 // help pages and the hand-over to the other programs.
 #include "print_fixture.h"
 
+#include "platform/files.h"
+
 namespace fairlog::test {
 namespace {
 
@@ -160,7 +162,7 @@ TEST_F(MenuTest, BrowseStartsOnePastTheLastGolfer) {
 TEST_F(PrintTest, APurgeThatCannotBeRecoveredEndsTheProgramBeforeTheFileIsOpened) {
   WriteFile(folder + "/GolfDele.DAT", "");
   term.Snap().Type("x");  // the box's key
-  Run();
+  EXPECT_THROW(program.Run(), FileError);  // the program ends, naming the file
   EXPECT_NE(Row(term.snaps.at(0), 22), "");
   EXPECT_FALSE(std::filesystem::exists(folder + "/LeagData.Ran"));
   EXPECT_FALSE(program.state.file.IsOpen());
