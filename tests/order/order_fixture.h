@@ -16,6 +16,7 @@
 #include "platform/program_start.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
+#include "support/scripted_services.h"
 #include "support/temp_folder.h"
 
 namespace fairlog::test {
@@ -26,7 +27,7 @@ struct Golfer {
   float index;
 };
 
-class OrderTest : public ::testing::Test {
+class OrderTest : public ::testing::Test, protected ScriptedServices {
  protected:
   // Writes the golfers as records 1, 2, ... of LeagData.Ran.
   void League(const std::vector<Golfer>& golfers) {
@@ -38,13 +39,6 @@ class OrderTest : public ::testing::Test {
   MemoryTerminal& AfterStartUp() { return term.Elapse(); }
   void Run() { program.Run(); }
 
-  TempFolder dir;
-  const std::string folder = dir.Path();
-  MemoryTerminal term;
-  Console con{term};
-  FakeClock clock;
-  MemoryPrinter printer;
-  RecordingStarter starter;
   OrderProgram program{con, clock, printer, starter, folder};
 };
 

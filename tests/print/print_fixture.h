@@ -21,6 +21,7 @@
 #include "screen/screen.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
+#include "support/scripted_services.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 
@@ -75,7 +76,7 @@ struct Session {
   PrintProgram program;
 };
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public ::testing::Test, protected ScriptedServices {
  protected:
   void League(const std::vector<GolferRecord>& golfers) { WriteLeague(folder + "/LeagData.Ran", golfers); }
   void Courses(const CourseStats& home, const CourseStats& away) {
@@ -102,13 +103,6 @@ class PrintTest : public ::testing::Test {
     EXPECT_TRUE(term.ScriptDone()) << Dump(term.shown);
   }
 
-  TempFolder dir;
-  const std::string folder = dir.Path();
-  MemoryTerminal term;
-  Console con{term};
-  FakeClock clock;
-  MemoryPrinter printer;
-  RecordingStarter starter;
   PrintProgram program{con, clock, printer, starter, folder};
 };
 

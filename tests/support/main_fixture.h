@@ -13,12 +13,13 @@
 #include "platform/program_start.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
+#include "support/scripted_services.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {
 
-class MainProgramTest : public ::testing::Test {
+class MainProgramTest : public ::testing::Test, protected ScriptedServices {
  protected:
   // Record n as it stands on disk now.
   GolferRecord Stored(int n) const {
@@ -28,12 +29,6 @@ class MainProgramTest : public ::testing::Test {
   }
   std::string Bytes(const std::string& file) const { return ReadFile(p.PathOf(file)); }
 
-  TempFolder dir;
-  const std::string folder = dir.Path();
-  MemoryTerminal term;
-  Console con{term};
-  FakeClock clock;
-  RecordingStarter starter;
   MainProgram p{con, clock, starter, folder};
 };
 

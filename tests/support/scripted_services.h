@@ -1,0 +1,26 @@
+#pragma once
+// What a program under test runs on: a fresh league folder, the scripted
+// console, a clock set by hand, a printer that keeps what it gets and a
+// starter that starts nothing.
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/memory_terminal.h"
+#include "platform/printer.h"
+#include "platform/program_start.h"
+#include "support/temp_folder.h"
+
+namespace fairlog::test {
+
+struct ScriptedServices {
+  TempFolder dir;
+  const std::string folder = dir.Path();
+  MemoryTerminal term;
+  Console con{term};
+  FakeClock clock;
+  MemoryPrinter printer;
+  RecordingStarter starter;
+};
+
+}  // namespace fairlog::test
