@@ -1,10 +1,11 @@
-# Thin front over CMake: `make`, `make run`, `make test`, `make install PREFIX=...`.
+# Thin front over CMake: `make`, `make run`, `make test`, `make install PREFIX=...`,
+# `make sanitize`.
 BUILD   ?= build
 LEAGUE  ?= $(CURDIR)/league
 PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install bench fuzz clean
+.PHONY: all build run test install bench fuzz sanitize clean
 
 all: build
 
@@ -42,6 +43,48 @@ fuzz:
 	  -o $(FUZZ_BUILD)/course_reader_fuzz
 	$(FUZZ_BUILD)/course_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(FUZZ_BUILD)/course-corpus main/fuzz/corpus/course
+
+# The whole suite once more, alone, under AddressSanitizer (with
+# LeakSanitizer) and UndefinedBehaviorSanitizer, built by clang++ in a folder
+# of its own so that the Release build in $(BUILD) keeps its flags.
+# Reports go to files, not to stderr: the programs run full-screen in tmux,
+# where stderr is the pane and vanishes with it. The variables are exported
+# before the first tmux server starts, and tmux hands its environment to every
+# pane, so the programs under test report there too. In the combined runtime
+# the common flags of UBSAN_OPTIONS override those of ASAN_OPTIONS, so one
+# log_path serves both; log_exe_name puts the program's name in each file
+# name (report.Scorbox1.<pid>). The run fails when ctest fails or when any
+# report was written.
+# A build type of its own: -O1 keeps the stacks readable and the run quick.
+# -Wno-unknown-warning-option because clang does not know GCC's -Wno-restrict.
+# LeakSanitizer stops the process's threads with ptrace; that works here.
+# Where ptrace is refused it ends every program with a fatal error instead,
+# and detect_leaks=0 is then the way out.
+SAN_BUILD ?= $(BUILD)-sanitize
+SAN_LOGS   = $(abspath $(SAN_BUILD))/sanitizer-logs
+SAN_FLAGS  = -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all \
+             -Wno-unknown-warning-option
+SAN_LINK   = -fsanitize=address,undefined
+SAN_COMMON = log_path=$(SAN_LOGS)/report:log_exe_name=1
+SAN_ASAN   = $(SAN_COMMON):detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+SAN_UBSAN  = $(SAN_COMMON):print_stacktrace=1
+
+sanitize:
+	@command -v clang++ >/dev/null 2>&1 || { apt-get update && apt-get install -y clang; }
+	@echo 'int main() {}' | clang++ -x c++ -fsanitize=address,undefined -o /dev/null - 2>/dev/null || \
+	  { apt-get update && apt-get install -y libclang-rt-$$(clang++ -dumpversion | cut -d. -f1)-dev; }
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Sanitize \
+	  -DCMAKE_CXX_FLAGS_SANITIZE="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$(SAN_LINK)"
+	@rm -rf "$(SAN_LOGS)" && mkdir -p "$(SAN_LOGS)"
+	@export ASAN_OPTIONS='$(SAN_ASAN)' UBSAN_OPTIONS='$(SAN_UBSAN)'; status=0; \
+	cmake --build $(SAN_BUILD) -j $(JOBS) && \
+	  { cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS); } || status=1; \
+	for f in "$(SAN_LOGS)"/*; do \
+	  [ -e "$$f" ] || continue; status=1; echo "==== sanitizer report $$f"; cat "$$f"; \
+	done; \
+	if [ $$status -eq 0 ]; then echo "sanitize: no failures, no sanitizer reports"; \
+	else echo "sanitize: FAILED (reports, if any, in $(SAN_LOGS))"; fi; \
+	exit $$status
 
 clean:
 	rm -rf $(BUILD)
