@@ -31,7 +31,7 @@ TEST_F(MainMenuTest, AKeyDuringThePauseEndsItWithoutActing) {
   term.Type("8").Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_EQ(test::At(term.snaps[0], 4, 20, 41), "There are currently 0 records in the file");
+  test::ExpectScreen(term.snaps[0], "main_menu_no_records");
 }
 
 TEST_F(MainMenuTest, LettersShownButNotListedAreWrongKeys) {
@@ -40,8 +40,7 @@ TEST_F(MainMenuTest, LettersShownButNotListedAreWrongKeys) {
   term.Type("x");
   Run();
   ASSERT_EQ(term.snaps.size(), 3u);
-  for (const auto& s : term.snaps)
-    EXPECT_EQ(test::At(s, 22, 20, 42), " Wrong Number ! Press any key to continue ");
+  for (const auto& s : term.snaps) test::ExpectScreen(s, "main_menu_wrong_number");
   EXPECT_EQ(term.bells, 3);
   EXPECT_EQ(starter.started, "");
 }
@@ -53,7 +52,7 @@ TEST_F(MainMenuTest, HandOverKeysCloseTheFileAndStartTheirPrograms) {
   Run();
   EXPECT_EQ(starter.started, "Scorprn1;Scorprn1;Scorsrt1;Scordoc1;");
   ASSERT_EQ(term.snaps.size(), 4u);
-  EXPECT_EQ(test::At(term.snaps[0], 22, 30, 21), "not started in a test");
+  for (const auto& s : term.snaps) test::ExpectScreen(s, "main_menu_not_started");
   EXPECT_TRUE(program.state.file.IsOpen() == false);
 }
 
