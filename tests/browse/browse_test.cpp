@@ -4,6 +4,7 @@
 
 #include "data/course_stats.h"
 #include "screen/screen.h"
+#include "support/golden_screen.h"
 
 namespace fairlog::test {
 namespace {
@@ -28,8 +29,8 @@ TEST_F(BrowseTest, PrefixFindsTheFirstMatchThenPagesAndWraps) {
   for (const auto& s : term.snaps) shown.push_back(Shown(s));
   EXPECT_EQ(shown, (std::vector<std::string>{"LSMALL", "LSMITH", "LSMYTHE", "LTOM", "LSAM", "LTOM"}));
   EXPECT_EQ(p.state.browsePosition, 5);
-  EXPECT_EQ(At(term.snaps[0], 21, 17, 48), " <PgUp> = Previous Record, <PgDn> = Next Record.");
-  EXPECT_EQ(At(term.snaps.back(), 4, 3, 16), "Record #: 5 of 5");
+  ExpectScreen(term.snaps[0], "browse_scores_small");
+  ExpectScreen(term.snaps.back(), "browse_scores_tom");
 }
 
 TEST_F(BrowseTest, OneMeansTheFirstRecordOnlyWhenNoKeyStartsWithOne) {
@@ -51,7 +52,7 @@ TEST_F(BrowseTest, UnknownKeyIsReportedAndAnEmptyFileLeavesAtOnce) {
   Open({});
   term.Type("zz\r").Snap().Type(" ").Type("1\r");
   BrowseScores(p);
-  EXPECT_EQ(At(term.snaps[0], 22, 27, 27), "That Key Name was not Found");
+  ExpectScreen(term.snaps[0], "browse_scores_key_not_found");
   EXPECT_TRUE(term.ScriptDone());
 }
 
@@ -59,7 +60,7 @@ TEST_F(BrowseTest, EnterInThePagingLoopGoesBackToTheSearchPrompt) {
   Open(Keys({"ABE", "BOB"}));
   term.Type("b\r").Press(keys::Enter).Snap().Press(keys::Enter);
   BrowseScores(p);
-  EXPECT_EQ(Row(term.snaps[0], 7), "               Key Name:");
+  ExpectScreen(term.snaps[0], "browse_scores_prompt_again");
 }
 
 TEST_F(BrowseTest, TwoGolfersWithOneKeyAreBothShownAndEachWriteGoesToTheOneShown) {
@@ -80,9 +81,8 @@ TEST_F(BrowseTest, PersonnelBrowserPagesAndEditsTheGolferShown) {
   term.Type("c\r").Snap().Press(keys::PgDn).Snap().Press(keys::Esc);
   BrowsePersonnel(p);
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(At(term.snaps[0], 4, 3, 26), "Last Name: LCAL           ");
-  EXPECT_EQ(At(term.snaps[1], 4, 3, 26), "Last Name: LABE           ");
-  EXPECT_EQ(At(term.snaps[0], 22, 24, 34), " <D> = Mark a record for deletion.");
+  ExpectScreen(term.snaps[0], "browse_personnel_cal");
+  ExpectScreen(term.snaps[1], "browse_personnel_abe");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "data/course_stats.h"
 #include "screen/screen.h"
+#include "support/golden_screen.h"
 
 namespace fairlog::test {
 namespace {
@@ -85,28 +86,12 @@ TEST_F(ScoresTest, AddScreenPromptsAndTitles) {
     term.Press(keys::Enter).Snap().Type("n").Snap();
   });
   ASSERT_EQ(term.snaps.size(), 8u);
-  const auto& tees = term.snaps[0];
-  EXPECT_EQ(At(tees, 2, 21, 40), "  A D D  S C O R E S  T O  R E C O R D  ");
-  EXPECT_EQ(Row(tees, 21), "  Enter 113 below for slope rating if slope is not used at course.");
-  EXPECT_EQ(Row(tees, 22), "  Tee Options are B for Blue, W for White and R for Red.");
-  EXPECT_EQ(At(tees, 23, 1, 80), "  Tees used for following scores were (B or W or R): ? " + std::string(25, ' '));
-  const auto& pause = term.snaps[1];
-  EXPECT_EQ(Row(pause, 21), "  Enter a Carriage Return for both course rating and slope if score");
-  EXPECT_EQ(Row(pause, 22), "  is for home course. Enter a Carriage Return to continue.");
-  EXPECT_EQ(Row(pause, 23), "");
-  EXPECT_EQ(At(term.snaps[2], 21, 1, 12), "      Date: ");
-  EXPECT_EQ(Row(term.snaps[2], 22), "");
-  EXPECT_EQ(At(term.snaps[3], 21, 40, 12), "New Score:  ");
-  EXPECT_EQ(At(term.snaps[4], 22, 1, 26), "      New Course Rating:72");
-  EXPECT_EQ(At(term.snaps[4], 22, 40, 17), "New Slope Value: ");
-  const auto& save = term.snaps[5];
-  EXPECT_EQ(Row(save, 21), "      Press <S> to save this record as shown.");
-  EXPECT_EQ(Row(save, 22), "      Press <Esc> to quit without saving changes.");
-  EXPECT_EQ(Row(save, 23), "");
-  EXPECT_EQ(Row(term.snaps[6], 21), "      Enter another Score ? (Y/N)");
-  EXPECT_EQ(Row(term.snaps[6], 22), "");
-  // Back in the browser, the title the add screen left.
-  EXPECT_EQ(At(term.snaps[7], 2, 21, 41), "  B R O W S E  S C O R E  R E C O R D S  ");
+  const char* const screens[] = {"add_scores_tees",  "add_scores_pause", "add_scores_date",
+                                 "add_scores_score", "add_scores_slope", "add_scores_save",
+                                 "add_scores_another",
+                                 // back in the browser, the title the add screen left
+                                 "add_scores_back_in_browser"};
+  for (std::size_t i = 0; i < 8; ++i) ExpectScreen(term.snaps[i], screens[i]);
   EXPECT_EQ(Stored(1).totalScores, " 4 ");  // Enter at the save prompt wrote nothing
 }
 
@@ -120,22 +105,11 @@ TEST_F(ScoresTest, CorrectScreenPromptsInTheirOrder) {
     term.Snap().Type("1\r").Snap().Type("\r").Snap().Press(keys::Esc);
   });
   ASSERT_EQ(term.snaps.size(), 9u);
-  EXPECT_EQ(At(term.snaps[0], 2, 21, 40), "   C O R R E C T   S C O R E  D A T A   ");
-  const char* const rows[] = {
-      "      Enter number of Score date to be corrected: ?", "      Corrected Score Date is:?",
-      "      Enter number of Score to be corrected: ?",      "      Corrected Score is:?",
-      "      Enter number of the course rating to be corrected:?", "      Corrected Course Rating is:?",
-      "      Enter number of the slope value to be corrected:?",   "      Corrected Slope Value is:?"};
-  for (int i = 0; i < 8; ++i) {
-    const bool slot = i % 2 == 0;
-    EXPECT_EQ(At(term.snaps[static_cast<std::size_t>(i)], slot ? 21 : 22, 1, 80), PadTo(rows[i], 80)) << i;
-    // the slot number typed stays on row 21 while the value is asked
-    if (!slot) {
-      EXPECT_EQ(Row(term.snaps[static_cast<std::size_t>(i)], 21), std::string(rows[i - 1]) + " 1") << i;
-    }
-  }
-  EXPECT_EQ(Row(term.snaps[8], 22), "  Press <S> to save this record as shown and display new Handicap");
-  EXPECT_EQ(Row(term.snaps[8], 23), "  Press <Esc> to quit without saving changes.");
+  // While a value is asked, the slot number typed stays on row 21.
+  const char* const screens[] = {"correct_date_slot",   "correct_date_value",   "correct_score_slot",
+                                 "correct_score_value", "correct_rating_slot",  "correct_rating_value",
+                                 "correct_slope_slot",  "correct_slope_value",  "correct_save"};
+  for (std::size_t i = 0; i < 9; ++i) ExpectScreen(term.snaps[i], screens[i]);
 }
 
 TEST_F(ScoresTest, AnAnswerStartingWithTheDeletionMarkIsAskedAgain) {
@@ -183,9 +157,8 @@ TEST_F(ScoresTest, AnAnswerWithACommaIsAskedAgain) {
     term.Type("\r\r\r").Type("s");
   });
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start");
-  EXPECT_EQ(Row(term.snaps[0], 21), "      Enter number of Score date to be corrected: ?");
-  EXPECT_EQ(Row(term.snaps[1], 22), "      Corrected Score Date is:?");
+  ExpectScreen(term.snaps[0], "correct_date_slot_redo_from_start");
+  ExpectScreen(term.snaps[1], "correct_date_value_redo_from_start");
   const GolferRecord g = Stored(1);
   EXPECT_EQ(g.Entry(1).date, 75);
   EXPECT_EQ(g.Entry(2).date, 1002);
@@ -210,20 +183,14 @@ TEST_F(ScoresTest, DeleteRefusedWithNChangesNothingAndYesPurges) {
   const std::string before = ReadFile(p.PathOf("LeagData.Ran"));
   term.Type("d\r").Type("d").Snap().Type("n\r").Press(keys::Enter);
   BrowseScores(p);
-  EXPECT_NE(Row(term.snaps[0], 10).find("Are you sure you want to delete the record of F         DAN?"),
-            std::string::npos);
+  ExpectScreen(term.snaps[0], "delete_question_dan");
   EXPECT_EQ(ReadFile(p.PathOf("LeagData.Ran")), before);
   term.Type("d\r").Type("d").Type("y\r").Snap().Type(" ").Press(keys::Enter);
   BrowseScores(p);
   EXPECT_EQ(p.state.file.RecordCount(), 1);
   EXPECT_GT(p.state.browsePosition, p.state.file.RecordCount());  // beyond the last golfer
-  const ScreenBuffer& done = term.snaps[1];
-  EXPECT_EQ(Row(done, 6), " " + std::string(18, ' ') + "Checking Record Number: 2");
-  EXPECT_EQ(Row(done, 8), " " + std::string(18, ' ') + "Putting 1 records in DELETED.seq");
   // The question is gone; only the count of the new file stands there.
-  EXPECT_EQ(Row(done, 10), " " + std::string(18, ' ') + "LeagData.Ran now contains 1 records");
-  EXPECT_EQ(Row(done, 11), "");
-  EXPECT_EQ(Row(done, 23), std::string(26, ' ') + "Press any key to continue...");
+  ExpectScreen(term.snaps[1], "delete_done_dan");
   EXPECT_EQ(ReadFile(p.PathOf("DELETED.seq")).substr(0, 17), "\"DAN            \"");
 }
 

@@ -1,6 +1,7 @@
 // The course statistics menu, its entry screens and its view screens.
 #include "course/main_fixture.h"
 #include "main/screens.h"
+#include "support/golden_screen.h"
 
 namespace fairlog::test {
 namespace {
@@ -23,26 +24,19 @@ TEST_F(CourseScreens, MenuListsItsFiveItemsAndReturnsOnEscOrFive) {
     Run();
   }
   ASSERT_EQ(term.snaps.size(), 2u);
-  const ScreenBuffer& menu = term.snaps[0];
-  EXPECT_EQ(At(menu, 2, 19, 43), "      C O U R S E  S T A T S  M E N U      ");
-  EXPECT_EQ(At(menu, 5, 17, 48), "Enter a Selection (1 - 5) or press <Esc> to quit");
-  EXPECT_EQ(At(menu, 7, 2, 78), std::string(78, '='));
-  const char* const items[] = {"1 - Set HOME Course parameters.", "2 - View HOME Course parameters.",
-                               "3 - Set AWAY Course parameters.", "4 - View AWAY Course parameters.",
-                               "5 - Return to Main Menu."};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Row(menu, 8 + i), Cols({{1, kSide}, {7, items[i]}, {80, kSide}}));
+  // As first drawn: the clock is written only once the menu waits.
+  for (const ScreenBuffer& menu : term.snaps) ExpectScreen(menu, "course_menu");
 }
 
 TEST_F(CourseScreens, WrongKeyBeepsAndTheNextKeyIsNotActedOn) {
   term.Type("6").Snap().Type("1").Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(Row(term.snaps[0], 22), Cols({{20, " Wrong Number ! Press any key to continue "}}));
+  ExpectScreen(term.snaps[0], "course_menu_wrong_number");
   EXPECT_EQ(term.bells, 1);
   // "1" only ended the wait: the menu is back, not the entry screen, and the
   // message stays until a screen clears it.
-  EXPECT_EQ(At(term.snaps[1], 8, 7, 31), "1 - Set HOME Course parameters.");
-  EXPECT_EQ(Row(term.snaps[1], 22), Row(term.snaps[0], 22));
+  ExpectScreen(term.snaps[1], "course_menu_wrong_number");
   EXPECT_FALSE(FileExists(p.PathOf(kHomeCourseFile)));
 }
 
@@ -52,34 +46,10 @@ TEST_F(CourseScreens, HomeEntryAsksTheTenPromptsAndWritesTheFile) {
   term.Type("y").Press(keys::Enter).Snap().Press(keys::Enter).Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  const ScreenBuffer& s = term.snaps[0];
-  EXPECT_EQ(At(s, 2, 20, 42), "E N T E R  H O M E  C O U R S E  S T A T S");
-  EXPECT_EQ(Row(s, 4), Cols({{1, kSide}, {3, "Press Enter or <CR> if a parameter is not available."}, {80, kSide}}));
-  EXPECT_EQ(At(s, 5, 3, 60), "If a course SLOPE RATING is not available, please enter 113.");
-  EXPECT_EQ(At(s, 6, 3, 56), "Enter COURSE RATING as (for example), 71.4, or 72.0 etc.");
-  const char* const prompts[] = {
-      "Enter NAME of HOME COURSE: ? Quarry Oak",
-      "Enter the BLUE TEE COURSE RATING for the HOME course: ? 73.5",
-      "Enter the WHITE TEE COURSE RATING for the HOME course: ? 72.5",
-      "Enter the RED TEE COURSE RATING for the HOME course: ? 71.2",
-      "Enter the BLUE TEE SLOPE RATING for the HOME course: ? 124",
-      "Enter the WHITE TEE SLOPE RATING for the HOME course: ? 116",
-      "Enter the RED TEE SLOPE RATING for the HOME course: ? 113",
-      "Enter the BLUE TEE PAR RATING for the HOME course: ? 72",
-      "Enter the WHITE TEE PAR RATING for the HOME course: ? 71",
-      "Enter the RED TEE PAR RATING for the HOME course: ? 70",
-  };
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(Row(s, 7 + i), Cols({{1, kSide}, {3, prompts[i]}, {80, kSide}}));
-  EXPECT_EQ(At(s, 17, 2, 78), std::string(78, '='));
-  EXPECT_EQ(Row(s, 18),
-            Cols({{1, kSide}, {3, "Is the above ready to put into the Home Course Stats file?(Y or N)? y"}, {80, kSide}}));
-  EXPECT_EQ(Row(s, 21), "  Any of the above information may be changed or edited by putting");
-  EXPECT_EQ(Row(s, 22), "  the sequential file into a text editor and making desired changes.");
-  EXPECT_EQ(Row(s, 23), "  Press Enter or CR to continue.");
+  ExpectScreen(term.snaps[0], "home_entry_quarry_oak");
   EXPECT_EQ(Bytes(kHomeCourseFile), kQuarryOakLine);
   // Back on the menu with the work area and the messages cleared.
-  EXPECT_EQ(At(term.snaps[1], 8, 7, 31), "1 - Set HOME Course parameters.");
-  for (int r : {14, 16, 18, 21, 22, 23}) EXPECT_EQ(Row(term.snaps[1], r), r < 20 ? "║" + std::string(78, ' ') + "║" : "") << r;
+  ExpectScreen(term.snaps[1], "course_menu_back");
 }
 
 TEST_F(CourseScreens, AwayEntryHasItsOwnTextsAndEmptyAnswersAreEmptyFields) {
@@ -88,15 +58,8 @@ TEST_F(CourseScreens, AwayEntryHasItsOwnTextsAndEmptyAnswersAreEmptyFields) {
   TypeAnswers(answers);
   term.Type("Y").Press(keys::Enter).Snap().Press(keys::Enter).Press(keys::Esc);
   Run();
-  const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 2, 19, 43), "E N T E R  A W A Y  C O U R S E  S T A T S ");
-  EXPECT_EQ(At(s, 4, 3, 53), "If a SLOPE RATING is not available, please enter 113.");
-  EXPECT_EQ(At(s, 5, 3, 62), "Enter COURSE RATING as a 4 digit number, as 71.4, or 72.0 etc.");
-  EXPECT_EQ(At(s, 6, 3, 53), "Enter PAR RATING as a 2 digit number, as 70, 71, etc.");
-  EXPECT_EQ(At(s, 7, 3, 39), "Enter NAME of AWAY COURSE: ? Pine Hills");
-  EXPECT_EQ(At(s, 12, 3, 56), "Enter the WHITE TEE SLOPE RATING for the AWAY course: ? ");
-  EXPECT_EQ(At(s, 18, 3, 68), "Is the above ready to put into the AWAY Course Stats file?(Y or N)? ");
-  EXPECT_EQ(Row(s, 23), "  Press Enter or CR to continue.");
+  ASSERT_EQ(term.snaps.size(), 1u);
+  ExpectScreen(term.snaps[0], "away_entry_pine_hills");
   EXPECT_EQ(Bytes(kAwayCourseFile), "\"Pine Hills\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"70\"\r\n");
   EXPECT_FALSE(FileExists(p.PathOf(kHomeCourseFile)));
 }
@@ -105,9 +68,9 @@ TEST_F(CourseScreens, AnswerNWritesNothingAndStillWaitsForAKey) {
   struct Case {
     const char* key;
     const char* file;
-    const char* continueRow;  // the home screen shows no continue line after "n"
+    const char* screen;  // the home screen shows no continue line after "n", the away screen does
   };
-  for (const Case c : {Case{"1", kHomeCourseFile, ""}, Case{"3", kAwayCourseFile, "  Press Enter or CR to continue."}}) {
+  for (const Case c : {Case{"1", kHomeCourseFile, "home_entry_answer_n"}, Case{"3", kAwayCourseFile, "away_entry_answer_n"}}) {
     WriteFile(p.PathOf(c.file), kQuarryOakLine);
     term.snaps.clear();
     term.bells = 0;
@@ -117,8 +80,7 @@ TEST_F(CourseScreens, AnswerNWritesNothingAndStillWaitsForAKey) {
     term.Type("n").Press(keys::Enter).Snap().Type("x").Press(keys::Esc);
     Run();
     ASSERT_EQ(term.snaps.size(), 1u);
-    EXPECT_EQ(Row(term.snaps[0], 21), "") << c.key;
-    EXPECT_EQ(Row(term.snaps[0], 23), c.continueRow) << c.key;
+    ExpectScreen(term.snaps[0], c.screen);
     EXPECT_EQ(term.bells, 0) << c.key;
     EXPECT_EQ(Bytes(c.file), kQuarryOakLine) << c.key;
   }
@@ -131,11 +93,7 @@ TEST_F(CourseScreens, CommaOrQuoteInAnAnswerIsRefusedAndAskedAgain) {
   term.Type("Y").Press(keys::Enter).Press(keys::Enter).Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  for (const auto& s : term.snaps) {
-    EXPECT_EQ(Row(s, 24), "Redo from start");
-    EXPECT_EQ(Row(s, 7), Cols({{1, kSide}, {3, "Enter NAME of HOME COURSE: ?"}, {80, kSide}}));
-    EXPECT_EQ(Row(s, 8), Cols({{1, kSide}, {80, kSide}}));
-  }
+  for (const auto& s : term.snaps) ExpectScreen(s, "home_entry_redo_from_start");
   EXPECT_EQ(Bytes(kHomeCourseFile), kQuarryOakLine);
 }
 
@@ -148,8 +106,8 @@ TEST_F(CourseScreens, AFileThatCannotBeWrittenIsNamedAndNothingIsClaimed) {
   ASSERT_EQ(term.snaps.size(), 2u);
   EXPECT_NE(Row(term.snaps[0], 22).find(std::string(kHomeCourseFile) + ": Is a directory"), std::string::npos)
       << Dump(term.snaps[0]);
-  EXPECT_EQ(Row(term.snaps[1], 21), "");
-  EXPECT_EQ(Row(term.snaps[1], 23), "");
+  // The answers stay, without the lines that say the file was written.
+  ExpectScreen(term.snaps[1], "home_entry_not_written");
   EXPECT_TRUE(std::filesystem::is_empty(p.PathOf(kHomeCourseFile)));
 }
 
@@ -171,52 +129,34 @@ TEST_F(CourseScreens, ViewHomeShowsTheFieldsInTheirColumns) {
   term.Type("2").Snap().Press(keys::Enter).Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  const ScreenBuffer& s = term.snaps[0];
-  EXPECT_EQ(At(s, 2, 21, 39), "V I E W  H O M E  C O U R S E  D A T A ");
-  EXPECT_EQ(At(s, 5, 3, 63), "Ratings, from left to right, are for BLUE, WHITE, and RED Tees.");
-  EXPECT_EQ(At(s, 6, 2, 78), std::string(77, '=') + " ");
-  EXPECT_EQ(Row(s, 7), Cols({{1, kSide}, {3, "   C O U R S E  N A M E   "}, {35, "|"}, {37, "COURSE RATING"}, {51, "|"},
-                             {53, "SLOPE RATING"}, {65, "|"}, {67, "PAR RATING"}, {80, kSide}}));
-  EXPECT_EQ(At(s, 8, 2, 77), std::string(77, '='));
-  EXPECT_EQ(Row(s, 9), Cols({{1, kSide}, {3, "Quarry Oak"}, {35, "|"}, {37, "73.5"}, {42, "72.5"}, {47, "71.2"},
-                             {51, "|"}, {53, "124"}, {57, "116"}, {61, "113"}, {65, "|"}, {67, "72"}, {70, "71"},
-                             {73, "70"}, {75, "|"}, {80, kSide}}));
-  EXPECT_EQ(Row(s, 10), Cols({{1, kSide}, {80, kSide}}));
-  EXPECT_EQ(Row(s, 21), "  Press Enter or CR to continue.");
+  ExpectScreen(term.snaps[0], "view_home_quarry_oak");
   EXPECT_EQ(p.state.homeCourseName, "  Quarry Oak  ");
-  EXPECT_EQ(Row(term.snaps[1], 9), Cols({{1, kSide}, {7, "2 - View HOME Course parameters."}, {80, kSide}}));
+  ExpectScreen(term.snaps[1], "course_menu_back");
 }
 
 TEST_F(CourseScreens, ALongNameContinuesTheRowOnTheNext) {
+  // Up to 32 characters the fields follow on the name's row; a longer name
+  // has the row to itself and the fields go on the next.
   struct Case {
     std::string name;
-    int pipeRow;  // where the "|" of column 35 lands
+    const char* screen;
   };
-  for (const Case& c : {Case{std::string(32, 'N'), 9}, Case{std::string(33, 'N'), 10},
-                        Case{"Royal and Ancient Golf Club of the Far Hills", 10}}) {
+  for (const Case& c : {Case{std::string(32, 'N'), "view_away_name_32"}, Case{std::string(33, 'N'), "view_away_name_33"},
+                        Case{"Royal and Ancient Golf Club of the Far Hills", "view_away_name_44"}}) {
     term.snaps.clear();
     WriteFile(p.PathOf(kAwayCourseFile), "\"" + c.name + "\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
     term.Type("4").Snap().Press(keys::Enter).Press(keys::Esc);
     Run();
-    const ScreenBuffer& s = term.snaps.at(0);
-    EXPECT_EQ(At(s, 2, 20, 41), "  V I E W  A W A Y  C O U R S E  D A T A ");
-    const std::string fields = Cols({{35, "|"}, {37, "73.5"}, {42, "72.5"}, {47, "71.2"}, {51, "|"}, {53, "124"},
-                                     {57, "116"}, {61, "113"}, {65, "|"}, {67, "72"}, {70, "71"}, {73, "70"},
-                                     {75, "|"}, {80, kSide}});
-    if (c.pipeRow == 9) {
-      EXPECT_EQ(Row(s, 9), "║ " + c.name + fields.substr(34));
-    } else {
-      EXPECT_EQ(Row(s, 9), Cols({{1, kSide}, {3, c.name}, {80, kSide}}));
-      EXPECT_EQ(Row(s, 10), "║" + fields.substr(1));
-    }
+    ASSERT_EQ(term.snaps.size(), 1u);
+    ExpectScreen(term.snaps[0], c.screen);
   }
 }
 
 TEST_F(CourseScreens, ViewOfAMissingFileShowsEmptyFields) {
   term.Type("2").Snap().Press(keys::Enter).Press(keys::Esc);
   Run();
-  EXPECT_EQ(Row(term.snaps.at(0), 9),
-            Cols({{1, kSide}, {35, "|"}, {51, "|"}, {65, "|"}, {75, "|"}, {80, kSide}}));
+  ASSERT_EQ(term.snaps.size(), 1u);
+  ExpectScreen(term.snaps[0], "view_home_missing_file");
   EXPECT_FALSE(FileExists(p.PathOf(kHomeCourseFile)));
 }
 

@@ -30,9 +30,6 @@ class MainScreenTest : public MainProgramTest {
   }
 };
 
-// The frame's side, in the console's code page.
-inline const std::string kSide = "\xBA";
-
 // A row as expected, as UTF-8 like Row(): texts (code page 437) at their
 // columns, blanks between, trailing blanks cut.
 inline std::string Cols(std::initializer_list<std::pair<int, std::string>> parts) {

@@ -2,6 +2,7 @@
 // golfer's record; the deletion mark "*" is refused.
 #include "course/main_fixture.h"
 #include "main/screens.h"
+#include "support/golden_screen.h"
 
 namespace fairlog::test {
 namespace {
@@ -19,11 +20,8 @@ class TeeTypeScreen : public MainScreenTest {
 TEST_F(TeeTypeScreen, ShowsItsTextsAndPrompt) {
   term.Snap().Type("r").Press(keys::Enter);
   SetTeeType(p);
-  const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 2, 20, 41), "S E T  T E E  T Y P E  F O R  P L A Y E R");
-  EXPECT_EQ(Row(s, 10), Cols({{1, kSide}, {10, "Select the tee type which the player uses to establish"}, {80, kSide}}));
-  EXPECT_EQ(Row(s, 13), Cols({{1, kSide}, {10, "his home course competition handicap."}, {80, kSide}}));
-  EXPECT_EQ(Row(s, 15), Cols({{1, kSide}, {10, "TeeType is (B = Blue, W = White, R = Red):?"}, {80, kSide}}));
+  ASSERT_EQ(term.snaps.size(), 1u);
+  ExpectScreen(term.snaps[0], "tee_type");
 }
 
 TEST_F(TeeTypeScreen, TheFirstLetterIsStoredUnderTheCurrentRecordNumber) {
@@ -48,12 +46,9 @@ TEST_F(TeeTypeScreen, TheDeletionMarkIsRefusedAndAskedAgain) {
   term.Type("w").Press(keys::Enter);
   SetTeeType(p);
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(Row(term.snaps[0], 22), Cols({{10, "\xB3"}, {17, "\"*\" marks a golfer for deletion: enter B, W or R"},
-                                          {71, "\xB3"}}));
-  EXPECT_EQ(At(term.snaps[0], 23, 27, 27), " Press any key to continue ");
+  ExpectScreen(term.snaps[0], "tee_type_deletion_mark");
   // The box is gone and the prompt stands empty again.
-  EXPECT_EQ(Row(term.snaps[1], 22), "");
-  EXPECT_EQ(Row(term.snaps[1], 15), Cols({{1, kSide}, {10, "TeeType is (B = Blue, W = White, R = Red):?"}, {80, kSide}}));
+  ExpectScreen(term.snaps[1], "tee_type");
   EXPECT_EQ(term.tones, 2);
   EXPECT_EQ(Stored(3).teeType, 'W');
 }

@@ -1,6 +1,7 @@
 // A new golfer's first handicap: an existing handicap or his first scores,
 // then the question and the append to the file and the index.
 #include "entry_fixture.h"
+#include "support/golden_screen.h"
 
 namespace fairlog::test {
 namespace {
@@ -80,11 +81,10 @@ TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile
   Line("10");
   term.Snap().Press(Enter);
   Add();
-  EXPECT_EQ(At(term.snaps.at(0), 2, 20, 42), " A D D  E X I S T I N G  H A N D I C A P  ");
-  EXPECT_EQ(At(term.snaps.at(0), 8, 3, 54), "Tee Options are B for Blue, W for White and R for Red.");
-  EXPECT_EQ(At(term.snaps.at(0), 9, 3, 45), "Tees to be used to establish handicap are: ? ");
-  EXPECT_EQ(At(term.snaps.at(1), 10, 7, 30), "Enter the EXISTING HANDICAP:? ");
-  EXPECT_EQ(At(term.snaps.at(2), 23, 17, 48), "Is this correct and ready to put in file?  (Y/N)");
+  ASSERT_EQ(term.snaps.size(), 3u);
+  ExpectScreen(term.snaps[0], "existing_handicap_tees");
+  ExpectScreen(term.snaps[1], "existing_handicap_amount");
+  ExpectScreen(term.snaps[2], "existing_handicap_confirm");
   const GolferRecord r = NewGolfer();
   EXPECT_FLOAT_EQ(r.handicapIndex, 9.6f);
   EXPECT_EQ(r.keyName, FitField("SMITH", 15));
@@ -130,8 +130,7 @@ TEST_F(FirstScoresTest, AHandicapWithACommaIsAskedAgain) {
   Line("10");
   term.Press(Enter);
   Add();
-  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
-  EXPECT_EQ(At(term.snaps.at(0), 10, 7, 34), "Enter the EXISTING HANDICAP:?     ");
+  ExpectScreen(term.snaps.at(0), "existing_handicap_redo_from_start");
   EXPECT_EQ(NewGolfer().Entry(1).score, 82);
 }
 
@@ -142,8 +141,7 @@ TEST_F(FirstScoresTest, ACountWithACommaIsAskedAgain) {
   Score("1012", "90");
   term.Press(Enter);
   Add();
-  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
-  EXPECT_EQ(At(term.snaps.at(0), 13, 3, 30), "How many Scores to Enter?:    ");
+  ExpectScreen(term.snaps.at(0), "first_scores_count_redo_from_start");
   EXPECT_EQ(NewGolfer().totalScores, " 1 ");
 }
 
@@ -186,17 +184,11 @@ TEST_F(FirstScoresTest, ThreeScoresTypedOldestFirstAndNoIndexYet) {
   term.Press(Enter);
   Add();
   const ScreenBuffer& first = term.snaps.at(0);
-  EXPECT_EQ(At(first, 2, 17, 47), "P U T  S C O R E S  I N T O  N E W  R E C O R D");
-  EXPECT_EQ(At(first, 5, 7, 27), "  Key Name: SMITH          ");
-  EXPECT_EQ(At(first, 6, 7, 27), " Last Name: Smith          ");
-  EXPECT_EQ(At(first, 6, 40, 23), " First Name: John      ");
-  EXPECT_EQ(At(first, 8, 2, 77), std::string(77, '-'));
-  EXPECT_EQ(At(first, 11, 2, 6), "Da 3 :");
+  ExpectScreen(first, "first_scores_three_slot_3");
   EXPECT_EQ(first.cursorRow, 11);
   const ScreenBuffer& last = term.snaps.at(1);
   // The defaults are not shown.
-  EXPECT_EQ(At(last, 11, 2, 40), "Da 3 :12311  Sc:90 CR:     Sl:          ");
-  EXPECT_EQ(At(last, 9, 2, 6), "Da 1 :");
+  ExpectScreen(last, "first_scores_three_slot_1");
   EXPECT_EQ(last.cursorRow, 9);
   const GolferRecord r = NewGolfer();
   EXPECT_EQ(r.totalScores, " 3 ");
@@ -215,12 +207,7 @@ TEST_F(FirstScoresTest, TwelveScoresFillBothColumns) {
   Score("1001", "81");
   term.Press(Enter);
   Add();
-  const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 10, 42, 33), "Da 12 :1012  Sc:92 CR:70.2 Sl:110") << Dump(s);
-  EXPECT_EQ(At(s, 9, 42, 7), "Da 11 :");
-  EXPECT_EQ(At(s, 18, 2, 7), "Da 10 :");
-  EXPECT_EQ(At(s, 10, 2, 6), "Da 2 :");
-  EXPECT_EQ(At(s, 9, 2, 6), "Da 1 :");
+  ExpectScreen(term.snaps.at(0), "first_scores_twelve_slot_1");
   const GolferRecord r = NewGolfer();
   EXPECT_EQ(r.totalScores, " 12");
   for (int slot = 1; slot <= 12; ++slot)
@@ -249,8 +236,7 @@ TEST_F(FirstScoresTest, ACountOutsideOneToTwentyAsksForTeesAndCountAgain) {
   Score("1012", "90");
   term.Press(Enter);
   Add();
-  EXPECT_EQ(At(term.snaps.at(0), 9, 3, 39), "Tees used for following scores were: ? ");
-  EXPECT_EQ(At(term.snaps.at(0), 13, 3, 30), std::string(30, ' '));
+  ExpectScreen(term.snaps.at(0), "first_scores_tees_asked_again");
   const GolferRecord r = NewGolfer();
   EXPECT_EQ(r.totalScores, " 1 ");
   EXPECT_EQ(r.Entry(1), (ScoreEntry{1012, 90, 70.2f, 110.0f}));

@@ -1,5 +1,6 @@
 // The entry screen: key checks, moving between fields, Add and Edit modes.
 #include "entry_fixture.h"
+#include "support/golden_screen.h"
 
 namespace fairlog::test {
 namespace {
@@ -13,13 +14,7 @@ TEST_F(AddModeTest, ScreenShowsLabelsAndAdviceAndWaitsOnTheKey) {
   term.Snap().Press(Esc).Press(Esc);
   Add();
   const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 2, 19, 44), "    A D D   O R   E D I T   R E C O R D S   ");
-  EXPECT_EQ(At(s, 7, 7, 18), "         KeyName: ");
-  EXPECT_EQ(At(s, 9, 7, 18), "       Last Name: ");
-  EXPECT_EQ(At(s, 13, 7, 18), "           Phone: ");
-  EXPECT_EQ(At(s, 14, 2, 77), std::string(77, '='));
-  EXPECT_EQ(At(s, 15, 3, 74), "Enter an existing handicp or any old scores for new golfers after entering");
-  EXPECT_EQ(At(s, 19, 3, 48), "on the Main Menu. To exit now, press Escape key.");
+  ExpectScreen(s, "add_screen");
   EXPECT_EQ(s.cursorRow, 7);
   EXPECT_EQ(s.cursorCol, 25);
 }
@@ -28,9 +23,7 @@ TEST_F(AddModeTest, EmptyKeyExplainsAndEscLeavesWithNothingWritten) {
   OpenLeague();
   term.Press(Enter).Snap().Press(Esc);
   Add();
-  const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 4, 10, 46), "You MUST enter a KeyName, Press Escape to Exit");
-  EXPECT_EQ(At(s, 5, 10, 45), "Press Carriage Return to continue with entry.");
+  ExpectScreen(term.snaps.at(0), "add_empty_key");
   EXPECT_TRUE(term.ScriptDone());
   EXPECT_EQ(FileBytes(), "");
 }
@@ -42,8 +35,8 @@ TEST_F(AddModeTest, EmptyKeyThenAnyKeyStartsTheEntryAgain) {
   term.Press(Enter).Type("x").Snap().Press(Esc).Press(Esc);
   Add();
   const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 4, 10, 46), std::string(46, ' '));  // the message is gone
-  EXPECT_EQ(At(s, 7, 25, 15), std::string(15, ' '));
+  // The message is gone and the key empty; the clock stays from the wait.
+  ExpectScreen(s, "add_screen_again");
   EXPECT_EQ(s.cursorRow, 7);
   EXPECT_EQ(program.state.record.keyName, std::string(15, ' '));  // the record was cleared
 }
@@ -70,14 +63,7 @@ TEST_P(DuplicateKeyTest, ShowsTheGolferFoundAndLeavesWithoutAdding) {
   Line(GetParam());
   term.Snap().Press(Enter);
   Add();
-  const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 4, 3, 26), "Last Name: SMITH          ");
-  EXPECT_EQ(At(s, 4, 35, 22), "First Name: JOHN      ");
-  EXPECT_EQ(At(s, 4, 61, 17), "Record #: 0 of 2 ");
-  EXPECT_EQ(At(s, 5, 3, 25), "Street Address: 1 Main St");
-  EXPECT_EQ(At(s, 5, 60, 15), "Phone: 555-1234");
-  EXPECT_EQ(At(s, 8, 2, 78), std::string(78, '='));
-  EXPECT_EQ(At(s, 22, 19, 44), " KeyName exists - duplicates are not allowed");
+  ExpectScreen(term.snaps.at(0), "add_duplicate_key");
   EXPECT_TRUE(term.ScriptDone());
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(program.state.index.Count(), 2);
@@ -108,8 +94,7 @@ TEST_F(AddModeTest, KeyIsShownAndStoredUpperCasedAndFieldsPadded) {
   Add();
   EXPECT_EQ(At(term.snaps.at(0), 7, 25, 15), "SMITH          ");
   EXPECT_EQ(term.snaps.at(0).cursorRow, 8);
-  EXPECT_EQ(At(term.snaps.at(1), 21, 3, 40), "Do you wish to use an existing handicap?");
-  EXPECT_EQ(At(term.snaps.at(1), 22, 3, 49), "Enter <Y> if Yes, else enter a Carriage Return:? ");
+  ExpectScreen(term.snaps.at(1), "add_existing_handicap_question");
   const GolferRecord& r = program.state.record;
   EXPECT_EQ(r.keyName, "SMITH          ");
   EXPECT_EQ(r.entryDate, "07/04/93");
@@ -215,10 +200,7 @@ TEST_F(EditModeTest, ShowsTheStoredFieldsAndStartsOnTheDate) {
   term.Press(Esc);
   Edit();
   const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 2, 22, 38), "   E D I T  S C O R E  R E C O R D S  ");
-  EXPECT_EQ(At(s, 7, 7, 33), "         KeyName: JONES          ");
-  EXPECT_EQ(At(s, 8, 7, 26), "    Today's Date: 01/02/93");
-  EXPECT_EQ(At(s, 9, 7, 28), "       Last Name: JONESson  ");
+  ExpectScreen(s, "edit_jones");
   EXPECT_EQ(s.cursorRow, 8);
   EXPECT_EQ(FileBytes(), before);
 }
@@ -229,12 +211,8 @@ TEST_F(EditModeTest, SWritesTheGolferBackUnderHisOwnRecordNumber) {
   for (int f = 4; f <= 7; ++f) term.Press(Enter);
   term.Snap().Type("s");
   Edit();
-  const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 21, 22, 38), "Press <S> to save this record as shown");
-  EXPECT_EQ(At(s, 22, 21, 40), "Press <Esc> to quit without saving edits");
-  EXPECT_EQ(At(s, 23, 21, 39), "Press any other key to continue editing");
-  EXPECT_EQ(At(con.Screen(), 2, 20, 41), "  B R O W S E  S C O R E  R E C O R D S  ");
-  EXPECT_EQ(Row(con, 21), "");
+  ExpectScreen(term.snaps.at(0), "edit_jones_save_question");
+  ExpectScreen(con, "edit_jones_saved");
   GolferRecord expected = golfers[1];
   expected.lastName = FitField("Brown", 15);
   EXPECT_EQ(Stored(2), expected);
@@ -259,9 +237,8 @@ TEST_F(EditModeTest, AnyOtherKeyShowsTheRecordAgainAndGoesBackToTheDate) {
   term.Type("S");
   Edit();
   const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(At(s, 8, 7, 26), "    Today's Date: 12/12/93");
+  ExpectScreen(s, "edit_jones_new_date");
   EXPECT_EQ(s.cursorRow, 8);
-  EXPECT_EQ(Row(s, 21), "");
   EXPECT_EQ(Stored(2).entryDate, "12/12/93");
 }
 

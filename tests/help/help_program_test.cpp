@@ -2,37 +2,22 @@
 // its golden copy, the topic menu's keys and the hand-over to Scorbox1.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "help/help_program.h"
 #include "platform/console.h"
 #include "platform/memory_terminal.h"
 #include "platform/program_start.h"
+#include "support/golden_screen.h"
 #include "support/screen_text.h"
 
 namespace fairlog {
 namespace {
 
 using test::At;
+using test::ExpectScreen;
 using test::Row;
-
-// The 25 rows of a golden screen, trailing blanks trimmed as Row gives them.
-std::vector<std::string> Golden(const std::string& name) {
-  std::ifstream in(std::string(FAIRLOG_SOURCE_DIR) + "/tests/help/golden/" + name + ".txt");
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) rows.push_back(line);
-  return rows;
-}
-
-void ExpectScreen(const ScreenBuffer& screen, const std::string& name) {
-  const std::vector<std::string> golden = Golden(name);
-  ASSERT_EQ(golden.size(), 25u) << name;
-  for (int r = 1; r <= 25; ++r)
-    EXPECT_EQ(Row(screen, r), golden[static_cast<std::size_t>(r - 1)]) << name << ", row " << r;
-}
 
 class HelpProgramTest : public ::testing::Test {
  protected:

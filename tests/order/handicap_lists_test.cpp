@@ -116,26 +116,16 @@ TEST_F(HandicapListsTest, GroupListDialogueScreen) {
       keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 3u);
-  const auto& ask = term.snaps[0];
-  EXPECT_EQ(Row(ask, 2).substr(0, 3), "║");
-  EXPECT_EQ(At(ask, 2, 21, 40), "H A N D I C A P  L I S T  B Y  G R O U P");
-  EXPECT_EQ(At(ask, 4, 18, 46), "Press <Enter> to print a list of all Handicaps");
-  EXPECT_EQ(At(ask, 5, 24, 34), "Press <Esc> to return to Main Menu");
-  EXPECT_EQ(At(ask, 7, 7, 32), "Input name of your golf group:? ");
-  EXPECT_EQ(At(term.snaps[1], 8, 7, 32), "Enter Date to be put on list.? d");
-  const auto& go = term.snaps[2];
-  EXPECT_EQ(At(go, 2, 6, 8), "07/04/93");
-  EXPECT_EQ(At(go, 9, 7, 53), "Put paper in printer on third line below perforation.");
-  EXPECT_EQ(At(go, 10, 7, 58), "Make sure the printer power is on and printer is ON LINE!!");
-  EXPECT_EQ(At(go, 11, 7, 30), " Press <CR> to begin printing.");
+  ExpectScreen(term.snaps[0], "screens/groups_name");
+  ExpectScreen(term.snaps[1], "screens/groups_date");
+  ExpectScreen(term.snaps[2], "screens/groups_go_ahead");
 }
 
 TEST_F(HandicapListsTest, AscendingListAsksOnABareScreen) {
   AfterStartUp().Type("P").Snap().Type("club\r").Type("d\r").Press(keys::Esc).Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_EQ(Row(term.snaps[0], 1), "");
-  EXPECT_EQ(Row(term.snaps[0], 7), "      Input name of your golf group:?");
+  ExpectScreen(term.snaps[0], "screens/ascending_name");
 }
 
 }  // namespace

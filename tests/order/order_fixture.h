@@ -14,6 +14,7 @@
 #include "platform/memory_terminal.h"
 #include "platform/printer.h"
 #include "platform/program_start.h"
+#include "support/golden_screen.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
 #include "support/scripted_services.h"

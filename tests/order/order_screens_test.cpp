@@ -22,24 +22,8 @@ TEST_F(OrderScreensTest, StartUpShowsTheWelcomeBoxAndTheBuildThenTheMenu) {
   term.Snap().Elapse().Elapse().Snap().Press(keys::Esc);  // the menu once its clock is written
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  const auto& welcome = term.snaps[0];
-  EXPECT_EQ(At(welcome, 12, 31, 20), " Welcome to Fairlog ");
-  EXPECT_EQ(At(welcome, 8, 18, 1), "█");
-  EXPECT_EQ(At(welcome, 9, 19, 1), "░");
-  EXPECT_EQ(Row(welcome, 18), "                    3 records have been sorted and Indexed");
-  const auto& menu = term.snaps[1];
-  EXPECT_EQ(At(menu, 2, 29, 23), "     F A I R L O G     ");
-  EXPECT_EQ(At(menu, 4, 20, 41), "There are currently 3 records in the file");
-  EXPECT_EQ(At(menu, 6, 16, 49), "Enter a Selection (1 - 6), or press <Esc> to quit");
-  EXPECT_EQ(At(menu, 7, 2, 78), std::string(77, '=') + " ");
-  const char* const items[] = {
-      "1 - <P>rint A list of All Handicaps in Ascending order", "2 - <M>ake a list in  A B C D Handicap order.",
-      "3 - <B>rowse a list of records sorted by Handicap.",    "4 - <G>o back to Main Program Module.(Scorbox1)",
-      "5 - <H> ON-LINE HELP!!",                                "6 - <E>xit Program.",
-  };
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(At(menu, 9 + i, 12, static_cast<int>(std::string(items[i]).size())), items[i]);
-  EXPECT_EQ(At(menu, 2, 6, 8), "07/04/93");
-  EXPECT_EQ(At(menu, 2, 68, 8), "14:05:09");
+  ExpectScreen(term.snaps[0], "screens/welcome_3_records");
+  ExpectScreen(term.snaps[1], "screens/menu_3_records_with_clock");
   EXPECT_EQ(Row(con, 1), "");  // Esc clears the screen and ends
   EXPECT_FALSE(program.state.file.IsOpen());
 }
@@ -48,8 +32,8 @@ TEST_F(OrderScreensTest, AnAbsentDataFileIsLeftEmptyAndCountsNone) {
   term.Snap().Elapse().Snap().Type("6");
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(At(term.snaps[0], 18, 22, 37), "There are no records in the data file");
-  EXPECT_EQ(At(term.snaps[1], 4, 20, 41), "There are currently 0 records in the file");
+  ExpectScreen(term.snaps[0], "screens/welcome_no_records");
+  ExpectScreen(term.snaps[1], "screens/menu_no_records");
   EXPECT_EQ(ReadFile(folder + "/LeagData.Ran"), "");
   EXPECT_TRUE(Exists("LeagData.Ran"));
 }
@@ -59,31 +43,18 @@ TEST_F(OrderScreensTest, WrongKeyRingsAndItsAnswerIsNotActedOn) {
   AfterStartUp().Type("7").Snap().Type("1").Snap().Type("e");
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(At(term.snaps[0], 22, 20, 42), " Wrong Number ! Press any key to continue ");
+  ExpectScreen(term.snaps[0], "screens/menu_wrong_number");
   EXPECT_EQ(term.bells, 1);
   EXPECT_EQ(printer.output, "");  // the 1 only brought the menu back
-  EXPECT_EQ(Row(term.snaps[1], 22), "");
-  EXPECT_EQ(At(term.snaps[1], 9, 12, 8), "1 - <P>r");
+  ExpectScreen(term.snaps[1], "screens/menu_3_records");
 }
 
 TEST_F(OrderScreensTest, HelpPageReturnsOnAnyKey) {
   AfterStartUp().Type("h").Elapse().Snap().Type("z").Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  const auto& help = term.snaps[0];
-  EXPECT_EQ(At(help, 2, 30, 22), "O N  L I N E  H E L P ");
-  EXPECT_EQ(At(help, 4, 3, 31), "                d. Kesthc1.exe ");
-  EXPECT_EQ(At(help, 5, 3, 61), "This option will provide lists and schedules with the players");
-  EXPECT_EQ(At(help, 7, 2, 78), std::string(78, '='));
-  EXPECT_EQ(At(help, 8, 3, 55), "1 - <P>rint A list of All Handicaps in Ascending order ");
-  EXPECT_EQ(At(help, 11, 3, 65), "4 - <G>o back to Main Handicap Program                           ");
-  EXPECT_EQ(At(help, 13, 3, 17), "6 - Exit Program.");
-  EXPECT_EQ(At(help, 14, 1, 67), "║" + std::string(65, '=') + " ");
-  EXPECT_EQ(At(help, 16, 3, 69), "Option #2 prints all players in four groups; A, B, C, D. by handicap.");
-  EXPECT_EQ(At(help, 18, 3, 43), "Options #4, #5 and #6 are self explanatory.");
-  EXPECT_EQ(Row(help, 21), "  Press Enter or CR to continue.");
-  EXPECT_EQ(At(help, 2, 68, 8), "14:05:09");
-  EXPECT_EQ(At(term.snaps[1], 4, 20, 19), "There are currently");  // z only returned
+  ExpectScreen(term.snaps[0], "screens/help");
+  ExpectScreen(term.snaps[1], "screens/menu_no_records");  // z only returned
 }
 
 // The golfer on show: position row, handicap, last and first name.
@@ -113,15 +84,9 @@ TEST_F(OrderScreensTest, BrowsePagesByHandicapAndWrapsAround) {
     SCOPED_TRACE(i);
     ExpectShown(term.snaps[i], expected[i]);
   }
-  const auto& first = term.snaps[0];
-  EXPECT_EQ(At(first, 2, 20, 41), "   B R O W S E  S O R T  R E C O R D S   ");
-  EXPECT_EQ(At(first, 1, 1, 1), "╔");  // the menu's frame stays
-  EXPECT_EQ(At(first, 11, 7, 26), "(3) First Name: CHRISTOPHE");
-  EXPECT_EQ(At(first, 21, 11, 59), " Press <PgUp> for Previous record, <PgDn> for Next record. ");
-  EXPECT_EQ(At(first, 22, 24, 34), " Press <Esc> to exit to MAIN MENU.");
-  EXPECT_EQ(At(first, 2, 6, 8), "07/04/93");
+  ExpectScreen(term.snaps[0], "screens/browse_fitzwilliamsons");  // in the menu's frame
   EXPECT_EQ(program.state.position, 1);
-  EXPECT_EQ(At(term.snaps[8], 2, 29, 23), "     F A I R L O G     ");  // Esc went back to the menu
+  ExpectScreen(term.snaps[8], "screens/menu_3_records");  // Esc went back to the menu
 }
 
 TEST_F(OrderScreensTest, BrowseOfOneGolferShowsHimOnEveryPage) {
@@ -136,7 +101,7 @@ TEST_F(OrderScreensTest, BrowseOfAnEmptyFileReturnsAtOnce) {
   AfterStartUp().Type("3").Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_EQ(At(term.snaps[0], 4, 20, 41), "There are currently 0 records in the file");
+  ExpectScreen(term.snaps[0], "screens/menu_no_records");
 }
 
 TEST_F(OrderScreensTest, HandOverThatFailsSaysWhyAndReturnsToTheMenu) {
@@ -145,9 +110,8 @@ TEST_F(OrderScreensTest, HandOverThatFailsSaysWhyAndReturnsToTheMenu) {
   Run();
   EXPECT_EQ(starter.started, "Scorbox1;Scorbox1;");
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(At(term.snaps[0], 22, 30, 21), "not started in a test");
-  EXPECT_EQ(At(term.snaps[0], 23, 27, 27), " Press any key to continue ");
-  EXPECT_EQ(At(term.snaps[1], 4, 20, 41), "There are currently 3 records in the file");
+  ExpectScreen(term.snaps[0], "screens/menu_not_started");
+  ExpectScreen(term.snaps[1], "screens/menu_3_records");
   EXPECT_FALSE(program.state.file.IsOpen());
 }
 
@@ -168,9 +132,9 @@ TEST_F(OrderScreensTest, AStoppedPurgeIsSortedOutBeforeTheFileIsOpened) {
   term.Snap().Type(" ").Elapse().Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(At(term.snaps[0], 22, 23, 35), "A leftover LeagData.Bak was removed");
+  ExpectScreen(term.snaps[0], "screens/leftover_bak_removed");
   EXPECT_FALSE(Exists("LeagData.Bak"));
-  EXPECT_EQ(At(term.snaps[1], 4, 20, 41), "There are currently 3 records in the file");
+  ExpectScreen(term.snaps[1], "screens/menu_3_records");
 }
 
 TEST_F(OrderScreensTest, APurgeCopyWithoutTheDataFileEndsTheProgramUntouched) {

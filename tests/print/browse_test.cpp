@@ -30,11 +30,9 @@ TEST_F(BrowseTest, PagingWrapsAroundBothEnds) {
   EXPECT_EQ(Shown(2), "LAST NAME: ADAMS          ");
   EXPECT_EQ(Shown(3), "LAST NAME: CLARK          ");
   EXPECT_EQ(Shown(4), "LAST NAME: BAKER          ");
-  EXPECT_EQ(At(term.snaps[2], 4, 3, 17), "Record #: 1 of 3 ");
-  EXPECT_EQ(At(term.snaps[1], 4, 3, 17), "Record #: 3 of 3 ");
-  EXPECT_EQ(Row(term.snaps[0], 21), std::string(11, ' ') + "Press <PgUp> for Previous record, <PgDn> for Next record.");
-  EXPECT_EQ(Row(term.snaps[0], 22), std::string(2, ' ') + "Press <H> to print a Handicap card, Press <P> to print an individual record.");
-  EXPECT_EQ(Row(term.snaps[0], 23), std::string(26, ' ') + "<Esc> to exit to MAIN MENU.");
+  ExpectScreen(term.snaps[0], "screens/browse_baker");
+  ExpectScreen(term.snaps[1], "screens/browse_clark");
+  ExpectScreen(term.snaps[2], "screens/browse_adams");
 }
 
 TEST_F(BrowseTest, KeyNameEntries) {
@@ -78,28 +76,16 @@ TEST_F(BrowseTest, KeyNameEntries) {
 TEST_F(BrowseTest, RecordScreenOfAGolfer) {
   BrowseFor("CL").Snap().Press(keys::Esc).Press(keys::Esc);
   Run();
-  const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_NE(Row(s, 2).find("  B R O W S E  S C O R E  R E C O R D S   "), std::string::npos);
-  EXPECT_EQ(Row(s, 4), "║ Record #: 3 of 3           USGA HCAP NDX: 12.4        TEE TYPE: WHITE        ║");
-  EXPECT_EQ(Row(s, 5), "║ LAST NAME: CLARK              FIRST NAME: CY                                 ║");
+  ASSERT_EQ(term.snaps.size(), 1u);
   // home W slope 125: 12.4 x 125 / 113 = 13.7; away W slope 120: 13.2
-  EXPECT_EQ(Row(s, 6), "║ HOME COURSE: WILLOW RUN                          HOME CSE HCAP: 14           ║");
-  EXPECT_EQ(Row(s, 7), "║ AWAY COURSE: PINE HILLS                          AWAY CSE HCAP: 13           ║");
-  EXPECT_EQ(Row(s, 8), "║ Handicaps are based on  10  lowest scores.        TOTAL SCORES:  20          ║");
-  EXPECT_EQ(Row(s, 9), "║     * * D = Date - S = Score - C = Course Rating - R = Slope Rating * *      ║");
-  EXPECT_EQ(Row(s, 10), "║D 1: 7043  S 1: 80 C 1: 71.5 R 1: 125 D11: 0     S11: 0   C11: 0     R11: 0   ║");
-  EXPECT_EQ(Row(s, 11), "║D 2: 12203 S 2: 102C 2: 70.25R 2: 113 D12: 0     S12: 0   C12: 0     R12: 0   ║");
-  EXPECT_EQ(Row(s, 19), "║D10: 0     S10: 0  C10: 0    R10: 0   D20: 0     S20: 0   C20: 0     R20: 0   ║");
+  ExpectScreen(term.snaps[0], "screens/browse_clark");
 }
 
 TEST_F(BrowseTest, ABlankTeeShowsNoTeeNameAndHandicapsOfZero) {
   BrowseFor("BAKER").Snap().Press(keys::Esc).Press(keys::Esc);
   Run();
-  const ScreenBuffer& s = term.snaps.at(0);
-  EXPECT_EQ(TrimRight(At(s, 4, 57, 23)), "TEE TYPE:");
-  EXPECT_EQ(At(s, 6, 52, 17), "HOME CSE HCAP:  0");
-  EXPECT_EQ(At(s, 7, 52, 17), "AWAY CSE HCAP:  0");
-  EXPECT_EQ(At(s, 8, 3, 41), "Handicaps are based on  0  lowest scores.");
+  ASSERT_EQ(term.snaps.size(), 1u);
+  ExpectScreen(term.snaps[0], "screens/browse_baker");
 }
 
 TEST_F(BrowseTest, NoGolferIsShownUntilPagingBringsOneAndPOrHThenPrintNothing) {
@@ -120,7 +106,7 @@ TEST_F(BrowseTest, NoGolferIsShownUntilPagingBringsOneAndPOrHThenPrintNothing) {
 TEST_F(BrowseTest, AnyOtherKeyAsksForANewKeyName) {
   BrowseFor("A").Type("Q").Snap().Type("c").Press(keys::Enter).Snap().Press(keys::Esc).Press(keys::Esc);
   Run();
-  EXPECT_EQ(At(term.snaps.at(0), 4, 8, 66), "Enter the first characters of Key Name or enter 1 for first record");
+  ExpectScreen(term.snaps.at(0), "screens/browse_prompt_again");
   EXPECT_EQ(At(term.snaps.at(1), 5, 3, 16), "LAST NAME: CLARK");
 }
 

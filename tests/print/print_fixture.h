@@ -19,6 +19,7 @@
 #include "platform/program_start.h"
 #include "print/print_program.h"
 #include "screen/screen.h"
+#include "support/golden_screen.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
 #include "support/scripted_services.h"

@@ -50,15 +50,11 @@ TEST_F(ReportTest, RecordPrintAllAndPartial) {
   Line("").Snap().Press(keys::Esc).Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 5u);
-  EXPECT_EQ(Row(term.snaps[0], 1), "Printing record of ADAMS");
-  EXPECT_EQ(Row(term.snaps[0], 7), "Enter choice?");
-  EXPECT_NE(Row(term.snaps[1], 2).find("  P R I N T  A  R E C O R D  "), std::string::npos);
-  EXPECT_EQ(Row(term.snaps[1], 10), "║        Now printing individual record of Al Adams                            ║");
-  EXPECT_NE(Row(term.snaps[2], 2).find(" B  R  O  W  S  E   R  E  C  O  R  D  S "), std::string::npos);
-  EXPECT_EQ(At(term.snaps[2], 5, 3, 16), "LAST NAME: ADAMS");
+  ExpectScreen(term.snaps[0], "screens/record_print_choice");
+  ExpectScreen(term.snaps[1], "screens/record_printing");
+  ExpectScreen(term.snaps[2], "screens/record_printed");
   // An empty choice prints nothing; the record comes back on the bare screen.
-  EXPECT_EQ(Row(term.snaps[4], 1), "");
-  EXPECT_EQ(At(term.snaps[4], 5, 3, 16), "LAST NAME: ADAMS");
+  ExpectScreen(term.snaps[4], "screens/record_print_nothing");
   EXPECT_EQ(printer.reports, 2);
   ExpectPrinted(printer.output, "record_all_then_partial");
 }
@@ -120,10 +116,10 @@ TEST_F(ReportTest, OneCardFromTheBrowse) {
   Line("NOTEE").Type("H").Press(keys::Enter).Press(keys::Enter);
   Polls(1).Press(keys::Esc);
   Run();
-  EXPECT_NE(Row(term.snaps.at(0), 2).find("P R I N T  A  H C A P  C A R D "), std::string::npos);
-  EXPECT_EQ(At(term.snaps.at(0), 4, 21, 39), "Press <Enter> to print a handicap card.");
-  EXPECT_EQ(At(term.snaps.at(1), 10, 7, 37), " Press Enter or CR to begin printing.");
-  EXPECT_NE(Row(term.snaps.at(2), 2).find("F A I R L O G  P R I N T  M E N U"), std::string::npos);
+  ASSERT_EQ(term.snaps.size(), 3u);
+  ExpectScreen(term.snaps[0], "screens/card_prompt");
+  ExpectScreen(term.snaps[1], "screens/card_begin_printing");
+  ExpectScreen(term.snaps[2], "screens/program_menu");
   EXPECT_EQ(printer.reports, 2);
   ExpectPrinted(printer.output, "one_card_each");
 }
@@ -153,7 +149,8 @@ TEST_F(ReportTest, RunOfTwelveCardsKeepsStepWithTheLabels) {
   term.Type("1").Type("2").Snap().Press(keys::Enter).Press(keys::Enter);
   Polls(12).Press(keys::Esc).Press(keys::Esc);
   Run();
-  EXPECT_NE(Row(term.snaps.at(0), 2).find("  P R I N T  H C A P  C A R D S "), std::string::npos);
+  ASSERT_EQ(term.snaps.size(), 1u);
+  ExpectScreen(term.snaps[0], "screens/cards_prompt");
   EXPECT_EQ(PrintedLines(printer.output).size(), 135u);
   EXPECT_EQ(program.state.browsePosition, 13);
   ExpectPrinted(printer.output, "twelve_cards");

@@ -153,7 +153,8 @@ TEST_F(ScheduleTest, AFullPageOfFortySevenEndsTheRunByItself) {
   EXPECT_EQ(lines[13].substr(0, 12), " 0700 | 1  |");
   EXPECT_EQ(lines[59].substr(0, 13), " 1245 | 1  | ");  // 23 steps of 7 and 23 of 8 after 0700
   EXPECT_EQ(lines[60], " " + std::string(77, '='));
-  EXPECT_NE(Row(term.snaps.at(0), 2).find("G O L F  P R I N T  M E N U"), std::string::npos);
+  ASSERT_EQ(term.snaps.size(), 1u);
+  ExpectScreen(term.snaps[0], "screens/print_menu");
   ExpectPrinted(printer.output, "schedule_full_page");
 }
 
@@ -173,11 +174,10 @@ TEST_F(ScheduleTest, EscAtTheFirstKeyPrintsNothing) {
   Run();
   EXPECT_EQ(printer.output, "");
   ASSERT_EQ(term.snaps.size(), 3u);
-  EXPECT_EQ(At(term.snaps[0], 1, 1, 1), "╔");  // only the first-tee kind has a frame
-  EXPECT_EQ(At(term.snaps[1], 1, 1, 1), " ");
-  EXPECT_EQ(At(term.snaps[1], 8, 3, 64), "Make sure that printer power is on and that printer is ON LINE!!");
-  EXPECT_EQ(Row(term.snaps[2], 2), "             P R I N T  S H O T G U N  S T A R T  S C H E D U L E");
-  EXPECT_EQ(Row(term.snaps[2], 5), "           Press Escape key to exit. Press any other key to continue.");
+  // Only the first-tee kind has a frame.
+  ExpectScreen(term.snaps[0], "screens/first_tee_schedule_start");
+  ExpectScreen(term.snaps[1], "screens/two_tee_schedule_start");
+  ExpectScreen(term.snaps[2], "screens/shotgun_schedule_start");
 }
 
 TEST_F(ScheduleTest, PromptsOfTheFirstFoursome) {
@@ -189,15 +189,10 @@ TEST_F(ScheduleTest, PromptsOfTheFirstFoursome) {
   Line("0800");
   Foursome({"ZZ"});
   End();
-  const ScreenBuffer& dates = term.snaps.at(0);
-  EXPECT_EQ(Row(dates, 5), "      TourNament Date is ?");
-  EXPECT_EQ(Row(dates, 8), "");  // the printer line is taken away after the key
-  const ScreenBuffer& s = term.snaps.at(1);
-  EXPECT_EQ(Row(s, 6), "      TourNament Location is ? p");
-  EXPECT_EQ(Row(s, 8), "      Press Enter or CR to begin printing schedule.");
-  EXPECT_EQ(Row(s, 10), "  Press <CR> to begin entering schedule.");
-  EXPECT_EQ(Row(s, 11), "  To stop Entries type ZZ for First Player Name after last Name entry.");
-  EXPECT_EQ(Row(s, 12), "  Enter Starting Time (For example, 0800 or 1300). Do not use AM or PM ?");
+  ASSERT_EQ(term.snaps.size(), 2u);
+  // The printer line is taken away after the key.
+  ExpectScreen(term.snaps[0], "screens/two_tee_schedule_date");
+  ExpectScreen(term.snaps[1], "screens/two_tee_schedule_starting_time");
 }
 
 TEST_F(ScheduleTest, ConfigurationThatCannotServeIsSaidAndNothingIsPrinted) {
@@ -220,7 +215,7 @@ TEST_F(ScheduleTest, ConfigurationThatCannotServeIsSaidAndNothingIsPrinted) {
     EXPECT_TRUE(t.ScriptDone()) << c.what;
     ASSERT_EQ(t.snaps.size(), 2u);
     EXPECT_NE(Row(t.snaps[0], 22).find(c.message), std::string::npos) << c.what << "\n" << Dump(t.snaps[0]);
-    EXPECT_NE(Row(t.snaps[1], 2).find("G O L F  P R I N T  M E N U"), std::string::npos) << c.what;
+    ExpectScreen(t.snaps[1], "screens/print_menu");
   }
   EXPECT_EQ(printer.output, "");
 }

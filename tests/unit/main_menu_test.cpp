@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/golden_screen.h"
 #include "support/main_fixture.h"
 
 namespace fairlog {
@@ -21,31 +22,8 @@ TEST_F(MainMenuTest, StartUpShowsTheWelcomeBoxAndTheCountThenTheMenu) {
   term.Snap().Elapse().Elapse().Snap().Type("8");
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  const auto& welcome = term.snaps[0];
-  EXPECT_EQ(test::At(welcome, 12, 32, 18), "Welcome to Fairlog");
-  EXPECT_EQ(test::At(welcome, 8, 18, 1), "█");
-  EXPECT_EQ(test::Row(welcome, 18), "                    12 records have been sorted and Indexed");
-  const auto& menu = term.snaps[1];
-  EXPECT_EQ(test::At(menu, 2, 30, 21), "    F A I R L O G    ");
-  EXPECT_EQ(test::At(menu, 4, 20, 42), "There are currently 12 records in the file");
-  EXPECT_EQ(test::At(menu, 5, 15, 51), "Enter a Selection (1 - 8)  or <Letter> of selection");
-  EXPECT_EQ(test::At(menu, 6, 30, 22), "Or press <Esc> to quit");
-  EXPECT_EQ(test::At(menu, 7, 2, 78), std::string(78, '='));
-  const std::string items[] = {
-      "1 - Set and View Course parameters.",
-      "2 - <P>ut a new golfer into data record.",
-      "3 - <B>rowse, Delete, Correct Scores, Add Scores.",
-      "4 - <V)iew, Edit or Delete Personnel and golf data records.",
-      "5 - <J>ump to print menu.(Scorprn1)",
-      "6 - <C>all Sort Handicap Routines.(Scorsrt1)",
-      "7 - Go to HELP Module.",
-      "8 - <X>it Program.",
-  };
-  for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(test::At(menu, 8 + i, 2, 78), std::string(5, ' ') + items[i] + std::string(73 - items[i].size(), ' '));
-  EXPECT_EQ(test::Row(menu, 21), "  Execute Option #1 on initial entry of data into program or change in");
-  EXPECT_EQ(test::Row(menu, 22), "  home course. This is essential to establish a home course handicap.");
-  EXPECT_EQ(test::At(menu, 2, 6, 8), "07/04/93");
+  test::ExpectScreen(term.snaps[0], "welcome_12_records");
+  test::ExpectScreen(term.snaps[1], "main_menu_12_records");
   EXPECT_EQ(Row(con, 1), "");  // ending clears the screen
 }
 
@@ -53,7 +31,7 @@ TEST_F(MainMenuTest, AKeyDuringThePauseEndsItWithoutActing) {
   term.Type("8").Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_EQ(test::At(term.snaps[0], 4, 20, 41), "There are currently 0 records in the file");
+  test::ExpectScreen(term.snaps[0], "main_menu_no_records");
 }
 
 TEST_F(MainMenuTest, LettersShownButNotListedAreWrongKeys) {
@@ -62,8 +40,7 @@ TEST_F(MainMenuTest, LettersShownButNotListedAreWrongKeys) {
   term.Type("x");
   Run();
   ASSERT_EQ(term.snaps.size(), 3u);
-  for (const auto& s : term.snaps)
-    EXPECT_EQ(test::At(s, 22, 20, 42), " Wrong Number ! Press any key to continue ");
+  for (const auto& s : term.snaps) test::ExpectScreen(s, "main_menu_wrong_number");
   EXPECT_EQ(term.bells, 3);
   EXPECT_EQ(starter.started, "");
 }
@@ -75,7 +52,7 @@ TEST_F(MainMenuTest, HandOverKeysCloseTheFileAndStartTheirPrograms) {
   Run();
   EXPECT_EQ(starter.started, "Scorprn1;Scorprn1;Scorsrt1;Scordoc1;");
   ASSERT_EQ(term.snaps.size(), 4u);
-  EXPECT_EQ(test::At(term.snaps[0], 22, 30, 21), "not started in a test");
+  for (const auto& s : term.snaps) test::ExpectScreen(s, "main_menu_not_started");
   EXPECT_TRUE(program.state.file.IsOpen() == false);
 }
 

@@ -6,12 +6,14 @@
 #include "platform/memory_terminal.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "support/golden_screen.h"
 #include "support/screen_text.h"
 
 namespace fairlog {
 namespace {
 
 using test::At;
+using test::ExpectScreen;
 using test::Row;
 
 class ScreenTest : public ::testing::Test {
@@ -36,46 +38,22 @@ TEST_F(ScreenTest, CenterTextPutsTheOddBlankOnTheRight) {
 
 TEST_F(ScreenTest, MainFrameHasItsHeaderBandAndEveryCellCanBeWritten) {
   DrawMainFrame(con);
-  EXPECT_EQ(Row(con, 1), "╔" + [] { std::string s; for (int i = 2; i <= 79; ++i) s += (i == 18 || i == 63) ? "╦" : "═"; return s; }() + "╗");
-  EXPECT_EQ(At(con, 2, 1, 1), "║");
-  EXPECT_EQ(At(con, 2, 18, 1), "║");
-  EXPECT_EQ(At(con, 2, 63, 1), "║");
-  EXPECT_EQ(At(con, 2, 80, 1), "║");
-  EXPECT_EQ(At(con, 3, 1, 1), "╠");
-  EXPECT_EQ(At(con, 3, 18, 1), "╩");
-  EXPECT_EQ(At(con, 3, 63, 1), "╩");
-  EXPECT_EQ(At(con, 3, 80, 1), "╣");
-  EXPECT_EQ(At(con, 20, 1, 1), "╚");
-  EXPECT_EQ(At(con, 20, 80, 1), "╝");
-  EXPECT_EQ(At(con, 19, 80, 1), "║");
+  ExpectScreen(con, "main_frame");
   con.Write(25, 80, "\xDB");
   EXPECT_EQ(At(con, 25, 80, 1), "█");
 }
 
 TEST_F(ScreenTest, BoxesAndTheNarrowestBox) {
   DrawSingleBox(con, 21, 10, 23, 71);
-  EXPECT_EQ(At(con, 21, 10, 1), "┌");
-  EXPECT_EQ(At(con, 21, 11, 60), [] { std::string s; for (int i = 0; i < 60; ++i) s += "─"; return s; }());
-  EXPECT_EQ(At(con, 21, 71, 1), "┐");
-  EXPECT_EQ(At(con, 22, 10, 1), "│");
-  EXPECT_EQ(At(con, 23, 71, 1), "┘");
+  ExpectScreen(con, "single_box");
   con.Clear();
   DrawDoubleBox(con, 5, 10, 7, 11);
-  EXPECT_EQ(At(con, 5, 10, 2), "╔╗");
-  EXPECT_EQ(At(con, 6, 10, 2), "║║");
-  EXPECT_EQ(At(con, 7, 10, 2), "╚╝");
+  ExpectScreen(con, "narrowest_double_box");
 }
 
 TEST_F(ScreenTest, WelcomeBoxHasAShadedAndASolidRing) {
   DrawWelcomeBox(con, 10, 20, 14, 61);
-  EXPECT_EQ(At(con, 10, 20, 1), "╔");
-  EXPECT_EQ(At(con, 14, 61, 1), "╝");
-  EXPECT_EQ(At(con, 9, 19, 1), "░");
-  EXPECT_EQ(At(con, 15, 62, 1), "░");
-  EXPECT_EQ(At(con, 12, 19, 1), "░");
-  EXPECT_EQ(At(con, 8, 18, 1), "█");
-  EXPECT_EQ(At(con, 16, 63, 1), "█");
-  EXPECT_EQ(At(con, 12, 63, 1), "█");
+  ExpectScreen(con, "welcome_box");
   EXPECT_EQ(Row(con, 8).size(), Row(con, 16).size());
 }
 
@@ -83,9 +61,7 @@ TEST_F(ScreenTest, PressAnyKeyDrawsItsBoxWaitsAndClears) {
   term.Snap().Type("q");
   PressAnyKey(con, "");
   ASSERT_EQ(term.snaps.size(), 1u);
-  const auto& shown = term.snaps[0];
-  EXPECT_EQ(test::At(shown, 21, 10, 1), "┌");
-  EXPECT_EQ(test::At(shown, 23, 27, 27), " Press any key to continue ");
+  ExpectScreen(term.snaps[0], "press_any_key");
   EXPECT_EQ(term.tones, 1);
   EXPECT_TRUE(term.ScriptDone());
   for (int r = 21; r <= 23; ++r) EXPECT_EQ(Row(con, r), "");

@@ -1,0 +1,35 @@
+#pragma once
+// Whole screens compared with golden copies, so that a screen test reads as
+// the screen it means. A golden file is tests/<area>/golden/<name>.txt: 25
+// lines, each row as UTF-8 with its trailing blanks trimmed (as Row gives it).
+// With FAIRLOG_UPDATE_GOLDEN=1 in the environment the files are written from
+// the screens instead of compared; look at each one before committing it.
+#include <source_location>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/screen_buffer.h"
+
+namespace fairlog::test {
+
+// Compares with (or, when updating, writes) the golden file of folder/name.
+void ExpectScreenIn(const std::string& goldenFolder, const ScreenBuffer& screen, const std::string& name,
+                    std::source_location where = std::source_location::current());
+
+#ifdef FAIRLOG_TEST_AREA
+// The golden folder of the test program's own area, tests/<area>/golden.
+inline std::string GoldenFolder() {
+  return std::string(FAIRLOG_SOURCE_DIR) + "/tests/" + FAIRLOG_TEST_AREA + "/golden";
+}
+
+inline void ExpectScreen(const ScreenBuffer& screen, const std::string& name,
+                         std::source_location where = std::source_location::current()) {
+  ExpectScreenIn(GoldenFolder(), screen, name, where);
+}
+inline void ExpectScreen(const Console& con, const std::string& name,
+                         std::source_location where = std::source_location::current()) {
+  ExpectScreenIn(GoldenFolder(), con.Screen(), name, where);
+}
+#endif
+
+}  // namespace fairlog::test
