@@ -33,8 +33,9 @@ bench: build
 # only the seed corpus). FUZZ_SECONDS sets how long it runs.
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_SOURCES  = main/fuzz/course_reader_fuzz.cpp data/course_stats.cpp platform/files.cpp \
-                screen/numform.cpp screen/numtext.cpp
+FUZZ_CORPUS   = tests/course/fuzz/corpus/course
+FUZZ_SOURCES  = tests/course/fuzz/course_reader_fuzz.cpp data/course_stats.cpp platform/files.cpp \
+                text/numform.cpp text/numtext.cpp
 
 fuzz:
 	@command -v clang++ >/dev/null 2>&1 || { apt-get update && apt-get install -y clang; }
@@ -42,7 +43,7 @@ fuzz:
 	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. $(FUZZ_SOURCES) \
 	  -o $(FUZZ_BUILD)/course_reader_fuzz
 	$(FUZZ_BUILD)/course_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	  $(FUZZ_BUILD)/course-corpus main/fuzz/corpus/course
+	  $(FUZZ_BUILD)/course-corpus $(FUZZ_CORPUS)
 
 # The whole suite once more, alone, under AddressSanitizer (with
 # LeakSanitizer) and UndefinedBehaviorSanitizer, built by clang++ in a folder

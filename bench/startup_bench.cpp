@@ -8,9 +8,10 @@
 #include "main/main_program.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "platform/program_start.h"
 #include "support/league_files.h"
+#include "support/test_doubles.h"
 
 namespace fairlog {
 namespace {
@@ -27,7 +28,7 @@ void StartUpWith500Golfers(benchmark::State& state) {
     RecordingStarter starter;
     MainProgram program(con, clock, starter, folder);
     program.StartUp();
-    program.MainMenu();  // draws the menu, then reads the 8
+    program.Menu();  // draws the menu, then reads the 8
     benchmark::DoNotOptimize(program.state.index.Count());
   }
   std::filesystem::remove_all(folder);

@@ -1,8 +1,8 @@
 #include "data/course_stats.h"
 
 #include "platform/files.h"
-#include "screen/numform.h"
-#include "screen/numtext.h"
+#include "text/numform.h"
+#include "text/numtext.h"
 
 namespace fairlog {
 namespace {

@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace fairlog {
+#include "data/league_files.h"
 
-inline constexpr const char* kHomeCourseFile = "HoCseDat.Seq";
-inline constexpr const char* kAwayCourseFile = "AwCseDat.Seq";
+namespace fairlog {
 
 struct CourseStats {
   static constexpr int kFields = 10;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -12,38 +13,30 @@ namespace fairlog {
 
 void GolferFile::Open(const std::string& path) {
   Close();
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
+  UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+  if (!fd.Valid() && errno == ENOENT) {
     // A missing data file is created empty, but never while a purge's work
     // files are there: they may hold the league.
     const std::string folder = path.substr(0, path.rfind('/') + 1);
-    for (const char* work : {"GolfDele.DAT", "LeagData.Bak"}) {
+    for (const char* work : {kPurgeCopyFile, kPurgeBackupFile}) {
       if (FileExists(folder + work)) throw FileError(folder + work + ": an unfinished deletion is in the way");
     }
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd.Reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
   }
-  if (fd < 0) ThrowFileError(path, errno);
+  if (!fd.Valid()) ThrowFileError(path, errno);
   struct stat st{};
-  if (::fstat(fd, &st) != 0) {
-    int err = errno;
-    ::close(fd);
-    ThrowFileError(path, err);
-  }
+  if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);
   const long long records = static_cast<long long>(st.st_size) / static_cast<long long>(GolferRecord::kSize);
   if (records > kMaxGolfers) {
-    ::close(fd);
     throw FileError(path + ": holds " + std::to_string(records) + " golfers; the league keeps at most " +
                     std::to_string(kMaxGolfers));
   }
-  fd_ = fd;
+  fd_ = std::move(fd);
   path_ = path;
   count_ = static_cast<int>(records);
 }
 
-void GolferFile::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
+void GolferFile::Close() { fd_.Reset(); }
 
 GolferRecord GolferFile::Read(int n) const {
   if (n < 1 || n > count_) throw FileError(path_ + ": there is no record " + std::to_string(n));
@@ -51,7 +44,7 @@ GolferRecord GolferFile::Read(int n) const {
   const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(GolferRecord::kSize);
   std::size_t done = 0;
   while (done < b.size()) {
-    ssize_t got = ::pread(fd_, b.data() + done, b.size() - done, at + static_cast<off_t>(done));
+    ssize_t got = ::pread(fd_.Get(), b.data() + done, b.size() - done, at + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ThrowFileError(path_, errno);
     if (got == 0) throw FileError(path_ + ": record " + std::to_string(n) + " is cut short");
@@ -69,12 +62,12 @@ void GolferFile::Write(int n, const GolferRecord& record) {
   // during the save leaves the old record or the new one.
   std::size_t done = 0;
   while (done < b.size()) {
-    ssize_t put = ::pwrite(fd_, b.data() + done, b.size() - done, at + static_cast<off_t>(done));
+    ssize_t put = ::pwrite(fd_.Get(), b.data() + done, b.size() - done, at + static_cast<off_t>(done));
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) ThrowFileError(path_, errno);
     done += static_cast<std::size_t>(put);
   }
-  if (::fdatasync(fd_) != 0) ThrowFileError(path_, errno);
+  if (::fdatasync(fd_.Get()) != 0) ThrowFileError(path_, errno);
   if (n == count_ + 1) ++count_;
 }
 

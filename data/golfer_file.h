@@ -3,16 +3,14 @@
 #include <string>
 
 #include "data/golfer_record.h"
+#include "data/league_files.h"
+#include "platform/unique_fd.h"
 
 namespace fairlog {
-
-inline constexpr const char* kDataFileName = "LeagData.Ran";
-inline constexpr int kMaxGolfers = 500;
 
 class GolferFile {
  public:
   GolferFile() = default;
-  ~GolferFile() { Close(); }
   GolferFile(const GolferFile&) = delete;
   GolferFile& operator=(const GolferFile&) = delete;
 
@@ -20,7 +18,7 @@ class GolferFile {
   // records is refused (FileError) before anything is written.
   void Open(const std::string& path);
   void Close();
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_.Valid(); }
   const std::string& Path() const { return path_; }
 
   // The file length divided by 369; a partial last record is not counted.
@@ -32,7 +30,7 @@ class GolferFile {
 
  private:
   std::string path_;
-  int fd_ = -1;
+  UniqueFd fd_;
   int count_ = 0;
 };
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "screen/numform.h"
-#include "screen/numtext.h"
-#include "screen/screen.h"
+#include "text/numform.h"
+#include "text/numtext.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {

@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "data/exchange_sort.h"
-#include "platform/console.h"
-#include "screen/numform.h"
-#include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 
@@ -41,8 +39,8 @@ bool KeyIndex::FindKey(std::string_view key, const GolferFile& file, GolferRecor
   return true;
 }
 
-bool KeyIndex::FindKeyPrefix(std::string_view prefix, PrefixRule rule, const GolferFile& file, GolferRecord& buffer) {
-  if (prefix.empty()) return false;
+int KeyIndex::FindKeyPrefix(std::string_view prefix, PrefixRule rule) const {
+  if (prefix.empty()) return 0;
   auto keyAt = [&](int pos) {
     return rule == PrefixRule::Trimmed ? TrimRight(Entry(pos).keyName) : Entry(pos).keyName;
   };
@@ -59,60 +57,33 @@ bool KeyIndex::FindKeyPrefix(std::string_view prefix, PrefixRule rule, const Gol
     if (prefix > std::string_view(b)) lo = mid + 1;
     else hi = mid - 1;
   }
-  if (match == 0) return false;
+  if (match == 0) return 0;
   while (match > 1 && starts(match - 1)) --match;
-  Load(match, file, buffer);
-  return true;
+  return match;
 }
 
-bool ShowBuildStart(Console& con, int recordCount, const BuildMessages& messages) {
-  if (recordCount == 0) {
-    CenterText(con, 18, messages.noRecords);
-    return false;
-  }
-  CenterText(con, 18, "Sorting by Key Name and building the Index...");
-  con.SetCursorShape(0, 13);
-  con.MoveCursor(18, 63);
-  con.ShowCursor(true);
-  con.Flush();
-  return true;
-}
-
-void ShowBuildEnd(Console& con, int recordCount) {
-  if (recordCount > 0) {
-    ClearBlock(con, 18, 18, 6, 70);
-    con.Write(18, 20, FreeInt(recordCount) + "records have been sorted and Indexed");
-  }
-  con.SetCursorShape(11, 13);
-  con.ShowCursor(true);
-}
-
-void BuildIndex(Console& con, GolferFile& file, const std::string& path, KeyIndex& index, GolferRecord& buffer,
-                const BuildMessages& messages) {
+void BuildIndex(GolferFile& file, const std::string& path, KeyIndex& index, GolferRecord& buffer,
+                BuildObserver& observer) {
   file.Close();
   file.Open(path);
   index.Clear();
   const int n = file.RecordCount();
-  if (ShowBuildStart(con, n, messages)) {
-    for (int r = 1; r <= n; ++r) {
-      buffer = file.Read(r);
-      index.Append(IndexEntry{static_cast<std::int16_t>(r), buffer.keyName});
-    }
-    index.Sort();
+  observer.Started(n);
+  for (int r = 1; r <= n; ++r) {
+    buffer = file.Read(r);
+    index.Append(IndexEntry{static_cast<std::int16_t>(r), buffer.keyName});
   }
-  ShowBuildEnd(con, n);
+  observer.Sorting();
+  index.Sort();
+  observer.Finished(n);
 }
 
-void AddIndexEntry(Console& con, KeyIndex& index, int recordNumber, const std::string& keyName) {
+void AddIndexEntry(KeyIndex& index, int recordNumber, const std::string& keyName, BuildObserver& observer) {
   if (index.Count() >= kMaxGolfers) throw std::logic_error("the key-name index is full");
   index.Append(IndexEntry{static_cast<std::int16_t>(recordNumber), FitField(keyName, GolferRecord::kKeyNameWidth)});
-  ClearBlock(con, 23, 23, 1, 80);
-  con.SetCursorShape(0, 13);
-  con.MoveCursor(23, 63);
-  con.ShowCursor(true);
-  con.Flush();
+  observer.Sorting();
   index.Sort();
-  con.SetCursorShape(11, 13);
+  observer.Finished(index.Count());
 }
 
 }  // namespace fairlog

@@ -9,8 +9,6 @@
 
 namespace fairlog {
 
-class Console;
-
 struct IndexEntry {
   std::int16_t recordNumber = 0;
   std::string keyName;  // 15 characters, blank-padded
@@ -32,12 +30,16 @@ class KeyIndex {
 
   // Exact lookup of a key; on success reads the golfer and sets CurrentEntry.
   bool FindKey(std::string_view key, const GolferFile& file, GolferRecord& buffer);
-  // The first entry in key order whose key starts with prefix.
-  bool FindKeyPrefix(std::string_view prefix, PrefixRule rule, const GolferFile& file, GolferRecord& buffer);
+  // The position of the first entry in key order whose key starts with
+  // prefix; 0 when none does (or the prefix is empty).
+  int FindKeyPrefix(std::string_view prefix, PrefixRule rule) const;
   // Reads the golfer of entry `position` by its record number and makes it current.
   void Load(int position, const GolferFile& file, GolferRecord& buffer);
-  // Record number under which the current golfer is written back.
-  int CurrentRecordNumber() const { return Entry(currentEntry).recordNumber; }
+  // Record number under which the current golfer is written back; 0, which
+  // no record has, while no golfer has been looked up.
+  int CurrentRecordNumber() const {
+    return currentEntry >= 1 && currentEntry <= Count() ? Entry(currentEntry).recordNumber : 0;
+  }
 
   int currentEntry = 0;
 
@@ -45,24 +47,24 @@ class KeyIndex {
   std::vector<IndexEntry> entries_;
 };
 
-struct BuildMessages {
-  std::string noRecords = "There are no records in the data file";
+// What a build of a golfer order reports as it goes, for the screens that
+// show its progress.
+struct BuildObserver {
+  virtual ~BuildObserver() = default;
+  // The data file is open and holds recordCount golfers; reading starts.
+  virtual void Started(int recordCount) { (void)recordCount; }
+  // Every golfer is in; the sort starts.
+  virtual void Sorting() {}
+  virtual void Finished(int recordCount) { (void)recordCount; }
 };
 
-// The row-18 messages of every build of a golfer order: the no-records line,
-// or the working line with the block cursor after it. Returns whether there
-// are records to build from.
-bool ShowBuildStart(Console& con, int recordCount, const BuildMessages& messages = {});
-// The count of the records built (when there were any) and the normal cursor.
-void ShowBuildEnd(Console& con, int recordCount);
+// Opens the data file, reads every record once into the index and sorts it.
+// The buffer holds the last record afterwards.
+void BuildIndex(GolferFile& file, const std::string& path, KeyIndex& index, GolferRecord& buffer,
+                BuildObserver& observer);
 
-// Opens the data file, reads every record once into the index and sorts it,
-// reporting on row 18. The buffer holds the last record afterwards.
-void BuildIndex(Console& con, GolferFile& file, const std::string& path, KeyIndex& index, GolferRecord& buffer,
-                const BuildMessages& messages = {});
-
-// Appends the entry of the golfer just written as record RecordCount and sorts
-// again, with the block cursor on row 23 while it works.
-void AddIndexEntry(Console& con, KeyIndex& index, int recordNumber, const std::string& keyName);
+// Appends the entry of the golfer just written as record recordNumber and
+// sorts the index again (reported as Sorting, then Finished).
+void AddIndexEntry(KeyIndex& index, int recordNumber, const std::string& keyName, BuildObserver& observer);
 
 }  // namespace fairlog

@@ -13,15 +13,6 @@ namespace {
 
 std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
 
-void RemoveIfThere(const std::string& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError(path, errno);
-}
-
-void Rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(from + " -> " + to, errno);
-  SyncFolderOf(to);
-}
-
 // Writes the kept golfers into the copy file and flushes it to disk; returns
 // the archive lines of the leavers.
 std::string CopyKept(const std::string& copyPath, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
@@ -52,13 +43,14 @@ std::string DeletedLine(const GolferRecord& g) {
          Quoted(g.totalScores) + "\r\n";
 }
 
-PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer) {
+PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
+                        LinkFunction link) {
   const std::string data = folder + "/" + kDataFileName;
   const std::string copy = folder + "/" + kPurgeCopyFile;
   const std::string backup = folder + "/" + kPurgeBackupFile;
   // Leftovers of an earlier purge must not mix with this one's copy.
-  RemoveIfThere(copy);
-  RemoveIfThere(backup);
+  RemoveFile(copy);
+  RemoveFile(backup);
   PurgeResult result;
   const std::string archive = CopyKept(copy, file, index, observer, result);
   file.Close();
@@ -69,12 +61,12 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   SignalHold hold;  // an operator's Ctrl-C cannot land between the renames
   // The old file keeps a second name while the copy takes the first, so the
   // name LeagData.Ran never goes missing.
-  const bool linked = ::link(data.c_str(), backup.c_str()) == 0;
+  const bool linked = link(data.c_str(), backup.c_str()) == 0;
   if (linked) SyncFolderOf(backup);
-  else Rename(data, backup);  // a file system without hard links
+  else RenameFile(data, backup);  // a file system without hard links
   observer.After("backup");
   try {
-    Rename(copy, data);
+    RenameFile(copy, data);
   } catch (const FileError&) {
     // The old file stays in force: without the backup name, the copy left
     // behind is an unfinished one that the next opening removes.
@@ -84,7 +76,7 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
     throw;
   }
   observer.After("rename");
-  RemoveIfThere(backup);
+  RemoveFile(backup);
   SyncFolderOf(backup);
   observer.After("backup removed");
   return result;

@@ -3,17 +3,14 @@
 // key-name order through GolfDele.DAT; each leaver gets a line in DELETED.seq.
 // Killed at any instant, it loses no golfer that was not being deleted
 // (RecoverPurge finishes or undoes it).
-#include <functional>
+#include <unistd.h>
+
 #include <string>
 
 #include "data/golfer_file.h"
 #include "data/key_index.h"
 
 namespace fairlog {
-
-inline constexpr const char* kPurgeCopyFile = "GolfDele.DAT";
-inline constexpr const char* kPurgeBackupFile = "LeagData.Bak";
-inline constexpr const char* kArchiveFile = "DELETED.seq";
 
 // The archive line of a leaver: five full-width fields in quotes, CR LF.
 std::string DeletedLine(const GolferRecord& golfer);
@@ -34,6 +31,9 @@ struct PurgeResult {
 // Copies the kept golfers (by the record number of each index entry, in index
 // order) and hands the new file over as LeagData.Ran. The data file is closed
 // on return; a failure throws FileError and leaves the old LeagData.Ran in force.
-PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer);
+// The link call is given so that the tests can take hard links away.
+using LinkFunction = int (*)(const char* from, const char* to);
+PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
+                        LinkFunction link = ::link);
 
 }  // namespace fairlog

@@ -11,13 +11,8 @@ namespace fairlog {
 namespace {
 
 void Remove(const std::string& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError(path, errno);
+  RemoveFile(path);
   SyncFolderOf(path);
-}
-
-void Rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(from + " -> " + to, errno);
-  SyncFolderOf(to);
 }
 
 }  // namespace
@@ -30,14 +25,14 @@ RecoveryResult RecoverPurge(const std::string& folder) {
   RecoveryResult r;
   if (hasBackup && hasCopy) {
     // The backup is made only after the copy is complete and on disk.
-    Rename(copy, data);
+    RenameFile(copy, data);
     Remove(backup);
     r.message = "An interrupted deletion was completed";
   } else if (hasBackup && hasData) {
     Remove(backup);
     r.message = "A leftover LeagData.Bak was removed";
   } else if (hasBackup) {
-    Rename(backup, data);
+    RenameFile(backup, data);
     r.message = "An interrupted deletion was undone";
   } else if (hasCopy && hasData) {
     Remove(copy);

@@ -14,7 +14,6 @@ struct ScoreSlots {
   std::array<std::int16_t, kSlots + 1> score{};
   std::array<float, kSlots + 1> courseRating{};
   std::array<float, kSlots + 1> slope{};
-  std::array<float, kSlots + 1> scoreMinusRating{};
   std::array<float, kSlots + 1> differential{};
 
   void LoadFrom(const GolferRecord& record);

@@ -1,13 +1,16 @@
 #include "help/help_program.h"
 
+#include <array>
+
 #include "help/topics.h"
 #include "platform/console.h"
 #include "platform/program_start.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
 
 namespace fairlog {
 
-const std::string& HelpProgram::MenuKey() {
+const Key& HelpProgram::MenuKey() {
   state.menuKey = WaitHelpKey(con);
   return state.menuKey;
 }
@@ -70,22 +73,39 @@ void DrawTopicMenu(Console& con) {
   WriteLines(con, 9, 7, kItems);
 }
 
+template <int topic>
+MenuNext Topic(HelpProgram& p) {
+  p.ShowTopic(topic);
+  return MenuNext::Stay;
+}
+
+MenuNext BackToMain(HelpProgram& p) {
+  p.HandOver("Scorbox1");
+  return MenuNext::Stay;
+}
+
+// Not on the menu: a beep, and the next key only brings the menu back.
+MenuNext Beep(HelpProgram& p) {
+  p.con.Bell();
+  p.MenuKey();
+  return MenuNext::Stay;
+}
+
 }  // namespace
 
 bool HelpProgram::TopicMenu() {
+  static const std::array<MenuBinding<HelpProgram>, 8> kMenu = {{
+      {KeysOf("9X", {keys::Esc}), LeaveMenu<HelpProgram>},
+      {KeysOf("2"), Topic<2>},
+      {KeysOf("3"), Topic<3>},
+      {KeysOf("4"), Topic<4>},
+      {KeysOf("5"), Topic<5>},
+      {KeysOf("6"), Topic<6>},
+      {KeysOf("7"), Topic<7>},
+      {KeysOf("8"), BackToMain},
+  }};
   DrawTopicMenu(con);
-  const std::string key = MenuKey();
-  if (key == "9" || key == "X" || key == EscKey) return false;
-  if (key.size() == 1 && key[0] >= '2' && key[0] <= '7') {
-    ShowTopic(key[0] - '0');
-  } else if (key == "8") {
-    HandOver("Scorbox1");
-  } else {
-    // Not on the menu: a beep, and the next key only brings the menu back.
-    con.Bell();
-    MenuKey();
-  }
-  return true;
+  return Dispatch<HelpProgram>(kMenu, *this, MenuKey(), Beep) == MenuNext::Stay;
 }
 
 }  // namespace fairlog

@@ -3,13 +3,15 @@
 // screens, and the way back to the main program. It opens no file.
 #include <string>
 
+#include "platform/key.h"
+
 namespace fairlog {
 
 class Console;
 class ProgramStarter;
 
 struct HelpState {
-  std::string menuKey;
+  Key menuKey;
 };
 
 struct HelpProgram {
@@ -20,7 +22,7 @@ struct HelpProgram {
   HelpState state;
 
   // Waits for a key without date or time and keeps it in menuKey.
-  const std::string& MenuKey();
+  const Key& MenuKey();
 
   void Run();
   void StartUp();

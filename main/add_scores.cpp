@@ -36,7 +36,7 @@ bool EnterOneScore(MainProgram& p, std::string& tees) {
   ClearBlock(con, 21, 23, 2, 77);
   con.Write(21, 3, "Enter a Carriage Return for both course rating and slope if score");
   con.Write(22, 3, "is for home course. Enter a Carriage Return to continue.");
-  const bool esc = p.MenuKey() == EscKey;
+  const bool esc = p.MenuKey() == keys::Esc;
   ClearBlock(con, 21, 23, 1, 80);
   st.slots.date[1] = ReadInt16(con, 21, 7, "Date:");
   st.slots.score[1] = ReadInt16(con, 21, 40, "New Score:");
@@ -67,21 +67,20 @@ void AddScores(MainProgram& p) {
     st.record.SetScoreCount(count);
     ComputeHandicap(st.record, st.slots);
     Redraw(p);
-    st.record.SetScoreCount(count);
     st.record.teeType = TeeCode(tees);
     st.slots.StoreTo(st.record);
     ClearBlock(con, 21, 23, 3, 75);
     Redraw(p);
     con.Write(21, 7, "Press <S> to save this record as shown.");
     con.Write(22, 7, "Press <Esc> to quit without saving changes.");
-    const std::string key = p.MenuKey();
-    if (key == EscKey) return;
-    if (key == "S") st.file.Write(st.index.CurrentRecordNumber(), st.record);
+    const Key key = p.MenuKey();
+    if (key == keys::Esc) return;
+    if (key.Is('S')) st.file.Write(st.index.CurrentRecordNumber(), st.record);
     Redraw(p);
     ClearBlock(con, 21, 23, 1, 80);
     con.Write(21, 7, "Enter another Score ? (Y/N)");
-    const std::string again = p.MenuKey();
-    if (again == "N" || again == EscKey) {
+    const Key again = p.MenuKey();
+    if (again.Is('N') || again == keys::Esc) {
       CenterText(con, 2, "  B R O W S E  S C O R E  R E C O R D S ");
       return;
     }

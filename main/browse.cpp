@@ -5,56 +5,40 @@
 #include "platform/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
 
-// Finds the golfer to start from; false sends the operator back to the prompt.
-bool Search(MainProgram& p, const std::string& entry) {
-  MainState& st = p.state;
-  if (st.index.FindKeyPrefix(entry, PrefixRule::Trimmed, st.file, st.record)) {
-    st.browsePosition = st.index.currentEntry;
-    return true;
-  }
-  if (entry == "1") {
-    st.browsePosition = 1;
-    return true;
-  }
-  PressAnyKey(p.con, "That Key Name was not Found");
-  return false;
-}
+class MainPager : public PagerView {
+ public:
+  MainPager(MainProgram& p, const BrowseKind& kind) : p_(p), kind_(kind) {}
 
-// Returns false when the browser is to end.
-bool Page(MainProgram& p, const BrowseKind& kind) {
-  MainState& st = p.state;
-  for (;;) {
-    const int count = st.file.RecordCount();
-    if (count == 0) return false;
-    if (st.browsePosition > count) st.browsePosition = 1;
-    if (st.browsePosition < 1) st.browsePosition = count;
+  int Count() override { return p_.state.file.RecordCount(); }
+
+  void Show(int& position) override {
+    MainState& st = p_.state;
+    // A deletion can leave the position past the new end.
+    if (position > Count()) position = 1;
+    if (position < 1) position = Count();
     // The golfer of a position is read by the record number of its entry, so
     // that two equal keys still show two golfers and writes go to the one shown.
-    st.index.Load(st.browsePosition, st.file, st.record);
-    kind.draw(p);
-    for (int i = 0; i < 3; ++i) CenterText(p.con, 21 + i, kind.help[i]);
-    const std::string key = p.MenuKey();
-    if (key == EscKey) return false;
-    if (key == PgDnKey || key == PgUpKey) {
-      ClearWorkArea(p.con);
-      st.browsePosition += key == PgDnKey ? 1 : -1;
-      continue;
-    }
-    switch (kind.command(p, key)) {
-      case BrowseNext::ShowAgain: break;
-      case BrowseNext::SearchAgain: return true;
-      case BrowseNext::Leave: return false;
-    }
+    st.index.Load(position, st.file, st.record);
+    kind_.draw(p_);
+    for (int i = 0; i < 3; ++i) CenterText(p_.con, 21 + i, kind_.help[i]);
   }
-}
+
+  Next Command(const Key& key) override { return kind_.command(p_, key); }
+
+ private:
+  MainProgram& p_;
+  const BrowseKind& kind_;
+};
 
 }  // namespace
 
 void Browse(MainProgram& p, const BrowseKind& kind) {
+  MainState& st = p.state;
   for (;;) {
     ClearWorkArea(p.con);
     CenterText(p.con, 2, kind.title);
@@ -62,32 +46,38 @@ void Browse(MainProgram& p, const BrowseKind& kind) {
     CenterText(p.con, 5, "Press Carriage Return to Exit this subroutine.");
     const std::string entry = UpperCase(ReadLine(p.con, 7, 7, "         Key Name: "));
     if (entry.empty()) return;
-    if (!Search(p, entry)) continue;
-    if (!Page(p, kind)) return;
+    const auto found = SearchKeyName(st.index, entry, PrefixRule::Trimmed);
+    if (!found) {
+      PressAnyKey(p.con, "That Key Name was not Found");
+      continue;
+    }
+    st.browsePosition = *found;
+    MainPager pager(p, kind);
+    if (RunPager(p, st.browsePosition, pager) == PagerView::Next::Leave) return;
   }
 }
 
 namespace {
 
-BrowseNext ScoreCommand(MainProgram& p, const std::string& key) {
-  if (key == "C") CorrectScores(p);
-  else if (key == "A") AddScores(p);
-  else if (key == "S") SetTeeType(p);
-  else if (key == "D") DeleteGolfer(p);
-  if (key == "C" || key == "A" || key == "S") return BrowseNext::ShowAgain;
-  return BrowseNext::SearchAgain;
+PagerView::Next ScoreCommand(MainProgram& p, const Key& key) {
+  if (key.Is('C')) CorrectScores(p);
+  else if (key.Is('A')) AddScores(p);
+  else if (key.Is('S')) SetTeeType(p);
+  else if (key.Is('D')) DeleteGolfer(p);
+  if (key.Is('C') || key.Is('A') || key.Is('S')) return PagerView::Next::Stay;
+  return PagerView::Next::Search;
 }
 
-BrowseNext PersonnelCommand(MainProgram& p, const std::string& key) {
-  if (key == "D") {
+PagerView::Next PersonnelCommand(MainProgram& p, const Key& key) {
+  if (key.Is('D')) {
     DeleteGolfer(p);
-    return BrowseNext::ShowAgain;
+    return PagerView::Next::Stay;
   }
-  if (key == "E") {
+  if (key.Is('E')) {
     GolferEntryScreen(p, EntryMode::Edit);
-    return BrowseNext::ShowAgain;
+    return PagerView::Next::Stay;
   }
-  return BrowseNext::SearchAgain;
+  return PagerView::Next::Search;
 }
 
 }  // namespace

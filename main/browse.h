@@ -1,20 +1,18 @@
 #pragma once
 // The search-and-page loop that the score browser and the personnel browser share.
-#include <functional>
-#include <string>
+#include "platform/key.h"
+#include "screen/pager.h"
 
 namespace fairlog {
 
-struct MainProgram;
-
-enum class BrowseNext { ShowAgain, SearchAgain, Leave };
+class MainProgram;
 
 struct BrowseKind {
   const char* title;
   void (*draw)(MainProgram&);
   const char* help[3];  // rows 21 to 23
   // Acts on a key other than Esc, PgUp and PgDn.
-  BrowseNext (*command)(MainProgram&, const std::string& key);
+  PagerView::Next (*command)(MainProgram&, const Key& key);
 };
 
 void Browse(MainProgram& p, const BrowseKind& kind);

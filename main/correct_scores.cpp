@@ -6,8 +6,8 @@
 #include "main/screens.h"
 #include "platform/console.h"
 #include "screen/entry.h"
-#include "screen/numform.h"
-#include "screen/numtext.h"
+#include "text/numform.h"
+#include "text/numtext.h"
 #include "screen/screen.h"
 
 namespace fairlog {
@@ -107,10 +107,10 @@ void CorrectScores(MainProgram& p) {
     ShowRecord(p);
     p.con.Write(22, 3, "Press <S> to save this record as shown and display new Handicap");
     p.con.Write(23, 3, "Press <Esc> to quit without saving changes.");
-    const std::string key = p.MenuKey();
+    const Key key = p.MenuKey();
     ClearBlock(p.con, 21, 23, 1, 80);
-    if (key == EscKey) return;
-    if (key == "S") {
+    if (key == keys::Esc) return;
+    if (key.Is('S')) {
       Recompute(p);
       st.file.Write(st.index.CurrentRecordNumber(), st.record);
       CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");

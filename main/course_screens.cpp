@@ -10,7 +10,9 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "screen/entry.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
@@ -171,27 +173,27 @@ void DrawCourseMenu(Console& con) {
   WriteLines(con, 8, 7, kItems);
 }
 
+template <void (*Screen)(MainProgram&, Course), Course c>
+MenuNext Open(MainProgram& p) {
+  Screen(p, c);
+  return MenuNext::Stay;
+}
+
 }  // namespace
 
 void CourseStatsMenu(MainProgram& p) {
+  static const std::array<MenuBinding<MainProgram>, 5> kMenu = {{
+      {KeysOf("5", {keys::Esc}), LeaveMenu<MainProgram>},
+      {KeysOf("1"), Open<EnterCourseStats, Course::Home>},
+      {KeysOf("2"), Open<ViewCourseStats, Course::Home>},
+      {KeysOf("3"), Open<EnterCourseStats, Course::Away>},
+      {KeysOf("4"), Open<ViewCourseStats, Course::Away>},
+  }};
   p.con.Clear();
   DrawMainFrame(p.con);
-  for (;;) {
+  do {
     DrawCourseMenu(p.con);
-    const std::string key = p.MenuKey();
-    if (key == EscKey || key == "5") return;
-    if (key == "1") {
-      EnterCourseStats(p, Course::Home);
-    } else if (key == "2") {
-      ViewCourseStats(p, Course::Home);
-    } else if (key == "3") {
-      EnterCourseStats(p, Course::Away);
-    } else if (key == "4") {
-      ViewCourseStats(p, Course::Away);
-    } else {
-      WrongKey(p.con, p.clock);
-    }
-  }
+  } while (Dispatch<MainProgram>(kMenu, p, p.MenuKey(), WrongNumber<MainProgram>) == MenuNext::Stay);
 }
 
 }  // namespace fairlog

@@ -6,8 +6,9 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "screen/entry.h"
-#include "screen/numform.h"
+#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {

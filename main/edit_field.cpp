@@ -5,9 +5,10 @@
 namespace fairlog {
 namespace {
 
-// Control codes the editor acts on; the extended keys are turned into these.
-constexpr int kTab = 9, kEnter = 13, kEsc = 27, kLeft = 19, kRight = 4, kIns = 22, kDel = 7, kBackspace = 8,
-              kRubout = 127, kQuote = 34, kRefused = 1;
+// Control codes the editor acts on; the extended keys Left, Right, Ins and
+// Del are turned into these, so Ctrl-S, Ctrl-D, Ctrl-V and Ctrl-G work too.
+constexpr int kTab = 9, kLeft = 19, kRight = 4, kIns = 22, kDel = 7, kBackspace = 8, kRubout = 127, kQuote = 34,
+              kRefused = 1;
 
 void SetShape(Console& con, bool insertMode) {
   if (insertMode) con.SetCursorShape(11, 13);
@@ -26,42 +27,30 @@ class FieldEditor {
     con_.MoveCursor(row_, col_);
     con_.ShowCursor(true);
     for (;;) {
-      const std::string key = *con_.WaitKey(-1);
-      if (IsExtended(key)) {
-        const int scan = static_cast<unsigned char>(key[1]);
-        if (scan == 71 || scan == 79) {  // Home, End: the cursor moves, nothing is edited
-          k_ = scan == 71 ? 0 : text_.size();
-          AfterKey();
-          continue;
-        }
-        if (scan == kExitPgDn || scan == kExitPgUp || scan == kExitUp || scan == kExitDown) return End(scan);
-        Act(Translate(scan));
-      } else if (key.size() == 1) {
-        const int code = static_cast<unsigned char>(key[0]);
-        if (code == kEnter) return End(kExitEnter);
-        if (code == kEsc) {
-          text_ = original_;
-          return End(kExitEnter);
-        }
-        Act(code);
-      } else {
-        Act(kRefused);
+      const Key key = *con_.WaitKey(-1);
+      if (key == keys::Home || key == keys::End) {  // the cursor moves, nothing is edited
+        k_ = key == keys::Home ? 0 : text_.size();
+        AfterKey();
+        continue;
       }
+      if (key == keys::PgDn || key == keys::PgUp || key == keys::Up || key == keys::Down) return End(key.Code());
+      if (key == keys::Enter) return End(kExitEnter);
+      if (key == keys::Esc) {
+        text_ = original_;
+        return End(kExitEnter);
+      }
+      Act(key.IsScan() ? Translate(key) : key.Code());
       AfterKey();
     }
   }
 
  private:
-  static bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
-
-  static int Translate(int scan) {
-    switch (scan) {
-      case 75: return kLeft;
-      case 77: return kRight;
-      case 82: return kIns;
-      case 83: return kDel;
-      default: return kRefused;
-    }
+  static int Translate(const Key& key) {
+    if (key == keys::Left) return kLeft;
+    if (key == keys::Right) return kRight;
+    if (key == keys::Ins) return kIns;
+    if (key == keys::Del) return kDel;
+    return kRefused;
   }
 
   // An editing key pressed first acts from the start of the field, where the

@@ -4,17 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key.h"
+
 namespace fairlog {
 
 class Console;
 
-// How a field was left.
+// How a field was left: 0, or the scan code of the key that left it.
 enum FieldExit : int {
   kExitEnter = 0,  // Enter or Esc
-  kExitUp = 72,
-  kExitPgUp = 73,
-  kExitDown = 80,
-  kExitPgDn = 81,
+  kExitUp = keys::Up.Code(),
+  kExitPgUp = keys::PgUp.Code(),
+  kExitDown = keys::Down.Code(),
+  kExitPgDn = keys::PgDn.Code(),
 };
 
 struct EditedField {

@@ -9,9 +9,10 @@
 #include "main/screens.h"
 #include "main/tee_answer.h"
 #include "platform/console.h"
+#include "screen/build_messages.h"
 #include "screen/entry.h"
-#include "screen/numform.h"
-#include "screen/numtext.h"
+#include "text/numform.h"
+#include "text/numtext.h"
 #include "screen/screen.h"
 
 namespace fairlog {
@@ -52,10 +53,11 @@ void ShowNewHandicap(MainProgram& p) {
 void ConfirmAndSave(MainProgram& p) {
   MainState& st = p.state;
   CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
-  if (p.MenuKey() == "N") return;
+  if (p.MenuKey().Is('N')) return;
   const int number = st.file.RecordCount() + 1;
   st.file.Write(number, st.record);
-  AddIndexEntry(p.con, st.index, number, st.record.keyName);
+  IndexSortCursor cursor(p.con);
+  AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }
 
 void StoreScores(MainState& st, char tee, int count) {

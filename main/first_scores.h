@@ -3,7 +3,7 @@
 // first real scores. Either screen appends him to the file when confirmed.
 namespace fairlog {
 
-struct MainProgram;
+class MainProgram;
 
 // Five identical home-course scores that reproduce the handicap given.
 void ExistingHandicapScreen(MainProgram& p);

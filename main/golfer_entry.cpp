@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
@@ -13,14 +14,14 @@ constexpr int kLabelColumn = 7, kFieldColumn = 25;
 constexpr int kKeyField = 1, kFirstPersonalField = 2, kLastField = 7;
 constexpr int kFinish = 0;  // the last field was left with Enter
 
-struct FieldSpec {
+struct FieldLayout {
   int row;
   const char* label;
   std::string GolferRecord::*member;
   std::size_t width;
 };
 
-const FieldSpec kFields[kLastField] = {
+const FieldLayout kFields[kLastField] = {
     {7, "         KeyName: ", &GolferRecord::keyName, GolferRecord::kKeyNameWidth},
     {8, "    Today's Date: ", &GolferRecord::entryDate, GolferRecord::kEntryDateWidth},
     {9, "       Last Name: ", &GolferRecord::lastName, GolferRecord::kLastNameWidth},
@@ -30,7 +31,7 @@ const FieldSpec kFields[kLastField] = {
     {13, "           Phone: ", &GolferRecord::phone, GolferRecord::kPhoneWidth},
 };
 
-const FieldSpec& Spec(int field) { return kFields[field - 1]; }
+const FieldLayout& Spec(int field) { return kFields[field - 1]; }
 
 int NextField(int field, int exitCode) {
   switch (exitCode) {
@@ -49,7 +50,7 @@ void DrawAddScreen(MainProgram& p) {
   CenterText(con, 2, "    A D D   O R   E D I T   R E C O R D S   ");
   ClearWorkArea(con);
   p.state.record.Clear();
-  for (const FieldSpec& f : kFields) con.Write(f.row, kLabelColumn, f.label);
+  for (const FieldLayout& f : kFields) con.Write(f.row, kLabelColumn, f.label);
   con.Write(14, 2, std::string(77, '='));
   con.Write(15, 3, "Enter an existing handicp or any old scores for new golfers after entering");
   con.Write(16, 3, "the personal data. Do not enter any data on a golfer without also entering");
@@ -63,13 +64,13 @@ void DrawEditScreen(MainProgram& p) {
   CenterText(con, 2, "   E D I T  S C O R E  R E C O R D S  ");
   ClearBlock(con, 19, 19, 2, 77);
   ClearWorkArea(con);
-  for (const FieldSpec& f : kFields) con.Write(f.row, kLabelColumn, f.label + p.state.record.*f.member);
+  for (const FieldLayout& f : kFields) con.Write(f.row, kLabelColumn, f.label + p.state.record.*f.member);
 }
 
 // Fields 2 to 7 start from their text without its trailing blanks and are
 // stored into the record as soon as they are left.
 int EditPersonalField(MainProgram& p, int field) {
-  const FieldSpec& f = Spec(field);
+  const FieldLayout& f = Spec(field);
   std::string& value = p.state.record.*f.member;
   const EditedField edited =
       EditField(p.con, p.state.insertMode, f.row, kFieldColumn, TrimRight(value), static_cast<int>(f.width));
@@ -90,7 +91,7 @@ KeyCheck TakeNewKey(MainProgram& p, int& exitCode) {
   if (key.empty()) {
     con.Write(4, 10, "You MUST enter a KeyName, Press Escape to Exit");
     con.Write(5, 10, "Press Carriage Return to continue with entry.");
-    return p.MenuKey() == EscKey ? KeyCheck::Leave : KeyCheck::Restart;
+    return p.MenuKey() == keys::Esc ? KeyCheck::Leave : KeyCheck::Restart;
   }
   if (key[0] == ' ') {
     PressAnyKey(con, "A space is not allowed as the first character");
@@ -167,10 +168,10 @@ SaveAnswer AskToSave(MainProgram& p) {
   CenterText(con, 21, "Press <S> to save this record as shown");
   CenterText(con, 22, "Press <Esc> to quit without saving edits");
   CenterText(con, 23, "Press any other key to continue editing");
-  const std::string key = p.MenuKey();
+  const Key key = p.MenuKey();
   ClearBlock(con, 21, 23, 1, 80);
-  if (key == EscKey) return SaveAnswer::Quit;
-  return key == "S" ? SaveAnswer::Save : SaveAnswer::GoOn;
+  if (key == keys::Esc) return SaveAnswer::Quit;
+  return key.Is('S') ? SaveAnswer::Save : SaveAnswer::GoOn;
 }
 
 void EditGolfer(MainProgram& p) {

@@ -1,25 +1,19 @@
 #include "main/main_program.h"
 
-#include "data/league_session.h"
-#include "data/purge.h"
-#include "main/screens.h"
+#include <array>
 
+#include "main/screens.h"
 #include "platform/console.h"
-#include "platform/files.h"
-#include "platform/program_start.h"
-#include "screen/numform.h"
+#include "screen/build_messages.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 
 namespace fairlog {
 
-const std::string& MainProgram::MenuKey() {
-  state.menuKey = WaitMenuKey(con, clock);
-  return state.menuKey;
-}
-
-void MainProgram::OpenLeague() {
-  RecoverLeague(con, folder);
-  BuildIndex(con, state.file, PathOf(kDataFileName), state.index, state.record);
+void MainProgram::BuildOrder() {
+  BuildMessages messages(con);
+  BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
 }
 
 void MainProgram::StartUp() {
@@ -28,20 +22,6 @@ void MainProgram::StartUp() {
   CenterText(con, 12, "Welcome to Fairlog");
   OpenLeague();
   Pause(con, 1);
-}
-
-void MainProgram::Run() {
-  StartUp();
-  while (MainMenu()) {
-  }
-  End();
-}
-
-void MainProgram::End() { EndProgram(con, state.file); }
-
-void MainProgram::HandOver(const std::string& program) {
-  HandOverTo(con, state.file, starter, program);
-  OpenLeague();
 }
 
 namespace {
@@ -69,30 +49,28 @@ void DrawMainMenu(Console& con, int recordCount) {
   con.Write(22, 3, "home course. This is essential to establish a home course handicap.");
 }
 
+MenuNext AddGolfer(MainProgram& p) {
+  GolferEntryScreen(p, EntryMode::Add);
+  return MenuNext::Stay;
+}
+
+constexpr char kScorprn1[] = "Scorprn1", kScorsrt1[] = "Scorsrt1", kScordoc1[] = "Scordoc1";
+
 }  // namespace
 
-bool MainProgram::MainMenu() {
+bool MainProgram::Menu() {
+  static const std::array<MenuBinding<MainProgram>, 8> kMenu = {{
+      {KeysOf("8X", {keys::Esc}), LeaveMenu<MainProgram>},
+      {KeysOf("1S"), ShowScreen<MainProgram, CourseStatsMenu>},
+      {KeysOf("2P"), AddGolfer},
+      {KeysOf("3BE"), ShowScreen<MainProgram, BrowseScores>},
+      {KeysOf("4"), ShowScreen<MainProgram, BrowsePersonnel>},
+      {KeysOf("5J"), StartProgram<MainProgram, kScorprn1>},
+      {KeysOf("6"), StartProgram<MainProgram, kScorsrt1>},
+      {KeysOf("7"), StartProgram<MainProgram, kScordoc1>},
+  }};
   DrawMainMenu(con, state.file.RecordCount());
-  const std::string key = MenuKey();
-  if (key == "8" || key == "X" || key == EscKey) return false;
-  if (key == "1" || key == "S") {
-    CourseStatsMenu(*this);
-  } else if (key == "2" || key == "P") {
-    GolferEntryScreen(*this, EntryMode::Add);
-  } else if (key == "3" || key == "B" || key == "E") {
-    BrowseScores(*this);
-  } else if (key == "4") {
-    BrowsePersonnel(*this);
-  } else if (key == "5" || key == "J") {
-    HandOver("Scorprn1");
-  } else if (key == "6") {
-    HandOver("Scorsrt1");
-  } else if (key == "7") {
-    HandOver("Scordoc1");
-  } else {
-    WrongKey(con, clock);
-  }
-  return true;
+  return Dispatch<MainProgram>(kMenu, *this, MenuKey(), WrongNumber<MainProgram>) == MenuNext::Stay;
 }
 
 }  // namespace fairlog

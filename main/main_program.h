@@ -3,25 +3,21 @@
 // browsing and the course statistics, all from one menu.
 #include <string>
 
-#include "data/golfer_file.h"
 #include "data/golfer_record.h"
 #include "data/key_index.h"
 #include "data/score_slots.h"
+#include "screen/league_program.h"
 
 namespace fairlog {
 
-class Console;
-class Clock;
-class ProgramStarter;
-
 // The state that every screen of the main program shares.
-struct MainState {
+struct MainState : LeagueState {
   GolferRecord record;  // the current golfer
-  GolferFile file;
   KeyIndex index;
   ScoreSlots slots;
-  std::string menuKey;
   std::string homeCourseName;
+  // The home course values of the tees last selected: the defaults of an
+  // empty course rating or slope.
   float homeRating = 0.0f;
   float homeSlope = 0.0f;
   int homeCourseHandicap = 0;
@@ -30,28 +26,18 @@ struct MainState {
   bool insertMode = false;  // the field editor's insert/overtype, for the whole run
 };
 
-struct MainProgram {
+class MainProgram : public LeagueProgram {
+ public:
   MainProgram(Console& console, Clock& clockRef, ProgramStarter& starterRef, std::string leagueFolder)
-      : con(console), clock(clockRef), starter(starterRef), folder(std::move(leagueFolder)) {}
+      : LeagueProgram(console, clockRef, starterRef, std::move(leagueFolder), state) {}
 
-  Console& con;
-  Clock& clock;
-  ProgramStarter& starter;
-  std::string folder;
   MainState state;
 
-  std::string PathOf(const std::string& name) const { return folder + "/" + name; }
-  // Waits for a menu key with the clock running and keeps it in menuKey.
-  const std::string& MenuKey();
+  void StartUp() override;
+  bool Menu() override;
 
-  void Run();
-  void StartUp();
-  // Opens LeagData.Ran and builds the key-name index, messages on row 18.
-  void OpenLeague();
-  // Returns false when the operator ends the program.
-  bool MainMenu();
-  void HandOver(const std::string& program);
-  void End();
+ private:
+  void BuildOrder() override;
 };
 
 }  // namespace fairlog

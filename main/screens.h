@@ -2,7 +2,7 @@
 // The screens of the main program; each works on the program's shared state.
 namespace fairlog {
 
-struct MainProgram;
+class MainProgram;
 
 enum class EntryMode { Add, Edit };
 

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 

@@ -1,8 +1,9 @@
 #include "order/order_program.h"
 #include "order/screens.h"
 #include "platform/console.h"
-#include "screen/numform.h"
+#include "screen/pager.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 
 namespace fairlog {
 
@@ -16,40 +17,39 @@ void ShowSortedRecord(Console& con, const GolferRecord& g) {
   con.Write(11, 7, "(3) First Name: " + g.firstName);
 }
 
-void ShowPosition(OrderProgram& p) {
-  Console& con = p.con;
-  if (p.LoadPosition(p.state.position)) ShowSortedRecord(con, p.state.record);
-  con.Write(4, 3, std::string(75, ' '));
-  con.Write(4, 7, "    Record Number:" + FreeInt(p.state.position) + "of" + FreeInt(p.RecordCount()));
-  CenterText(con, 21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
-  CenterText(con, 22, " Press <Esc> to exit to MAIN MENU.");
-}
+class OrderPager : public PagerView {
+ public:
+  explicit OrderPager(OrderProgram& p) : p_(p) {}
+
+  int Count() override { return p_.RecordCount(); }
+
+  void Show(int& position) override {
+    Console& con = p_.con;
+    if (p_.LoadPosition(position)) ShowSortedRecord(con, p_.state.record);
+    con.Write(4, 3, std::string(75, ' '));
+    con.Write(4, 7, "    Record Number:" + FreeInt(position) + "of" + FreeInt(p_.RecordCount()));
+    CenterText(con, 21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
+    CenterText(con, 22, " Press <Esc> to exit to MAIN MENU.");
+  }
+
+  // Any other key goes back to the lowest handicap.
+  Next Command(const Key&) override { return Next::Search; }
+
+ private:
+  OrderProgram& p_;
+};
 
 }  // namespace
 
 void BrowseByHandicap(OrderProgram& p) {
   Console& con = p.con;
-  const int count = p.RecordCount();
-  for (;;) {  // each pass starts again at the lowest handicap
+  OrderPager pager(p);
+  do {  // each pass starts again at the lowest handicap
     ClearWorkArea(con);
     CenterText(con, 2, "   B R O W S E  S O R T  R E C O R D S   ");
     ClearWorkArea(con);
     p.state.position = 1;
-    if (count == 0) return;
-    for (;;) {
-      ShowPosition(p);
-      const std::string key = p.MenuKey();
-      if (key == EscKey) return;
-      if (key == PgDnKey) {
-        p.state.position = p.state.position % count + 1;
-      } else if (key == PgUpKey) {
-        p.state.position = p.state.position == 1 ? count : p.state.position - 1;
-      } else {
-        break;
-      }
-      ClearWorkArea(con);
-    }
-  }
+  } while (RunPager(p, p.state.position, pager) != PagerView::Next::Leave);
 }
 
 }  // namespace fairlog

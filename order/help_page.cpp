@@ -2,6 +2,7 @@
 #include "order/screens.h"
 #include "platform/console.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 

@@ -1,45 +1,43 @@
 #include "order/order_program.h"
 
-#include "data/league_session.h"
+#include <array>
+
 #include "order/screens.h"
 #include "platform/console.h"
-#include "platform/program_start.h"
-#include "screen/numform.h"
+#include "screen/build_messages.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 
 namespace fairlog {
+namespace {
 
-const std::string& OrderProgram::MenuKey() {
-  state.menuKey = WaitMenuKey(con, clock);
-  return state.menuKey;
-}
+// The key-name index's messages; before the sort the working line goes.
+class OrderBuildMessages : public BuildMessages {
+ public:
+  using BuildMessages::BuildMessages;
+  void Sorting() override {
+    if (recordCount_ == 0) return;
+    ClearBlock(con_, 18, 18, 6, 70);
+    con_.MoveCursor(18, 20);
+  }
+};
+
+}  // namespace
 
 bool OrderProgram::LoadPosition(int k) { return fairlog::LoadPosition(state.order, k, state.file, state.record); }
 
-void OrderProgram::OpenLeague() {
-  state.file.Close();
-  RecoverLeague(con, folder);
-  BuildHandicapOrder(con, state.file, PathOf(kDataFileName), state.order, state.record);
+void OrderProgram::BuildOrder() {
+  OrderBuildMessages messages(con);
+  BuildHandicapOrder(state.file, PathOf(kDataFileName), state.order, state.record, messages);
 }
 
-void OrderProgram::Run() {
+void OrderProgram::StartUp() {
   con.Clear();
-  state.file.Close();
   DrawWelcomeBox(con, 10, 20, 14, 61);
   CenterText(con, 12, " Welcome to Fairlog ");
   OpenLeague();
   Pause(con, 2);
-  while (Menu()) {
-  }
-  End();
-}
-
-void OrderProgram::End() { EndProgram(con, state.file); }
-
-bool OrderProgram::HandOver(const std::string& program) {
-  HandOverTo(con, state.file, starter, program);
-  OpenLeague();
-  return true;
 }
 
 namespace {
@@ -62,27 +60,21 @@ void DrawMenu(Console& con, int recordCount) {
   WriteLines(con, 9, 12, kItems);
 }
 
+constexpr char kScorbox1[] = "Scorbox1";
+
 }  // namespace
 
 bool OrderProgram::Menu() {
+  static const std::array<MenuBinding<OrderProgram>, 6> kMenu = {{
+      {KeysOf("1P"), ShowScreen<OrderProgram, AscendingList>},
+      {KeysOf("2M"), ShowScreen<OrderProgram, GroupList>},
+      {KeysOf("3B"), ShowScreen<OrderProgram, BrowseByHandicap>},
+      {KeysOf("4G"), StartProgram<OrderProgram, kScorbox1>},
+      {KeysOf("5H"), ShowScreen<OrderProgram, ShowHelpPage>},
+      {KeysOf("6E", {keys::Esc}), LeaveMenu<OrderProgram>},
+  }};
   DrawMenu(con, RecordCount());
-  const std::string key = MenuKey();
-  if (key == "1" || key == "P") {
-    AscendingList(*this);
-  } else if (key == "2" || key == "M") {
-    GroupList(*this);
-  } else if (key == "3" || key == "B") {
-    BrowseByHandicap(*this);
-  } else if (key == "4" || key == "G") {
-    return HandOver("Scorbox1");
-  } else if (key == "5" || key == "H") {
-    ShowHelpPage(*this);
-  } else if (key == "6" || key == "E" || key == EscKey) {
-    return false;
-  } else {
-    WrongKey(con, clock);
-  }
-  return true;
+  return Dispatch<OrderProgram>(kMenu, *this, MenuKey(), WrongNumber<OrderProgram>) == MenuNext::Stay;
 }
 
 }  // namespace fairlog

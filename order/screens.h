@@ -2,7 +2,7 @@
 // The screens of the handicap-order program; each works on its shared state.
 namespace fairlog {
 
-struct OrderProgram;
+class OrderProgram;
 
 void ShowHelpPage(OrderProgram& p);
 void AscendingList(OrderProgram& p);

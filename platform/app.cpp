@@ -24,7 +24,7 @@ int RunProgram(const std::string& name, const std::function<void(Services&)>& bo
       Console console(terminal);
       SystemClock clock;
       SystemPrinter printer(SystemPrinter::FromEnvironment());
-      ExecStarter starter(terminal);
+      ExecStarter starter(terminal, ".");
       Services services{console, clock, printer, starter};
       body(services);
     } catch (const QuitRequested&) {

@@ -1,5 +1,5 @@
 #pragma once
-// System date and time of day, and a clock that tests set by hand.
+// System date and time of day.
 #include <chrono>
 
 namespace fairlog {
@@ -19,13 +19,6 @@ class Clock {
 class SystemClock : public Clock {
  public:
   DateTime Now() override;
-};
-
-class FakeClock : public Clock {
- public:
-  explicit FakeClock(DateTime t = {1993, 7, 4, 14, 5, 9, 0}) : now(t) {}
-  DateTime Now() override { return now; }
-  DateTime now;
 };
 
 }  // namespace fairlog

@@ -38,7 +38,7 @@ void Console::Flush() {
   screen_.MarkClean();
 }
 
-std::optional<std::string> Console::WaitKey(int timeoutMs) {
+std::optional<Key> Console::WaitKey(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   Flush();
@@ -51,7 +51,7 @@ std::optional<std::string> Console::WaitKey(int timeoutMs) {
     TermEvent e = terminal_.ReadEvent(wait);
     switch (e.kind) {
       case TermEvent::Kind::Key:
-        if (e.key == "\x03") throw QuitRequested();  // Ctrl-C ends the program cleanly
+        if (e.key == keys::CtrlC) throw QuitRequested();  // Ctrl-C ends the program cleanly
         return e.key;
       case TermEvent::Kind::Refused:
         terminal_.Bell();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal.h"
 
@@ -30,7 +31,6 @@ class Console {
   // 80 is cut. The cursor ends after the text.
   void Write(int row, int col, std::string_view text);
   void SetReverse(bool reverse) { reverse_ = reverse; }
-  bool Reverse() const { return reverse_; }
   void Clear();
   void ScrollUp();
 
@@ -43,16 +43,14 @@ class Console {
   void Bell() { terminal_.Bell(); }
   void Tone(int hertz, int ticks) { terminal_.Tone(hertz, ticks); }
 
-  // A key as the suite knows it: one character, or 0 and a scan code.
-  std::optional<std::string> PollKey() { return WaitKey(0); }
+  std::optional<Key> PollKey() { return WaitKey(0); }
   // Waits up to timeoutMs (-1: without limit). Resizes only repaint.
-  std::optional<std::string> WaitKey(int timeoutMs);
+  std::optional<Key> WaitKey(int timeoutMs);
   // Shows what was written so far (progress messages before long work).
   void Flush();
 
   const ScreenBuffer& Screen() const { return screen_; }
   std::string RowText(int row) const { return screen_.RowText(row); }
-  Terminal& Device() { return terminal_; }
 
  private:
   Terminal& terminal_;

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/unique_fd.h"
+
 namespace fairlog {
 
 std::string DescribeError(const std::string& name, int err) {
@@ -16,20 +18,6 @@ void ThrowFileError(const std::string& name, int err) { throw FileError(Describe
 
 namespace {
 
-void WriteAll(int fd, const std::string& bytes, const std::string& name) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ThrowFileError(name, err);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 std::string FolderOf(const std::string& path) {
   auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -39,48 +27,51 @@ std::string FolderOf(const std::string& path) {
 
 // Opens path for writing (created when absent), writes bytes and flushes them.
 void WriteAndSync(const std::string& path, const std::string& bytes, int mode) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowFileError(path, errno);
-  WriteAll(fd, bytes, path);
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    ThrowFileError(path, err);
-  }
-  ::close(fd);
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC, 0644));
+  if (!fd.Valid()) ThrowFileError(path, errno);
+  WriteAll(fd.Get(), bytes, path);
+  if (::fsync(fd.Get()) != 0) ThrowFileError(path, errno);
+  if (const int err = fd.Close()) ThrowFileError(path, err);
 }
 
 }  // namespace
 
+void WriteAll(int fd, std::string_view bytes, const std::string& name) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowFileError(name, errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
 FileContents ReadWholeFile(const std::string& path) {
   FileContents result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) {
     if (errno == ENOENT) return result;
     ThrowFileError(path, errno);
   }
   result.found = true;
   char buf[8192];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    const ssize_t n = ::read(fd.Get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ThrowFileError(path, err);
+      ThrowFileError(path, errno);
     }
     if (n == 0) break;
     result.bytes.append(buf, static_cast<std::size_t>(n));
   }
-  ::close(fd);
   return result;
 }
 
 void SyncFolderOf(const std::string& path) {
-  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  UniqueFd fd(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Valid()) ::fsync(fd.Get());
 }
 
 void WriteFileSynced(const std::string& path, const std::string& bytes) {
@@ -96,7 +87,7 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     throw;
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
+    const int err = errno;
     ::unlink(temp.c_str());
     ThrowFileError(path, err);
   }
@@ -104,6 +95,15 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 void AppendToFile(const std::string& path, const std::string& bytes) { WriteAndSync(path, bytes, O_APPEND); }
+
+void RenameFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(from + " -> " + to, errno);
+  SyncFolderOf(to);
+}
+
+void RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError(path, errno);
+}
 
 bool FileExists(const std::string& path) {
   struct stat st{};

@@ -3,6 +3,7 @@
 // half-written file (write aside, flush, rename), and errors that name the file.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace fairlog {
 
@@ -33,6 +34,15 @@ void AppendToFile(const std::string& path, const std::string& bytes);
 
 // Flushes the folder holding path, so that a rename in it is on disk.
 void SyncFolderOf(const std::string& path);
+
+// Renames from to to and flushes the folder; FileError names both.
+void RenameFile(const std::string& from, const std::string& to);
+// Removes path; a path that is not there is no error.
+void RemoveFile(const std::string& path);
+
+// Writes all of bytes to fd (which stays open), going on after interrupted
+// writes; FileError names the file.
+void WriteAll(int fd, std::string_view bytes, const std::string& name);
 
 bool FileExists(const std::string& path);
 

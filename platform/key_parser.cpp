@@ -1,23 +1,17 @@
 #include "platform/key_parser.h"
 
-#include "platform/cp437.h"
+#include <optional>
+
+#include "text/cp437.h"
 
 namespace fairlog {
 
-void KeyParser::Emit(KeyEvent::Kind kind, std::string text) {
-  events_.push_back(KeyEvent{kind, std::move(text)});
-}
+void KeyParser::Emit(KeyEvent::Kind kind, Key key) { events_.push_back(KeyEvent{kind, key}); }
 
 void KeyParser::EmitChar(std::uint8_t code) {
   if (code == 127) code = 8;   // Backspace arrives as 8
   if (code == 10) code = 13;   // a line feed ends a line like Enter
-  Emit(KeyEvent::Kind::Key, std::string(1, static_cast<char>(code)));
-}
-
-void KeyParser::EmitExtended(char scanCode) {
-  std::string t(1, '\0');
-  t += scanCode;
-  Emit(KeyEvent::Kind::Key, t);
+  Emit(KeyEvent::Kind::Key, Key::Char(code));
 }
 
 KeyEvent KeyParser::Next() {
@@ -29,28 +23,28 @@ KeyEvent KeyParser::Next() {
 namespace {
 
 // Final byte of a CSI or SS3 sequence without parameters.
-char LetterKey(char c) {
+std::optional<Key> LetterKey(char c) {
   switch (c) {
-    case 'A': return scan::Up;
-    case 'B': return scan::Down;
-    case 'C': return scan::Right;
-    case 'D': return scan::Left;
-    case 'H': return scan::Home;
-    case 'F': return scan::End;
-    default: return 0;
+    case 'A': return keys::Up;
+    case 'B': return keys::Down;
+    case 'C': return keys::Right;
+    case 'D': return keys::Left;
+    case 'H': return keys::Home;
+    case 'F': return keys::End;
+    default: return std::nullopt;
   }
 }
 
 // CSI n ~ sequences.
-char TildeKey(int n) {
+std::optional<Key> TildeKey(int n) {
   switch (n) {
-    case 1: case 7: return scan::Home;
-    case 2: return scan::Ins;
-    case 3: return scan::Del;
-    case 4: case 8: return scan::End;
-    case 5: return scan::PgUp;
-    case 6: return scan::PgDn;
-    default: return 0;
+    case 1: case 7: return keys::Home;
+    case 2: return keys::Ins;
+    case 3: return keys::Del;
+    case 4: case 8: return keys::End;
+    case 5: return keys::PgUp;
+    case 6: return keys::PgDn;
+    default: return std::nullopt;
   }
 }
 
@@ -59,7 +53,7 @@ char TildeKey(int n) {
 // pending_ holds ESC, then '[' or 'O', then parameter bytes.
 void KeyParser::FinishEscape() {
   const char final = pending_.back();
-  char key = 0;
+  std::optional<Key> key;
   if (pending_[1] == 'O') {
     key = LetterKey(final);
   } else if (final == '~') {
@@ -71,7 +65,7 @@ void KeyParser::FinishEscape() {
     key = LetterKey(final);
   }
   pending_.clear();
-  if (key != 0) EmitExtended(key);  // unknown sequences are dropped whole
+  if (key) Emit(KeyEvent::Kind::Key, *key);  // unknown sequences are dropped whole
 }
 
 void KeyParser::FinishUtf8() {
@@ -81,9 +75,9 @@ void KeyParser::FinishUtf8() {
   std::string cp437 = Utf8ToCp437(bytes);
   auto c = static_cast<unsigned char>(cp437.empty() ? '?' : cp437[0]);
   if (c == '?') {
-    Emit(KeyEvent::Kind::Refused, bytes);
+    Emit(KeyEvent::Kind::Refused);
   } else {
-    Emit(KeyEvent::Kind::Key, std::string(1, static_cast<char>(c)));
+    Emit(KeyEvent::Kind::Key, Key::Char(c));
   }
 }
 
@@ -96,7 +90,7 @@ void KeyParser::Feed(std::uint8_t b) {
     }
     pending_.clear();  // a broken character is refused, the new byte goes on
     utf8Needed_ = 0;
-    Emit(KeyEvent::Kind::Refused, "");
+    Emit(KeyEvent::Kind::Refused);
   }
   if (!pending_.empty()) {  // inside an Esc sequence
     if (pending_.size() == 1) {
@@ -122,7 +116,7 @@ void KeyParser::Feed(std::uint8_t b) {
     pending_ = std::string(1, static_cast<char>(b));
     utf8Needed_ = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
   } else if (b >= 0x80) {
-    Emit(KeyEvent::Kind::Refused, std::string(1, static_cast<char>(b)));
+    Emit(KeyEvent::Kind::Refused);
   } else {
     EmitChar(b);
   }
@@ -133,7 +127,7 @@ void KeyParser::Timeout() {
   if (utf8Needed_ > 0) {
     pending_.clear();
     utf8Needed_ = 0;
-    Emit(KeyEvent::Kind::Refused, "");
+    Emit(KeyEvent::Kind::Refused);
     return;
   }
   std::string rest = pending_.substr(1);

@@ -1,24 +1,21 @@
 #pragma once
 // Turns the bytes a terminal sends into the suite's keys: one CP437 character,
-// or the two characters 0 and a scan code for an extended key. Pure and
+// or an extended key with its scan code. Pure and
 // table-tested; the terminal backend feeds it and tells it when the short wait
 // that separates a lone Esc from a key sequence has passed.
 #include <cstdint>
 #include <deque>
 #include <string>
 
+#include "platform/key.h"
+
 namespace fairlog {
 
 struct KeyEvent {
   enum class Kind { Key, Refused };
   Kind kind = Kind::Key;
-  std::string text;  // "x" or "\0" + scan code
+  fairlog::Key key;
 };
-
-namespace scan {
-inline constexpr char Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
-                      Down = 80, PgDn = 81, Ins = 82, Del = 83;
-}
 
 class KeyParser {
  public:
@@ -30,9 +27,8 @@ class KeyParser {
   KeyEvent Next();
 
  private:
-  void Emit(KeyEvent::Kind kind, std::string text);
+  void Emit(KeyEvent::Kind kind, Key key = {});
   void EmitChar(std::uint8_t code);
-  void EmitExtended(char scanCode);
   void FinishEscape();
   void FinishUtf8();
 

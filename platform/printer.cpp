@@ -34,8 +34,7 @@ SystemPrinter::~SystemPrinter() {
 }
 
 void SystemPrinter::Fail(const std::string& what, int err) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.Reset();
   if (child_ > 0) ::waitpid(child_, nullptr, 0);
   child_ = -1;
   std::string msg = "printer " + destination_ + ": " + what;
@@ -45,8 +44,8 @@ void SystemPrinter::Fail(const std::string& what, int err) {
 
 void SystemPrinter::Open() {
   if (destination_[0] != '|') {
-    fd_ = ::open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ < 0) Fail("cannot open", errno);
+    fd_.Reset(::open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (!fd_.Valid()) Fail("cannot open", errno);
     return;
   }
   std::vector<std::string> words;
@@ -55,10 +54,12 @@ void SystemPrinter::Open() {
   if (words.empty()) Fail("no command after |", 0);
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) Fail("cannot make a pipe", errno);
+  UniqueFd readEnd(pipeFds[0]);
+  fd_.Reset(pipeFds[1]);
   pid_t pid = ::fork();
   if (pid < 0) Fail("cannot start the command", errno);
   if (pid == 0) {
-    ::dup2(pipeFds[0], 0);
+    ::dup2(readEnd.Get(), 0);
     int devNull = ::open("/dev/null", O_WRONLY);
     if (devNull >= 0) {
       ::dup2(devNull, 1);
@@ -70,16 +71,14 @@ void SystemPrinter::Open() {
     ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
-  ::close(pipeFds[0]);
-  fd_ = pipeFds[1];
   child_ = pid;
 }
 
 void SystemPrinter::Raw(std::string_view bytes) {
-  if (fd_ < 0) Open();
+  if (!fd_.Valid()) Open();
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    ssize_t n = ::write(fd_.Get(), bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("cannot write", errno);
@@ -89,10 +88,8 @@ void SystemPrinter::Raw(std::string_view bytes) {
 }
 
 void SystemPrinter::EndReport() {
-  if (fd_ < 0) return;
-  int rc = ::close(fd_);
-  int err = errno;
-  fd_ = -1;
+  if (!fd_.Valid()) return;
+  const int err = fd_.Close();
   if (child_ > 0) {
     int status = 0;
     while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
@@ -104,7 +101,7 @@ void SystemPrinter::EndReport() {
       if (WIFEXITED(status) && WEXITSTATUS(status) == 127) why = "the command could not be started";
       Fail(why, 0);
     }
-  } else if (rc != 0) {
+  } else if (err != 0) {
     Fail("cannot close", err);
   }
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "platform/unique_fd.h"
+
 namespace fairlog {
 
 // The printer cannot be written; what() names the destination and the reason.
@@ -24,14 +26,6 @@ class Printer {
   virtual void EndReport() {}
 };
 
-class MemoryPrinter : public Printer {
- public:
-  void Raw(std::string_view bytes) override { output.append(bytes); }
-  void EndReport() override { ++reports; }
-  std::string output;
-  int reports = 0;
-};
-
 class SystemPrinter : public Printer {
  public:
   // destination as in FAIRLOG_PRINTER; empty means PRINTER.TXT
@@ -45,7 +39,7 @@ class SystemPrinter : public Printer {
   void Open();
   [[noreturn]] void Fail(const std::string& what, int err);
   std::string destination_;
-  int fd_ = -1;
+  UniqueFd fd_;
   pid_t child_ = -1;
 };
 
@@ -58,7 +52,6 @@ class PrintWriter {
   PrintWriter& Tab(int column);
   PrintWriter& Text(std::string_view text);
   PrintWriter& EndLine();
-  Printer& Device() { return printer_; }
 
  private:
   Printer& printer_;

@@ -13,28 +13,24 @@ class ProgramStarter {
   virtual std::string Start(const std::string& name) = 0;
 };
 
-// Looks for the program in the current folder, then beside the running
-// program, gives the terminal back and replaces this process with it.
+// Looks for the program beside the running program, then in the league
+// folder, gives the terminal back and replaces this process with it. The
+// installed suite comes first, so that a program planted in a league folder
+// that others can write to (a share, a stick) is never run in its place.
 class ExecStarter : public ProgramStarter {
  public:
-  explicit ExecStarter(Terminal& terminal) : terminal_(terminal) {}
+  ExecStarter(Terminal& terminal, std::string leagueFolder)
+      : terminal_(terminal), leagueFolder_(std::move(leagueFolder)) {}
   std::string Start(const std::string& name) override;
-  // The path that Start would run, or empty when there is none.
-  static std::string Locate(const std::string& name);
+  // The path that Start would run, or empty when there is none. selfPath is
+  // the running program's own path.
+  static std::string Locate(const std::string& name, const std::string& selfPath, const std::string& leagueFolder);
+  // The running program's path, from /proc/self/exe; empty when unknown.
+  static std::string SelfPath();
 
  private:
   Terminal& terminal_;
-};
-
-// Records the requests, for tests.
-class RecordingStarter : public ProgramStarter {
- public:
-  std::string Start(const std::string& name) override {
-    started += name + ";";
-    return failure;
-  }
-  std::string started;
-  std::string failure = "not started in a test";
+  std::string leagueFolder_;
 };
 
 }  // namespace fairlog

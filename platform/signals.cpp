@@ -61,13 +61,12 @@ void DrainSignalWakeFd() {
 }
 
 SignalHold::SignalHold() {
-  static_assert(sizeof(saved_) >= sizeof(sigset_t));
   sigset_t block;
   sigemptyset(&block);
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&block, s);
-  sigprocmask(SIG_BLOCK, &block, reinterpret_cast<sigset_t*>(saved_));
+  sigprocmask(SIG_BLOCK, &block, &saved_);
 }
 
-SignalHold::~SignalHold() { sigprocmask(SIG_SETMASK, reinterpret_cast<sigset_t*>(saved_), nullptr); }
+SignalHold::~SignalHold() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
 
 }  // namespace fairlog

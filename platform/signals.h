@@ -1,6 +1,8 @@
 #pragma once
 // Signal handlers that only set a flag and wake the key wait, so that no
 // signal can cut a file write in half; the program ends at its next key wait.
+#include <csignal>
+
 namespace fairlog {
 
 void InstallSignalHandlers();
@@ -20,7 +22,7 @@ class SignalHold {
   SignalHold& operator=(const SignalHold&) = delete;
 
  private:
-  unsigned long long saved_[16];
+  sigset_t saved_;
 };
 
 }  // namespace fairlog

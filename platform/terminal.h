@@ -1,6 +1,6 @@
 #pragma once
 // The narrow interface between the console and a real or scripted device.
-#include <string>
+#include "platform/key.h"
 
 namespace fairlog {
 
@@ -9,7 +9,7 @@ class ScreenBuffer;
 struct TermEvent {
   enum class Kind { Key, Refused, Resize, Quit, Timeout };
   Kind kind = Kind::Timeout;
-  std::string key;
+  fairlog::Key key;
 };
 
 class Terminal {

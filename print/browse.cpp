@@ -1,10 +1,12 @@
 #include "platform/console.h"
-#include "print/golfer_values.h"
 #include "print/print_program.h"
+#include "print/printing.h"
 #include "print/record_view.h"
 #include "print/screens.h"
 #include "screen/entry.h"
+#include "screen/pager.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
@@ -24,55 +26,61 @@ bool AskKeyName(PrintProgram& p) {
   entry = UpperCase(entry);
   if (entry.empty()) {
     PressAnyKey(con, "You MUST enter a Key Name or 1");
-  } else if (p.state.index.FindKeyPrefix(entry, PrefixRule::FullWidth, p.state.file, p.state.record)) {
-    p.state.browsePosition = p.state.index.currentEntry;
-  } else if (entry == "1") {
-    p.state.browsePosition = 1;
-  } else {
+    return true;
+  }
+  const auto found = SearchKeyName(p.state.index, entry, PrefixRule::FullWidth);
+  if (!found) {
     PressAnyKey(con, "That Key Name was not Found");
     return false;
   }
+  p.state.browsePosition = *found;
   return true;
 }
 
-enum class ViewEnd { Leave, NewKeyName };
+class RecordPager : public PagerView {
+ public:
+  explicit RecordPager(PrintProgram& p) : p_(p) {}
 
-ViewEnd RecordView(PrintProgram& p) {
-  Console& con = p.con;
-  int& position = p.state.browsePosition;
-  for (;;) {
-    if (p.RecordCount() == 0) return ViewEnd::Leave;
-    const bool shown = p.LoadPosition(position);
-    if (shown) ShowRecordScreen(p);
-    CenterText(con, 21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
-    CenterText(con, 22, " Press <H> to print a Handicap card, Press <P> to print an individual record.");
-    CenterText(con, 23, "<Esc> to exit to MAIN MENU.");
-    const std::string key = p.MenuKey();
-    if (key == EscKey) return ViewEnd::Leave;
-    if (key == PgDnKey || key == PgUpKey) {
-      ClearWorkArea(con);
-      position += key == PgDnKey ? 1 : -1;
-      if (position > p.RecordCount()) position = 1;
-      if (position < 1) position = p.RecordCount();
-    } else if ((key == "P" || key == "H") && !shown) {
-      PressAnyKey(con, kNoGolferShown);
-    } else if (key == "P") {
-      PrintRecord(p);
-    } else if (key == "H") {
-      PrintOneCard(p);
-      return ViewEnd::Leave;
-    } else {
-      return ViewEnd::NewKeyName;
-    }
+  int Count() override { return p_.RecordCount(); }
+
+  // Before anyone is shown (the position after start-up) the screen keeps
+  // what it has, and P and H have no golfer to print.
+  void Show(int& position) override {
+    shown_ = p_.LoadPosition(position);
+    if (shown_) ShowRecordScreen(p_);
+    CenterText(p_.con, 21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
+    CenterText(p_.con, 22, " Press <H> to print a Handicap card, Press <P> to print an individual record.");
+    CenterText(p_.con, 23, "<Esc> to exit to MAIN MENU.");
   }
-}
+
+  Next Command(const Key& key) override {
+    if ((key.Is('P') || key.Is('H')) && !shown_) {
+      PressAnyKey(p_.con, kNoGolferShown);
+      return Next::Stay;
+    }
+    if (key.Is('P')) {
+      PrintRecord(p_);
+      return Next::Stay;
+    }
+    if (key.Is('H')) {
+      PrintOneCard(p_);
+      return Next::Leave;
+    }
+    return Next::Search;
+  }
+
+ private:
+  PrintProgram& p_;
+  bool shown_ = false;
+};
 
 }  // namespace
 
 void Browse(PrintProgram& p) {
   for (;;) {
     if (!AskKeyName(p)) continue;
-    if (RecordView(p) == ViewEnd::Leave) return;
+    RecordPager pager(p);
+    if (RunPager(p, p.state.browsePosition, pager) == PagerView::Next::Leave) return;
   }
 }
 

@@ -3,17 +3,17 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/printer.h"
-#include "print/golfer_values.h"
+#include "data/golfer_values.h"
 #include "print/print_program.h"
 #include "print/printing.h"
 #include "print/screens.h"
-#include "screen/numform.h"
+#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string CardDate(const DateTime& d) {
   return TwoDigits(d.month) + "-" + TwoDigits(d.day) + "-" + std::to_string(d.year);
@@ -50,7 +50,7 @@ bool AskToPrint(PrintProgram& p, const CardDialogue& d) {
   CenterText(con, 2, d.title);
   CenterText(con, 4, d.pressEnter);
   CenterText(con, 5, "Press <Esc> to return to Main Menu");
-  if (p.MenuKey() == EscKey) return false;
+  if (p.MenuKey() == keys::Esc) return false;
   con.Write(8, 7, d.powerOn);
   con.Write(9, 7, d.positioned);
   con.Write(10, 7, d.begin);
@@ -67,7 +67,7 @@ bool ExtraLineAfter(int counter) {
 }  // namespace
 
 void PrintOneCard(PrintProgram& p) {
-  const CourseFiles courses = ReadCourseFiles(p);
+  const CourseFiles courses = ReadCourseFiles(p.folder);
   if (!AskToPrint(p, {"P R I N T  A  H C A P  C A R D ", "Press <Enter> to print a handicap card.",
                       "Make sure that printer power is on and printer is ON LINE!!",
                       "Ensure that card or label is properly positioned in printer.",
@@ -77,14 +77,14 @@ void PrintOneCard(PrintProgram& p) {
   p.LoadPosition(p.state.browsePosition);
   CenterText(p.con, 14, "Press <Esc> to quit printing");
   const auto key = p.con.PollKey();
-  if (key && *key == EscKey) return;
+  if (key && *key == keys::Esc) return;
   PrintCard(p.printer, p.state.record, courses.home, p.clock.Now());
   p.printer.EndReport();
 }
 
 void PrintAllCards(PrintProgram& p) {
   ClearWorkArea(p.con);
-  const CourseFiles courses = ReadCourseFiles(p);
+  const CourseFiles courses = ReadCourseFiles(p.folder);
   if (!AskToPrint(p, {"  P R I N T  H C A P  C A R D S ", "Press <Enter> to print handicap cards.",
                       "Make sure that printer power is on and that printer is ON LINE!!",
                       "Ensure that cards or labels are properly positioned in printer.",

@@ -5,6 +5,7 @@
 #include "print/print_program.h"
 #include "print/screens.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {

@@ -1,6 +1,9 @@
+#include <array>
+
 #include "platform/console.h"
 #include "print/print_program.h"
 #include "print/screens.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
 
 namespace fairlog {
@@ -17,27 +20,26 @@ void DrawPrintMenu(Console& con) {
   con.Write(15, 10, "select from the Browse option in the main menu.");
 }
 
+template <ScheduleKind kind>
+MenuNext Schedule(PrintProgram& p) {
+  PrintSchedule(p, kind);
+  return MenuNext::Stay;
+}
+
 }  // namespace
 
 void PrintMenu(PrintProgram& p) {
-  for (;;) {
+  static const std::array<MenuBinding<PrintProgram>, 6> kMenu = {{
+      {KeysOf("6", {keys::Esc}), LeaveMenu<PrintProgram>},
+      {KeysOf("1"), ShowScreen<PrintProgram, PrintRoster>},
+      {KeysOf("2"), ShowScreen<PrintProgram, PrintAllCards>},
+      {KeysOf("3"), Schedule<ScheduleKind::FirstTee>},
+      {KeysOf("4"), Schedule<ScheduleKind::FirstAndTenthTee>},
+      {KeysOf("5C"), Schedule<ScheduleKind::Shotgun>},
+  }};
+  do {
     DrawPrintMenu(p.con);
-    const std::string key = p.MenuKey();
-    if (key == EscKey || key == "6") return;
-    if (key == "1") {
-      PrintRoster(p);
-    } else if (key == "2") {
-      PrintAllCards(p);
-    } else if (key == "3") {
-      PrintSchedule(p, ScheduleKind::FirstTee);
-    } else if (key == "4") {
-      PrintSchedule(p, ScheduleKind::FirstAndTenthTee);
-    } else if (key == "5" || key == "C") {
-      PrintSchedule(p, ScheduleKind::Shotgun);
-    } else {
-      WrongKey(p.con, p.clock);
-    }
-  }
+  } while (Dispatch<PrintProgram>(kMenu, p, p.MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay);
 }
 
 }  // namespace fairlog

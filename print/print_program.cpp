@@ -1,18 +1,15 @@
 #include "print/print_program.h"
 
-#include "data/league_session.h"
+#include <array>
+
 #include "platform/console.h"
-#include "platform/program_start.h"
 #include "print/screens.h"
-#include "screen/numform.h"
+#include "screen/build_messages.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 
 namespace fairlog {
-
-const std::string& PrintProgram::MenuKey() {
-  state.menuKey = WaitMenuKey(con, clock);
-  return state.menuKey;
-}
 
 bool PrintProgram::LoadPosition(int p) {
   if (p < 1 || p > RecordCount()) return false;
@@ -20,30 +17,16 @@ bool PrintProgram::LoadPosition(int p) {
   return true;
 }
 
-void PrintProgram::OpenLeague() {
-  state.file.Close();
-  RecoverLeague(con, folder);
-  BuildIndex(con, state.file, PathOf(kDataFileName), state.index, state.record,
-             BuildMessages{"There are no records in the LeagData.Ran file"});
+void PrintProgram::BuildOrder() {
+  BuildMessages messages(con, "There are no records in the LeagData.Ran file");
+  BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
   // The build's loop ends one past the last record; the browse starts there.
   state.browsePosition = RecordCount() > 0 ? RecordCount() + 1 : 0;
 }
 
-void PrintProgram::Run() {
-  state.index.Clear();
+void PrintProgram::StartUp() {
   con.Clear();
   OpenLeague();
-  while (ProgramMenu()) {
-  }
-  End();
-}
-
-void PrintProgram::End() { EndProgram(con, state.file); }
-
-bool PrintProgram::HandOver(const std::string& program) {
-  HandOverTo(con, state.file, starter, program);
-  OpenLeague();
-  return true;
 }
 
 namespace {
@@ -67,26 +50,21 @@ void DrawProgramMenu(Console& con, int recordCount) {
   con.Write(14, 2, std::string(78, '='));
 }
 
+constexpr char kScorsrt1[] = "Scorsrt1", kScorbox1[] = "Scorbox1";
+
 }  // namespace
 
-bool PrintProgram::ProgramMenu() {
+bool PrintProgram::Menu() {
+  static const std::array<MenuBinding<PrintProgram>, 6> kMenu = {{
+      {KeysOf("6X", {keys::Esc}), LeaveMenu<PrintProgram>},
+      {KeysOf("1"), ShowScreen<PrintProgram, PrintMenu>},
+      {KeysOf("2"), ShowScreen<PrintProgram, Browse>},
+      {KeysOf("3"), StartProgram<PrintProgram, kScorsrt1>},
+      {KeysOf("4"), StartProgram<PrintProgram, kScorbox1>},
+      {KeysOf("5H"), ShowScreen<PrintProgram, ShowHelpPages>},
+  }};
   DrawProgramMenu(con, RecordCount());
-  const std::string key = MenuKey();
-  if (key == EscKey || key == "6" || key == "X") return false;
-  if (key == "1") {
-    PrintMenu(*this);
-  } else if (key == "2") {
-    Browse(*this);
-  } else if (key == "3") {
-    return HandOver("Scorsrt1");
-  } else if (key == "4") {
-    return HandOver("Scorbox1");
-  } else if (key == "5" || key == "H") {
-    ShowHelpPages(*this);
-  } else {
-    WrongKey(con, clock);
-  }
-  return true;
+  return Dispatch<PrintProgram>(kMenu, *this, MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay;
 }
 
 }  // namespace fairlog

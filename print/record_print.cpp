@@ -1,11 +1,13 @@
 #include "platform/console.h"
 #include "platform/printer.h"
-#include "print/golfer_values.h"
+#include "data/golfer_values.h"
 #include "print/print_program.h"
 #include "print/record_view.h"
 #include "screen/entry.h"
-#include "screen/numform.h"
+#include "screen/golfer_display.h"
+#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
@@ -45,7 +47,7 @@ void PrintHead(PrintWriter& out, const PrintProgram& p, const CourseStats& home)
 void PrintScores(PrintWriter& out, const GolferRecord& g) {
   for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
     const ScoreEntry& e = g.Entry(k);
-    const std::string n = EntryNumber(k);
+    const std::string n = SlotNumber(k);
     out.Tab(3).Text("Date" + n + ":" + FreeInt(e.date));
     out.Tab(23).Text("Score" + n + ":" + FreeInt(e.score));
     out.Tab(43).Text("Crs Rtg" + n + ":" + FreeSingle(e.courseRating));
@@ -62,7 +64,7 @@ void ShowPrinting(Console& con, const GolferRecord& g, int seconds) {
 
 void PrintRecord(PrintProgram& p) {
   Console& con = p.con;
-  const CourseFiles courses = ReadCourseFiles(p, CourseGroup::Last);
+  const CourseFiles courses = ReadCourseFiles(p.folder, CourseGroup::Last);
   const RecordChoice choice = AskChoice(con, p.state.record);
   if (choice == RecordChoice::None) return;
   PrintWriter out(p.printer);

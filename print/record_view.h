@@ -2,7 +2,7 @@
 // The browse's record screen and the record print of the golfer it shows.
 namespace fairlog {
 
-struct PrintProgram;
+class PrintProgram;
 
 // Draws the golfer in the record buffer, at the browse position.
 void ShowRecordScreen(PrintProgram& p);

@@ -1,23 +1,19 @@
 #include "platform/console.h"
 #include "platform/printer.h"
-#include "print/golfer_values.h"
+#include "data/golfer_values.h"
 #include "print/print_program.h"
 #include "print/printing.h"
 #include "print/screens.h"
-#include "screen/entry.h"
-#include "screen/numform.h"
+#include "screen/report.h"
+#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
 
-struct RosterHeading {
-  std::string groupName;
-  std::string date;
-};
-
 // False when the operator backs out with Esc before anything is printed.
-bool AskHeading(PrintProgram& p, RosterHeading& heading) {
+bool AskHeading(PrintProgram& p, ReportHeading& heading) {
   Console& con = p.con;
   con.Clear();
   ClearWorkArea(con);
@@ -25,25 +21,18 @@ bool AskHeading(PrintProgram& p, RosterHeading& heading) {
   CenterText(con, 2, "  P R I N T  E N T I R E  L I S T  ");
   CenterText(con, 4, "Press <Enter> to print a list of all records");
   CenterText(con, 5, "Press <Esc> to return to Main Menu");
-  heading.groupName = UpperCase(ReadText(con, 7, 7, "Input Name of your golf group:? "));
-  heading.date = ReadText(con, 8, 7, "Enter Date to be put on list.? ");
-  if (p.MenuKey() == EscKey) return false;
-  con.Write(9, 3, "Put paper in printer on first line below perforation.");
-  con.Write(10, 3, "Make sure that printer power is on and that printer is ON LINE!!");
-  con.Write(11, 3, " Press <CR> to begin printing.");
-  p.MenuKey();  // any key starts, Esc too
+  static constexpr HeadingDialogue kDialogue{"Input Name of your golf group:? ", 3,
+                                             "Put paper in printer on first line below perforation.",
+                                             "Make sure that printer power is on and that printer is ON LINE!!"};
+  if (!AskReportHeading(p, kDialogue, heading)) return false;
   ClearWorkArea(con);
   return true;
 }
 
 std::string RosterTeeName(char teeType) { return teeType == ' ' ? "NONE" : TeeName(teeType); }
 
-void PrintHeading(PrintWriter& out, const RosterHeading& heading) {
-  PrintRule(out, '=', 78);
-  out.Tab(20).Text(" * * * " + heading.groupName + " * * * ").EndLine();
-  PrintRule(out, '-', 78);
-  out.Text(" LIST DATE :" + heading.date).EndLine();
-  PrintRule(out, '=', 78);
+void PrintHeading(PrintWriter& out, const ReportHeading& heading) {
+  PrintTitleBlock(out, " * * * " + heading.groupName + " * * * ", heading.date, 78, 78);
   out.Text(" LAST").Tab(17).Text("FIRST").Tab(29).Text("TEE   ").Tab(45).Text("TOTAL ");
   out.Tab(58).Text("HOME").Tab(70).Text("USGA").EndLine();
   out.Text(" NAME").Tab(17).Text("NAME ").Tab(29).Text("TYPE  ").Tab(45).Text("SCORES");
@@ -60,8 +49,8 @@ void PrintGolfer(PrintWriter& out, const GolferRecord& g, const CourseStats& hom
 }  // namespace
 
 void PrintRoster(PrintProgram& p) {
-  const CourseFiles courses = ReadCourseFiles(p);
-  RosterHeading heading;
+  const CourseFiles courses = ReadCourseFiles(p.folder);
+  ReportHeading heading;
   if (!AskHeading(p, heading)) return;
   PrintWriter out(p.printer);
   PrintHeading(out, heading);

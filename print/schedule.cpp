@@ -1,39 +1,10 @@
 #include "print/schedule.h"
 
-#include "data/course_stats.h"
-#include "platform/files.h"
-#include "screen/numform.h"
-#include "screen/numtext.h"
-#include "screen/screen.h"
+#include "text/numform.h"
+#include "text/numtext.h"
+#include "text/text.h"
 
 namespace fairlog {
-
-ScheduleConfig ReadScheduleConfig(const std::string& path) {
-  constexpr std::size_t kItems = 5;
-  ScheduleConfig config;
-  FileContents contents;
-  try {
-    contents = ReadWholeFile(path);
-  } catch (const FileError& e) {
-    std::string reason = e.what();
-    if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);
-    config.problem = std::string(kConfigFileName) + " cannot be read: " + reason;
-    return config;
-  }
-  if (!contents.found) {
-    config.problem = std::string(kConfigFileName) + " was not found";
-    return config;
-  }
-  const auto items = ParseItems(contents.bytes, kItems);
-  if (items.size() < kItems) {
-    config.problem = std::string(kConfigFileName) + " holds " + std::to_string(items.size()) +
-                     " items; five are needed";
-    return config;
-  }
-  config.usable = true;
-  config.title = items[0];
-  return config;
-}
 
 long AddMinutes(long hhmm, int minutes) {
   long t = hhmm + minutes;

@@ -1,22 +1,11 @@
 #pragma once
-// The parts of a tee-off schedule that follow from what was typed: the
-// configuration title, the time and the tee of each foursome.
+// The parts of a tee-off schedule that follow from what was typed: the time
+// and the tee of each foursome.
 #include <string>
 
 #include "print/screens.h"
 
 namespace fairlog {
-
-inline constexpr const char* kConfigFileName = "Configur.Dat";
-
-struct ScheduleConfig {
-  bool usable = false;
-  std::string title;    // item 1
-  std::string problem;  // when not usable: what is wrong, naming the file
-};
-// Configur.Dat must hold five items; the first is the schedule title and
-// the four numbers after it are not used.
-ScheduleConfig ReadScheduleConfig(const std::string& path);
 
 // hhmm plus some minutes, carried into the next hour past minute 59.
 long AddMinutes(long hhmm, int minutes);

@@ -4,7 +4,7 @@
 
 namespace fairlog {
 
-struct PrintProgram;
+class PrintProgram;
 
 // The six choices of the print menu, shown again on the second help page.
 inline constexpr std::array<const char*, 6> kPrintMenuLines = {

@@ -4,8 +4,9 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "print/print_program.h"
-#include "print/printing.h"
+#include "screen/report.h"
 #include "print/schedule.h"
+#include "data/schedule_config.h"
 #include "print/screens.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
@@ -41,7 +42,7 @@ bool AskTournament(PrintProgram& p, ScheduleKind kind, Tournament& t) {
   CenterText(con, 2, TitleOf(kind));
   CenterText(con, 5, "Press Escape key to exit. Press any other key to continue.");
   if (twoTees) con.Write(8, 3, kPowerOn);
-  if (p.MenuKey() == EscKey) return false;
+  if (p.MenuKey() == keys::Esc) return false;
   if (twoTees) ClearBlock(con, 8, 8, 2, 77);
   for (int i = 0; i < 5; ++i) p.printer.Line("");
   ClearBlock(con, 5, 5, 2, 77);

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "platform/console.h"
-#include "screen/numform.h"
-#include "screen/numtext.h"
+#include "text/numform.h"
+#include "text/numtext.h"
 
 namespace fairlog {
 
@@ -25,9 +25,9 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
   };
   for (;;) {
     place();
-    const std::string key = *con.WaitKey(-1);
-    if (key.size() != 1) continue;  // extended keys have no meaning on a line
-    const auto c = static_cast<unsigned char>(key[0]);
+    const Key key = *con.WaitKey(-1);
+    if (!key.IsChar()) continue;  // extended keys have no meaning on a line
+    const std::uint8_t c = key.Code();
     if (c == 13) break;
     if (c == 27) {
       if (esc == EscMode::Answer) {
@@ -42,8 +42,9 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
     } else if (start + static_cast<int>(typed.size()) > Console::kCols) {
       con.Bell();
     } else {
-      con.Write(row, start + static_cast<int>(typed.size()), key);
-      typed += key;
+      const std::string typedChar(1, static_cast<char>(c));
+      con.Write(row, start + static_cast<int>(typed.size()), typedChar);
+      typed += typedChar;
     }
   }
   con.ShowCursor(false);

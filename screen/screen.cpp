@@ -1,38 +1,10 @@
 #include "screen/screen.h"
 
-#include <cstdio>
-
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "text/text.h"
 
 namespace fairlog {
-
-std::string UpperCase(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-std::string TrimRight(std::string_view text) {
-  std::size_t n = text.size();
-  while (n > 0 && text[n - 1] == ' ') --n;
-  return std::string(text.substr(0, n));
-}
-
-std::string TrimLeft(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  return std::string(text.substr(i));
-}
-
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
-
-std::string PadTo(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, std::min(width, text.size())));
-  s.resize(width, ' ');
-  return s;
-}
 
 void CenterText(Console& con, int row, std::string_view text) {
   const int col = (80 - static_cast<int>(text.size())) / 2 + 1;
@@ -82,11 +54,6 @@ void DrawRing(Console& con, int top, int left, int bottom, int right, char glyph
   DrawBox(con, top, left, bottom, right, ring);
 }
 
-std::string TwoDigits(int n) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", n % 100);
-  return buf;
-}
 
 }  // namespace
 
@@ -131,22 +98,22 @@ void PressAnyKey(Console& con, std::string_view message) {
   ClearBlock(con, 21, 23, 1, 80);
 }
 
-std::string WaitMenuKey(Console& con, Clock& clock) {
+Key WaitMenuKey(Console& con, Clock& clock) {
   con.ShowCursor(false);
   auto key = con.PollKey();
   for (;;) {
     const DateTime now = clock.Now();
     con.Write(2, 6, TwoDigits(now.month) + "/" + TwoDigits(now.day) + "/" + TwoDigits(now.year));
     con.Write(2, 68, TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second));
-    if (key) return UpperCase(*key);
+    if (key) return key->Upper();
     // Sleeps until a key comes or the second changes, whichever is first.
     key = con.WaitKey(1000 - now.millisecond);
   }
 }
 
-std::string WaitHelpKey(Console& con) {
+Key WaitHelpKey(Console& con) {
   con.ShowCursor(false);
-  return UpperCase(*con.WaitKey(-1));
+  return con.WaitKey(-1)->Upper();
 }
 
 void Pause(Console& con, int seconds) { con.WaitKey(seconds * 1000); }

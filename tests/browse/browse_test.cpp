@@ -5,6 +5,7 @@
 #include "data/course_stats.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
+#include "text/text.h"
 
 namespace fairlog::test {
 namespace {

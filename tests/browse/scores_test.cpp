@@ -30,7 +30,7 @@ class ScoresTest : public MainFixture {
     BrowseScores(p);
   }
   // One score at the add screen: tees, the pause key, the four entries.
-  void OneScore(const std::string& tees, const std::string& pause, const std::string& date, const std::string& score,
+  void OneScore(const std::string& tees, ScriptKey pause, const std::string& date, const std::string& score,
                 const std::string& rating, const std::string& slope) {
     term.Type(tees + "\r").Press(pause).Type(date + "\r" + score + "\r" + rating + "\r" + slope + "\r");
   }

@@ -2,16 +2,20 @@
 // every build checks the seeds without libFuzzer.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
-#include "../../main/fuzz/course_reader_fuzz.cpp"
 #include "support/tmux_harness.h"
+
+// The fuzz target, linked into this test from fuzz/course_reader_fuzz.cpp.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace fairlog::test {
 namespace {
 
 TEST(CourseReaderCorpus, EverySeedReadsAndWritesBack) {
-  const std::filesystem::path corpus = std::filesystem::path(FAIRLOG_SOURCE_DIR) / "main/fuzz/corpus/course";
+  const std::filesystem::path corpus = std::filesystem::path(FAIRLOG_SOURCE_DIR) / "tests/course/fuzz/corpus/course";
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     const std::string bytes = ReadFile(entry.path().string());

@@ -6,7 +6,7 @@
 
 #include "main/edit_field.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "support/screen_text.h"
 
 namespace fairlog {
@@ -19,13 +19,13 @@ struct Script {
   std::string start;
   int max;
   bool insert;
-  std::vector<std::string> keys;  // each one key
+  std::vector<ScriptKey> keys;
   std::string text;
   int exitCode;
   int bells;
 };
 
-const std::string F1 = std::string("\0;", 2);
+constexpr Key F1 = Key::Scan(59);
 
 class EditFieldTable : public ::testing::TestWithParam<Script> {};
 

@@ -147,7 +147,7 @@ TEST_F(FirstScoresTest, ACountWithACommaIsAskedAgain) {
 
 struct Answer {
   const char* name;
-  std::string key;
+  ScriptKey key;
   bool saved;
 };
 

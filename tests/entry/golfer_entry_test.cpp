@@ -122,7 +122,7 @@ TEST_F(AddModeTest, DoubleQuoteIsRefusedInTheFields) {
 struct Move {
   const char* name;
   int from;  // field 1 to 7
-  std::string key;
+  ScriptKey key;
   int row;
 };
 

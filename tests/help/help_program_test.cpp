@@ -7,10 +7,11 @@
 
 #include "help/help_program.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "platform/program_start.h"
 #include "support/golden_screen.h"
 #include "support/screen_text.h"
+#include "support/test_doubles.h"
 
 namespace fairlog {
 namespace {
@@ -67,7 +68,7 @@ class HelpTopicTest : public HelpProgramTest, public ::testing::WithParamInterfa
 // to its last screen and the menu comes back.
 TEST_P(HelpTopicTest, EveryScreenShowsAsListedAndAnyKeyGoesOn) {
   const TopicCase c = GetParam();
-  const std::string goOn[] = {keys::Esc, keys::Enter, "a", keys::PgDn, " "};
+  const ScriptKey goOn[] = {keys::Esc, keys::Enter, "a", keys::PgDn, " "};
   Script().Type(std::string(1, c.key));
   for (int s = 0; s < c.screens; ++s) term.Snap().Press(goOn[s % 5]);
   term.Snap().Type("x");
@@ -95,7 +96,7 @@ TEST_F(HelpProgramTest, TheSampleScreensShowTheirOwnDatesNotTheClock) {
   EXPECT_EQ(At(term.snaps[1], 3, 68, 8), "19:04:31");
 }
 
-class HelpEndTest : public HelpProgramTest, public ::testing::WithParamInterface<std::string> {};
+class HelpEndTest : public HelpProgramTest, public ::testing::WithParamInterface<ScriptKey> {};
 
 TEST_P(HelpEndTest, EndsTheProgramWithAClearScreen) {
   Script().Press(GetParam());
@@ -107,7 +108,7 @@ TEST_P(HelpEndTest, EndsTheProgramWithAClearScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, HelpEndTest, ::testing::Values("9", "X", "x", keys::Esc));
 
-class HelpWrongKeyTest : public HelpProgramTest, public ::testing::WithParamInterface<std::string> {};
+class HelpWrongKeyTest : public HelpProgramTest, public ::testing::WithParamInterface<ScriptKey> {};
 
 // A key not on the menu beeps; the key after it is read and dropped, even a
 // topic key, and the menu is drawn again.

@@ -10,6 +10,7 @@
 
 #include "screen/screen.h"
 #include "support/tmux_harness.h"
+#include "text/text.h"
 
 namespace fairlog::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "order/handicap_lists.h"
+#include "data/handicap_order.h"
 #include "order_fixture.h"
 #include "support/tmux_harness.h"
 
@@ -30,7 +30,7 @@ class HandicapListsTest : public OrderTest {
  protected:
   // Chooses the list at the menu, answers the dialogue and goes ahead with
   // goKey; the menu then ends the program.
-  void PrintList(const std::string& menuKey, const std::string& date, const std::string& goKey = "\r") {
+  void PrintList(const std::string& menuKey, const std::string& date, ScriptKey goKey = "\r") {
     AfterStartUp().Type(menuKey).Type("gulf club\r").Type(date + "\r").Type("x").Press(goKey).Press(keys::Esc);
     Run();
   }

@@ -1,7 +1,7 @@
 // The order of golfers by handicap, to the last tie.
 #include <cmath>
 
-#include "order/handicap_order.h"
+#include "data/handicap_order.h"
 #include "order_fixture.h"
 
 namespace fairlog::test {
@@ -14,7 +14,8 @@ class HandicapOrderTest : public OrderTest {
     std::vector<Golfer> golfers;
     for (float index : indexes) golfers.push_back({"G", "F", index});
     League(golfers);
-    BuildHandicapOrder(con, program.state.file, folder + "/LeagData.Ran", program.state.order, program.state.record);
+    BuildObserver quiet;
+    BuildHandicapOrder(program.state.file, folder + "/LeagData.Ran", program.state.order, program.state.record, quiet);
     std::vector<int> records;
     for (int k = 1; k <= program.state.order.count; ++k) records.push_back(program.state.order.Entry(k).recordNumber);
     return records;

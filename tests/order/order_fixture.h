@@ -11,7 +11,7 @@
 #include "order/order_program.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "platform/printer.h"
 #include "platform/program_start.h"
 #include "support/golden_screen.h"

@@ -5,6 +5,7 @@
 #include "screen/screen.h"
 #include "platform/files.h"
 #include "support/tmux_harness.h"
+#include "text/text.h"
 
 namespace fairlog::test {
 namespace {

@@ -1,6 +1,7 @@
 // The print program's browse: finding a golfer by the start of his key name,
 // paging with wrap-around, the record screen, and P and H with no golfer.
 #include "print_fixture.h"
+#include "text/text.h"
 
 namespace fairlog::test {
 namespace {

@@ -3,6 +3,7 @@
 #include "print_fixture.h"
 
 #include "platform/files.h"
+#include "support/test_doubles.h"
 
 namespace fairlog::test {
 namespace {

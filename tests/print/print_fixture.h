@@ -14,7 +14,7 @@
 #include "data/course_stats.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "platform/printer.h"
 #include "platform/program_start.h"
 #include "print/print_program.h"
@@ -25,6 +25,7 @@
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "support/test_doubles.h"
 
 namespace fairlog::test {
 

@@ -11,11 +11,12 @@
 #include "data/purge_recovery.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "screen/screen.h"
 #include "support/temp_folder.h"
 #include "support/league_files.h"
 #include "support/tmux_harness.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
@@ -45,7 +46,8 @@ class PurgeTest : public ::testing::Test {
 
   void Load(const std::vector<GolferRecord>& golfers) {
     test::WriteLeague(Path(kDataFileName), golfers);
-    BuildIndex(con, file, Path(kDataFileName), index, buffer);
+    BuildObserver quiet;
+    BuildIndex(file, Path(kDataFileName), index, buffer, quiet);
   }
   std::vector<GolferRecord> Records() {
     GolferFile f;

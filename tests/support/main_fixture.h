@@ -9,7 +9,7 @@
 #include "main/screens.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "platform/program_start.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"

@@ -6,10 +6,11 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "platform/printer.h"
 #include "platform/program_start.h"
 #include "support/temp_folder.h"
+#include "support/test_doubles.h"
 
 namespace fairlog::test {
 

@@ -1,7 +1,7 @@
 // Every byte has a visible glyph, and glyphs map back to their bytes.
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 namespace fairlog {
 namespace {

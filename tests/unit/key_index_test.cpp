@@ -6,11 +6,13 @@
 
 #include "data/key_index.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
-#include "screen/screen.h"
+#include "support/memory_terminal.h"
+#include "platform/files.h"
+#include "screen/build_messages.h"
 #include "support/temp_folder.h"
 #include "support/league_files.h"
 #include "support/screen_text.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
@@ -18,11 +20,13 @@ namespace {
 class IndexTest : public ::testing::Test {
  protected:
 
-  void Build(const std::vector<std::string>& keys, const BuildMessages& messages = {}) {
+  void Build(const std::vector<std::string>& keys,
+             const std::string& noRecords = "There are no records in the data file") {
     std::vector<GolferRecord> golfers;
     for (const auto& k : keys) golfers.push_back(test::MakeGolfer(k, "LAST " + k));
     test::WriteLeague(Path(), golfers);
-    BuildIndex(con_, file_, Path(), index_, buffer_, messages);
+    BuildMessages messages(con_, noRecords);
+    BuildIndex(file_, Path(), index_, buffer_, messages);
   }
   std::string Path() const { return folder_ + "/LeagData.Ran"; }
   std::string Key(int pos) const { return TrimRight(index_.Entry(pos).keyName); }
@@ -61,10 +65,10 @@ TEST_F(IndexTest, BuildSortsByAllFifteenBytesAndReports) {
 TEST_F(IndexTest, EmptyFileSaysSoInEitherProgramsWords) {
   Build({});
   EXPECT_EQ(test::Row(con_, 18), "                     There are no records in the data file");
-  Build({}, BuildMessages{"There are no records in the LeagData.Ran file"});
+  Build({}, "There are no records in the LeagData.Ran file");
   EXPECT_EQ(test::Row(con_, 18), "                 There are no records in the LeagData.Ran file");
   EXPECT_FALSE(index_.FindKey("AL", file_, buffer_));
-  EXPECT_FALSE(index_.FindKeyPrefix("A", PrefixRule::Trimmed, file_, buffer_));
+  EXPECT_EQ(index_.FindKeyPrefix("A", PrefixRule::Trimmed), 0);
 }
 
 TEST_F(IndexTest, ExactLookup) {
@@ -80,29 +84,32 @@ TEST_F(IndexTest, ExactLookup) {
 
 TEST_F(IndexTest, PrefixLookupFindsTheFirstMatchInKeyOrder) {
   Build({"SMYTHE", "SAM", "SMITH", "SMALL", "TOM", "ABE", "SMOOT"});
-  for (const char* prefix : {"SM", "S", "SMA"}) {
-    ASSERT_TRUE(index_.FindKeyPrefix(prefix, PrefixRule::Trimmed, file_, buffer_)) << prefix;
+  const struct {
+    const char* prefix;
+    const char* first;
+  } cases[] = {{"SM", "SMALL"}, {"S", "SAM"}, {"SMA", "SMALL"}, {"SMO", "SMOOT"}, {"A", "ABE"}, {"TOM", "TOM"}};
+  for (const auto& c : cases) {
+    const int position = index_.FindKeyPrefix(c.prefix, PrefixRule::Trimmed);
+    ASSERT_GT(position, 0) << c.prefix;
+    EXPECT_EQ(Key(position), c.first) << c.prefix;
   }
-  ASSERT_TRUE(index_.FindKeyPrefix("SM", PrefixRule::Trimmed, file_, buffer_));
-  EXPECT_EQ(Key(index_.currentEntry), "SMALL");
-  ASSERT_TRUE(index_.FindKeyPrefix("S", PrefixRule::Trimmed, file_, buffer_));
-  EXPECT_EQ(Key(index_.currentEntry), "SAM");
-  ASSERT_TRUE(index_.FindKeyPrefix("A", PrefixRule::Trimmed, file_, buffer_));
-  EXPECT_EQ(index_.currentEntry, 1);
-  EXPECT_FALSE(index_.FindKeyPrefix("SN", PrefixRule::Trimmed, file_, buffer_));
+  EXPECT_EQ(index_.FindKeyPrefix("SN", PrefixRule::Trimmed), 0);
+  EXPECT_EQ(index_.FindKeyPrefix("", PrefixRule::Trimmed), 0);
 }
 
 TEST_F(IndexTest, TrailingBlanksOfThePrefixMatchOnlyTheStoredWidth) {
   Build({"SMITH", "SMITHERS"});
-  EXPECT_FALSE(index_.FindKeyPrefix("SMITH ", PrefixRule::Trimmed, file_, buffer_));
-  ASSERT_TRUE(index_.FindKeyPrefix("SMITH ", PrefixRule::FullWidth, file_, buffer_));
-  EXPECT_EQ(Key(index_.currentEntry), "SMITH");
+  EXPECT_EQ(index_.FindKeyPrefix("SMITH ", PrefixRule::Trimmed), 0);
+  const int position = index_.FindKeyPrefix("SMITH ", PrefixRule::FullWidth);
+  ASSERT_GT(position, 0);
+  EXPECT_EQ(Key(position), "SMITH");
 }
 
 TEST_F(IndexTest, AddIndexEntryKeepsKeyOrder) {
   Build({"BOB", "DAN"});
   con_.Write(23, 1, "Enter <Y> if Yes");
-  AddIndexEntry(con_, index_, 3, "CAL");
+  IndexSortCursor cursor(con_);
+  AddIndexEntry(index_, 3, "CAL", cursor);
   const ScreenBuffer& working = term_.shown;  // as shown while it sorted
   EXPECT_EQ(test::Row(working, 23), "");
   EXPECT_EQ(working.cursorRow, 23);
@@ -111,6 +118,18 @@ TEST_F(IndexTest, AddIndexEntryKeepsKeyOrder) {
   EXPECT_EQ(Key(2), "CAL");
   EXPECT_EQ(index_.Entry(2).recordNumber, 3);
   EXPECT_EQ(con_.Screen().cursorStart, 11);
+}
+
+TEST_F(IndexTest, NoCurrentGolferHasNoRecordNumber) {
+  Build({"BOB", "DAN"});
+  EXPECT_EQ(index_.CurrentRecordNumber(), 0);  // nobody looked up yet
+  index_.Load(2, file_, buffer_);
+  EXPECT_EQ(index_.CurrentRecordNumber(), 2);
+  index_.Clear();
+  EXPECT_EQ(index_.CurrentRecordNumber(), 0);
+  GolferFile file;
+  file.Open(Path());
+  EXPECT_THROW(file.Write(index_.CurrentRecordNumber(), buffer_), FileError);  // record 0 is never written
 }
 
 TEST_F(IndexTest, EqualKeysKeepBothGolfersReachableByPosition) {

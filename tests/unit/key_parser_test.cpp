@@ -6,7 +6,11 @@
 namespace fairlog {
 namespace {
 
+// A key written out for the tables: the character, or 0 and the scan code.
 std::string Ext(char scanCode) { return std::string(1, '\0') + scanCode; }
+std::string Text(const Key& key) {
+  return key.IsScan() ? Ext(static_cast<char>(key.Code())) : std::string(1, static_cast<char>(key.Code()));
+}
 
 std::vector<std::string> Parse(const std::string& bytes, bool timeoutAtEnd = true) {
   KeyParser p;
@@ -15,7 +19,7 @@ std::vector<std::string> Parse(const std::string& bytes, bool timeoutAtEnd = tru
   std::vector<std::string> keys;
   while (p.HasEvent()) {
     KeyEvent e = p.Next();
-    keys.push_back(e.kind == KeyEvent::Kind::Refused ? "<refused>" : e.text);
+    keys.push_back(e.kind == KeyEvent::Kind::Refused ? "<refused>" : Text(e.key));
   }
   return keys;
 }
@@ -45,7 +49,7 @@ TEST(KeyParser, LoneEscIsToldFromASequenceByTheWait) {
   EXPECT_TRUE(p.Pending());
   p.Timeout();
   ASSERT_TRUE(p.HasEvent());
-  EXPECT_EQ(p.Next().text, "\x1b");
+  EXPECT_EQ(Text(p.Next().key), "\x1b");
   EXPECT_EQ(Parse("\x1bx"), (std::vector<std::string>{"\x1b", "x"}));
   EXPECT_EQ(Parse("\x1b\x1b[A"), (std::vector<std::string>{"\x1b", Ext(72)}));
 }

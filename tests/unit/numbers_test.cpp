@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "screen/numform.h"
-#include "screen/numtext.h"
+#include "text/numform.h"
+#include "text/numtext.h"
 
 namespace fairlog {
 namespace {

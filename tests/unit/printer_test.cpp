@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "support/test_doubles.h"
 
 namespace fairlog {
 namespace {

@@ -3,11 +3,13 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
 #include "support/screen_text.h"
+#include "support/test_doubles.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
@@ -69,13 +71,13 @@ TEST_F(ScreenTest, PressAnyKeyDrawsItsBoxWaitsAndClears) {
 
 TEST_F(ScreenTest, WaitMenuKeyWritesDateAndTimeAndUpperCasesLettersOnly) {
   term.Type("p");
-  EXPECT_EQ(WaitMenuKey(con, clock), "P");
+  EXPECT_EQ(WaitMenuKey(con, clock), Key::Char('P'));
   EXPECT_EQ(At(con, 2, 6, 8), "07/04/93");
   EXPECT_EQ(At(con, 2, 68, 8), "14:05:09");
   term.Press(keys::PgUp);
-  EXPECT_EQ(WaitMenuKey(con, clock), PgUpKey);
+  EXPECT_EQ(WaitMenuKey(con, clock), keys::PgUp);
   term.Press("\x82");  // é stays as it is
-  EXPECT_EQ(WaitMenuKey(con, clock), "\x82");
+  EXPECT_EQ(WaitMenuKey(con, clock), Key::Char(0x82));
   EXPECT_FALSE(con.Screen().cursorVisible);
 }
 
@@ -87,7 +89,7 @@ TEST_F(ScreenTest, WaitMenuKeyKeepsTheClockRunningWhileItWaits) {
     DateTime Now() override { return DateTime{2026, 12, 22, 9, 0, (*calls)++, 500}; }
   } ticking;
   ticking.calls = &calls;
-  EXPECT_EQ(WaitMenuKey(con, ticking), "1");
+  EXPECT_EQ(WaitMenuKey(con, ticking), Key::Char('1'));
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(At(con, 2, 68, 8), "09:00:02");
 }
@@ -95,7 +97,7 @@ TEST_F(ScreenTest, WaitMenuKeyKeepsTheClockRunningWhileItWaits) {
 TEST_F(ScreenTest, PauseEndsOnAKeyAndConsumesIt) {
   term.Type("ab");
   Pause(con, 1);
-  EXPECT_EQ(*con.PollKey(), "b");
+  EXPECT_EQ(*con.PollKey(), Key::Char('b'));
 }
 
 TEST_F(ScreenTest, UpperCaseTouchesOnlyAtoZ) { EXPECT_EQ(UpperCase("abz{\x82\x81Z1"), "ABZ{\x82\x81Z1"); }

@@ -1,35 +1,34 @@
-#include "platform/memory_terminal.h"
+#include "support/memory_terminal.h"
 
 namespace fairlog {
 
 MemoryTerminal& MemoryTerminal::Type(const std::string& text) {
-  for (char c : text) script_.push_back({Step::Kind::Key, std::string(1, c)});
+  for (char c : text) script_.push_back({Step::Kind::Key, Key::Char(static_cast<std::uint8_t>(c))});
   return *this;
 }
 
-MemoryTerminal& MemoryTerminal::Press(const std::string& key) {
-  script_.push_back({Step::Kind::Key, key});
+MemoryTerminal& MemoryTerminal::Press(ScriptKey key) {
+  script_.push_back({Step::Kind::Key, key.key});
   return *this;
 }
 
 MemoryTerminal& MemoryTerminal::Elapse() {
-  script_.push_back({Step::Kind::Elapse, ""});
+  script_.push_back({Step::Kind::Elapse, {}});
   return *this;
 }
 
 MemoryTerminal& MemoryTerminal::Snap() {
-  script_.push_back({Step::Kind::Snap, ""});
+  script_.push_back({Step::Kind::Snap, {}});
   return *this;
 }
 
 MemoryTerminal& MemoryTerminal::Quit() {
-  script_.push_back({Step::Kind::Quit, ""});
+  script_.push_back({Step::Kind::Quit, {}});
   return *this;
 }
 
 void MemoryTerminal::Present(const ScreenBuffer& screen, bool) {
   shown = screen;
-  ++presents;
 }
 
 TermEvent MemoryTerminal::ReadEvent(int timeoutMs) {
@@ -41,15 +40,15 @@ TermEvent MemoryTerminal::ReadEvent(int timeoutMs) {
     // A timed wait may run out on its own; a program that waits for ever, or
     // keeps waiting, has run past the end of its test.
     if (timeoutMs < 0 || ++idleReads_ > 10000) throw ScriptExhausted();
-    return {TermEvent::Kind::Timeout, ""};
+    return {TermEvent::Kind::Timeout, {}};
   }
   idleReads_ = 0;
   Step s = script_.front();
   script_.pop_front();
   switch (s.kind) {
     case Step::Kind::Key: return {TermEvent::Kind::Key, s.key};
-    case Step::Kind::Quit: return {TermEvent::Kind::Quit, ""};
-    default: return {TermEvent::Kind::Timeout, ""};
+    case Step::Kind::Quit: return {TermEvent::Kind::Quit, {}};
+    default: return {TermEvent::Kind::Timeout, {}};
   }
 }
 

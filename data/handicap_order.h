@@ -6,10 +6,9 @@
 
 #include "data/golfer_file.h"
 #include "data/golfer_record.h"
+#include "data/key_index.h"
 
 namespace fairlog {
-
-class Console;
 
 struct SortEntry {
   std::int16_t recordNumber = 0;
@@ -34,9 +33,14 @@ void SortHandicapOrder(HandicapOrder& order);
 // k. False, with the buffer unchanged, for a position outside 1..count.
 bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, GolferRecord& buffer);
 
-// Closes and opens the data file, fills and sorts the order, with the same
-// row-18 messages as the key-name index. The buffer holds the last record.
-void BuildHandicapOrder(Console& con, GolferFile& file, const std::string& path, HandicapOrder& order,
-                        GolferRecord& buffer);
+// Closes and opens the data file, fills and sorts the order, reporting as
+// the key-name index's build does. The buffer holds the last record.
+void BuildHandicapOrder(GolferFile& file, const std::string& path, HandicapOrder& order, GolferRecord& buffer,
+                        BuildObserver& observer);
+
+// The last positions of groups A, B and C of the group list for n golfers:
+// each group has n / 4 golfers and the first n mod 4 groups one more. D ends
+// at n.
+std::array<int, 3> GroupEnds(int n);
 
 }  // namespace fairlog

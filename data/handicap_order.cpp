@@ -1,11 +1,9 @@
-#include "order/handicap_order.h"
+#include "data/handicap_order.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/exchange_sort.h"
-#include "data/key_index.h"
-#include "platform/console.h"
-#include "screen/screen.h"
 
 namespace fairlog {
 
@@ -34,24 +32,27 @@ bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, Gol
   return true;
 }
 
-void BuildHandicapOrder(Console& con, GolferFile& file, const std::string& path, HandicapOrder& order,
-                        GolferRecord& buffer) {
+void BuildHandicapOrder(GolferFile& file, const std::string& path, HandicapOrder& order, GolferRecord& buffer,
+                        BuildObserver& observer) {
   file.Close();
   file.Open(path);
   order = HandicapOrder{};
   const int n = file.RecordCount();
-  if (ShowBuildStart(con, n)) {
-    for (int r = 1; r <= n; ++r) {
-      buffer = file.Read(r);
-      buffer.handicapIndex = buffer.handicapIndex + 20.0f;  // in memory only
-      order.Entry(r) = SortEntry{static_cast<std::int16_t>(r), buffer.handicapIndex};
-    }
-    order.count = n;
-    ClearBlock(con, 18, 18, 6, 70);
-    con.MoveCursor(18, 20);
-    SortHandicapOrder(order);
+  observer.Started(n);
+  for (int r = 1; r <= n; ++r) {
+    buffer = file.Read(r);
+    buffer.handicapIndex = buffer.handicapIndex + 20.0f;  // in memory only
+    order.Entry(r) = SortEntry{static_cast<std::int16_t>(r), buffer.handicapIndex};
   }
-  ShowBuildEnd(con, n);
+  order.count = n;
+  observer.Sorting();
+  SortHandicapOrder(order);
+  observer.Finished(n);
+}
+
+std::array<int, 3> GroupEnds(int n) {
+  const int q = n / 4, r = n % 4;
+  return {q + std::min(r, 1), 2 * q + std::min(r, 2), 3 * q + std::min(r, 3)};
 }
 
 }  // namespace fairlog

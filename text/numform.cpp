@@ -1,15 +1,19 @@
-#include "screen/numform.h"
+#include "text/numform.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <system_error>
+
+// Every number is written with std::to_chars, which never follows the
+// locale: a German locale must not turn 71.5 into "71,5" on a screen or a card.
 
 namespace fairlog {
 
 std::string FreeInt(long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  return (value < 0 ? "-" : " ") + digits + " ";
+  // Negated as unsigned, so that the most negative value has its digits too.
+  const unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  return (value < 0 ? "-" : " ") + std::to_string(magnitude) + " ";
 }
 
 namespace {
@@ -21,28 +25,45 @@ std::string StripZeros(std::string s) {
   return s;
 }
 
+std::string Chars(double v, std::chars_format format, int precision) {
+  char buf[512];
+  const auto result = std::to_chars(buf, buf + sizeof buf, v, format, precision);
+  return std::string(buf, result.ptr);
+}
+
+int ExponentOf(const std::string& scientific, std::size_t e) {
+  int exponent = 0;
+  const char* first = scientific.data() + e + 1;
+  if (*first == '+') ++first;
+  std::from_chars(first, scientific.data() + scientific.size(), exponent);
+  return exponent;
+}
+
+// An exponent of at least two digits, as the free form writes it: E+07.
+std::string TwoDigitExponent(int magnitude) {
+  std::string digits = std::to_string(magnitude);
+  return digits.size() < 2 ? "0" + digits : digits;
+}
+
 }  // namespace
 
 std::string BareSingle(float value) {
   if (value == 0.0f || std::isnan(value)) return "0";
+  if (std::isinf(value)) return value < 0 ? "%-inf" : "%inf";
   const double v = std::fabs(static_cast<double>(value));
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6e", v);  // seven significant digits
-  std::string text(buf);
+  const std::string text = Chars(v, std::chars_format::scientific, 6);  // seven significant digits
   const auto e = text.find('e');
-  const int exponent = std::atoi(text.c_str() + e + 1);
+  const int exponent = ExponentOf(text, e);
   std::string body;
   if (exponent < 7) {
-    std::snprintf(buf, sizeof buf, "%.*f", 6 - exponent, v);
-    body = StripZeros(buf);
+    body = StripZeros(Chars(v, std::chars_format::fixed, 6 - exponent));
     if (body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
   }
   std::size_t digitCount = 0;
   for (char c : body) digitCount += (c >= '0' && c <= '9');
   if (exponent >= 7 || digitCount > 7) {  // seven digits cannot show it
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    body = StripZeros(text.substr(0, e)) + exp;
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    body = StripZeros(text.substr(0, e)) + "E" + (exponent < 0 ? "-" : "+") + TwoDigitExponent(magnitude);
   }
   return (value < 0 ? "-" : "") + body;
 }
@@ -62,9 +83,7 @@ std::string Template(std::string_view pattern, double value) {
   const bool negative = value < 0;
   // The exact decimal expansion of the value, rounded by hand so that an
   // exact half goes away from zero.
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.80f", std::fabs(value));
-  std::string digits(buf);
+  const std::string digits = Chars(std::fabs(value), std::chars_format::fixed, 80);
   const auto dot = digits.find('.');
   std::string whole = digits.substr(0, dot);
   std::string frac = digits.substr(dot + 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal.h"
 
@@ -16,21 +17,20 @@ struct ScriptExhausted : std::runtime_error {
   ScriptExhausted() : std::runtime_error("key script exhausted") {}
 };
 
-namespace keys {
-inline const std::string Esc = "\x1b", Enter = "\r", Backspace = "\b";
-inline const std::string Home = std::string("\0G", 2), Up = std::string("\0H", 2),
-                         PgUp = std::string("\0I", 2), Left = std::string("\0K", 2),
-                         Right = std::string("\0M", 2), End = std::string("\0O", 2),
-                         Down = std::string("\0P", 2), PgDn = std::string("\0Q", 2),
-                         Ins = std::string("\0R", 2), Del = std::string("\0S", 2);
-}  // namespace keys
+// One scripted key: a character written as text ("J", "\x1f"), or a key
+// such as keys::PgDn.
+struct ScriptKey {
+  ScriptKey(Key k) : key(k) {}  // NOLINT: scripts list keys and texts side by side
+  ScriptKey(const char* text) : key(Key::Char(static_cast<std::uint8_t>(text[0]))) {}  // NOLINT
+  Key key;
+};
 
 class MemoryTerminal : public Terminal {
  public:
   // Queues each character of text as one key.
   MemoryTerminal& Type(const std::string& text);
   // Queues one key (a character or an extended key from `keys`).
-  MemoryTerminal& Press(const std::string& key);
+  MemoryTerminal& Press(ScriptKey key);
   // Queues a wait that runs out with no key.
   MemoryTerminal& Elapse();
   // Queues a capture of the screen as it stands when the program next waits.
@@ -46,14 +46,13 @@ class MemoryTerminal : public Terminal {
 
   int bells = 0;
   int tones = 0;
-  int presents = 0;
   std::vector<ScreenBuffer> snaps;
   ScreenBuffer shown;  // the screen as last presented
 
  private:
   struct Step {
     enum class Kind { Key, Elapse, Snap, Quit } kind;
-    std::string key;
+    fairlog::Key key;
   };
   std::deque<Step> script_;
   int idleReads_ = 0;

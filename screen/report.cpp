@@ -1,0 +1,34 @@
+#include "screen/report.h"
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "screen/entry.h"
+#include "screen/league_program.h"
+#include "text/text.h"
+
+namespace fairlog {
+
+bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& d, ReportHeading& heading) {
+  heading.groupName = UpperCase(ReadText(p.con, 7, 7, d.namePrompt));
+  heading.date = ReadText(p.con, 8, 7, "Enter Date to be put on list.? ");
+  if (p.MenuKey() == keys::Esc) return false;
+  p.con.Write(9, d.column, d.paperLine);
+  p.con.Write(10, d.column, d.powerLine);
+  p.con.Write(11, d.column, " Press <CR> to begin printing.");
+  p.MenuKey();  // any key starts, Esc too
+  return true;
+}
+
+void PrintRule(PrintWriter& out, char c, int width) { out.Tab(1).Text(std::string(width, c)).EndLine(); }
+
+void PrintTitleBlock(PrintWriter& out, std::string_view title, std::string_view date, int width, int lastRuleWidth) {
+  PrintRule(out, '=', width);
+  out.Tab(20).Text(title).EndLine();
+  PrintRule(out, '-', width);
+  out.Text(" LIST DATE :").Text(date).EndLine();
+  PrintRule(out, '=', lastRuleWidth);
+}
+
+}  // namespace fairlog

@@ -1,0 +1,38 @@
+#pragma once
+// What the printed lists share: the dialogue that asks for the group name and
+// the date of the list and waits for the go-ahead, the rules, and the title
+// block at the head of the roster and the handicap lists.
+#include <string>
+#include <string_view>
+
+namespace fairlog {
+
+class LeagueProgram;
+class PrintWriter;
+
+struct ReportHeading {
+  std::string groupName;  // upper-cased as typed
+  std::string date;
+};
+
+// The texts of one heading dialogue: the name prompt on row 7 and the three
+// paper lines on rows 9 to 11, all from column `column`.
+struct HeadingDialogue {
+  std::string_view namePrompt;
+  int column;
+  std::string_view paperLine;
+  std::string_view powerLine;
+};
+
+// Asks for the group name and the date (text entries), then waits for the
+// go-ahead; false when the operator backs out with Esc after the date.
+bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& dialogue, ReportHeading& heading);
+
+// A line of `width` characters c from column 1.
+void PrintRule(PrintWriter& out, char c, int width);
+
+// Rule, the title at column 20, rule, " LIST DATE :" and the date, rule; the
+// last rule is lastRuleWidth wide, the others width.
+void PrintTitleBlock(PrintWriter& out, std::string_view title, std::string_view date, int width, int lastRuleWidth);
+
+}  // namespace fairlog

@@ -1,0 +1,39 @@
+#include "text/text.h"
+
+#include <algorithm>
+
+namespace fairlog {
+
+std::string UpperCase(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string TrimRight(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return std::string(text.substr(0, n));
+}
+
+std::string TrimLeft(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return std::string(text.substr(i));
+}
+
+std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+std::string PadTo(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, std::min(width, text.size())));
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string TwoDigits(int n) {
+  const int d = (n % 100 + 100) % 100;
+  return std::string{static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10)};
+}
+
+}  // namespace fairlog

@@ -1,0 +1,19 @@
+#pragma once
+// Padding, trimming and case of the suite's fixed-width CP437 text fields.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace fairlog {
+
+// Upper-cases the letters a to z only; every other byte stays as it is.
+std::string UpperCase(std::string_view text);
+std::string TrimRight(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string Trim(std::string_view text);
+// text cut or blank-padded to width
+std::string PadTo(std::string_view text, std::size_t width);
+// The last two digits of n, with a leading zero: "07", "93".
+std::string TwoDigits(int n);
+
+}  // namespace fairlog
