@@ -51,7 +51,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   char tmpl[] = "/tmp/fairlog-idle-XXXXXX";
-  const std::string folder = mkdtemp(tmpl);
+  if (mkdtemp(tmpl) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  const std::string folder = tmpl;
   winsize ws{25, 80, 0, 0};
   int master = -1;
   pid_t pid = forkpty(&master, nullptr, nullptr, &ws);

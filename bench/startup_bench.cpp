@@ -8,17 +8,18 @@
 #include "main/main_program.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "support/memory_terminal.h"
 #include "platform/program_start.h"
 #include "support/league_files.h"
+#include "support/memory_terminal.h"
+#include "support/temp_folder.h"
 #include "support/test_doubles.h"
 
 namespace fairlog {
 namespace {
 
 void StartUpWith500Golfers(benchmark::State& state) {
-  char tmpl[] = "/tmp/fairlog-bench-XXXXXX";
-  const std::string folder = ::mkdtemp(tmpl);
+  const test::TempFolder dir;
+  const std::string& folder = dir.Path();
   test::WriteLeague(folder + "/LeagData.Ran", test::NumberedLeague(500));
   for (auto _ : state) {
     MemoryTerminal term;
@@ -31,7 +32,6 @@ void StartUpWith500Golfers(benchmark::State& state) {
     program.Menu();  // draws the menu, then reads the 8
     benchmark::DoNotOptimize(program.state.index.Count());
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(StartUpWith500Golfers)->Unit(benchmark::kMillisecond);
 

@@ -6,9 +6,9 @@
 #include "main/screens.h"
 #include "platform/console.h"
 #include "screen/entry.h"
+#include "screen/screen.h"
 #include "text/numform.h"
 #include "text/numtext.h"
-#include "screen/screen.h"
 
 namespace fairlog {
 namespace {

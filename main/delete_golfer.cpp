@@ -6,8 +6,8 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "screen/entry.h"
-#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 #include "text/text.h"
 
 namespace fairlog {

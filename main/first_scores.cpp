@@ -11,9 +11,9 @@
 #include "platform/console.h"
 #include "screen/build_messages.h"
 #include "screen/entry.h"
+#include "screen/screen.h"
 #include "text/numform.h"
 #include "text/numtext.h"
-#include "screen/screen.h"
 
 namespace fairlog {
 namespace {

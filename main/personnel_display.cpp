@@ -1,8 +1,8 @@
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "platform/console.h"
-#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -8,8 +8,8 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "screen/report.h"
-#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 #include "text/text.h"
 
 namespace fairlog {

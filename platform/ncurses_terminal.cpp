@@ -16,9 +16,9 @@
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 
-#include "text/cp437.h"
 #include "platform/screen_buffer.h"
 #include "platform/signals.h"
+#include "text/cp437.h"
 
 namespace fairlog {
 namespace {

@@ -1,12 +1,12 @@
+#include "data/golfer_values.h"
 #include "platform/console.h"
 #include "platform/printer.h"
-#include "data/golfer_values.h"
 #include "print/print_program.h"
 #include "print/record_view.h"
 #include "screen/entry.h"
 #include "screen/golfer_display.h"
-#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -1,12 +1,12 @@
+#include "data/golfer_values.h"
 #include "platform/console.h"
 #include "platform/printer.h"
-#include "data/golfer_values.h"
 #include "print/print_program.h"
 #include "print/printing.h"
 #include "print/screens.h"
 #include "screen/report.h"
-#include "text/numform.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -1,14 +1,14 @@
 #include <array>
 #include <string>
 
+#include "data/schedule_config.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "print/print_program.h"
-#include "screen/report.h"
 #include "print/schedule.h"
-#include "data/schedule_config.h"
 #include "print/screens.h"
 #include "screen/entry.h"
+#include "screen/report.h"
 #include "screen/screen.h"
 
 namespace fairlog {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "support/temp_folder.h"
 #include "data/course_stats.h"
 #include "platform/files.h"
+#include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {

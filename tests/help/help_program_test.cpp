@@ -7,9 +7,9 @@
 
 #include "help/help_program.h"
 #include "platform/console.h"
-#include "support/memory_terminal.h"
 #include "platform/program_start.h"
 #include "support/golden_screen.h"
+#include "support/memory_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_doubles.h"
 

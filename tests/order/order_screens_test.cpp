@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "order_fixture.h"
-#include "screen/screen.h"
 #include "platform/files.h"
+#include "screen/screen.h"
 #include "support/tmux_harness.h"
 #include "text/text.h"
 

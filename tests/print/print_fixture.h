@@ -14,18 +14,18 @@
 #include "data/course_stats.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "support/memory_terminal.h"
 #include "platform/printer.h"
 #include "platform/program_start.h"
 #include "print/print_program.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
 #include "support/league_files.h"
+#include "support/memory_terminal.h"
 #include "support/screen_text.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
-#include "support/tmux_harness.h"
 #include "support/test_doubles.h"
+#include "support/tmux_harness.h"
 
 namespace fairlog::test {
 

@@ -1,7 +1,7 @@
 // The tee-off schedules: times and tees of the foursomes, Configur.Dat, and
 // the printed schedule of each kind, byte for byte.
-#include "print/schedule.h"
 #include "data/schedule_config.h"
+#include "print/schedule.h"
 #include "print_fixture.h"
 
 namespace fairlog::test {

@@ -11,10 +11,10 @@
 #include "data/purge_recovery.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "support/memory_terminal.h"
 #include "screen/screen.h"
-#include "support/temp_folder.h"
 #include "support/league_files.h"
+#include "support/memory_terminal.h"
+#include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 #include "text/text.h"
 

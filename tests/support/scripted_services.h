@@ -6,9 +6,9 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "support/memory_terminal.h"
 #include "platform/printer.h"
 #include "platform/program_start.h"
+#include "support/memory_terminal.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"
 

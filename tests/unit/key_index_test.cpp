@@ -6,12 +6,12 @@
 
 #include "data/key_index.h"
 #include "platform/console.h"
-#include "support/memory_terminal.h"
 #include "platform/files.h"
 #include "screen/build_messages.h"
-#include "support/temp_folder.h"
 #include "support/league_files.h"
+#include "support/memory_terminal.h"
 #include "support/screen_text.h"
+#include "support/temp_folder.h"
 #include "text/text.h"
 
 namespace fairlog {

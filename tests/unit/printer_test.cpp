@@ -6,8 +6,8 @@
 
 #include "platform/printer.h"
 #include "support/temp_folder.h"
-#include "support/tmux_harness.h"
 #include "support/test_doubles.h"
+#include "support/tmux_harness.h"
 
 namespace fairlog {
 namespace {

@@ -3,10 +3,10 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "support/memory_terminal.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
+#include "support/memory_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_doubles.h"
 #include "text/text.h"
