@@ -88,3 +88,35 @@ TEST_F(BrowseTest, PersonnelBrowserPagesAndEditsTheGolferShown) {
 
 }  // namespace
 }  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+TEST_F(BrowseTest, PersonnelBrowserDeletesTheGolferShownAndPagesOn) {
+  Open(Keys({"ABE", "BOB", "CAL"}));
+  term.Type("c\r").Type("d").Type("y\r").Type(" ").Snap().Press(keys::Esc);
+  BrowsePersonnel(p);
+  std::vector<std::string> kept;
+  for (int n = 1; n <= p.state.file.RecordCount(); ++n) kept.push_back(TrimRight(Stored(n).keyName));
+  EXPECT_EQ(kept, (std::vector<std::string>{"ABE", "BOB"}));
+  EXPECT_EQ(Bytes(kArchiveFile).substr(0, 5), "\"CAL ");
+  // The browser goes on from past the old end, which wraps to the first golfer.
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(At(term.snaps[0], 4, 3, 14), "Last Name: LAB");
+  EXPECT_TRUE(term.ScriptDone());
+}
+
+TEST_F(BrowseTest, PersonnelBrowserEditsTheGolferShownAndShowsHimAgain) {
+  Open(Keys({"ABE", "BOB", "CAL"}));
+  term.Type("b\r").Type("e").Type("12/24/26\r").Type("\r\r\r\r\r").Type("s").Snap().Press(keys::Esc);
+  BrowsePersonnel(p);
+  const int bob = p.state.index.Entry(2).recordNumber;
+  EXPECT_EQ(Stored(bob).entryDate, "12/24/26");
+  for (int n = 1; n <= 3; ++n)
+    if (n != bob) EXPECT_EQ(Stored(n).entryDate, std::string(8, ' ')) << n;
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(At(term.snaps[0], 4, 3, 14), "Last Name: LBO");
+}
+
+}  // namespace
+}  // namespace fairlog::test

@@ -116,5 +116,27 @@ TEST(PrintEndToEnd, APipeDestinationGetsTheSameBytesAsAFile) {
   EXPECT_EQ(outputs[2], outputs[0]) << destinations[2];
 }
 
+TEST(PrintEndToEnd, APrinterThatCannotBeWrittenEndsTheProgramNamingIt) {
+  TmuxSession t;
+  MakeLeague(t);
+  const std::string league = ReadFile(t.PathOf("LeagData.Ran"));
+  const std::string destination = t.PathOf("no/such/folder/printer.out");
+  t.Start("Scorprn1", {"FAIRLOG_PRINTER=" + destination});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor(kPrintMenu)) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("Input Name of your golf group:?")) << t.ScreenText();
+  t.Keys({"Enter", "Enter", "Enter"});
+  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
+  EXPECT_EQ(t.ExitStatus(), 1);
+  EXPECT_NE(t.AllText().find("Scorprn1: printer " + destination + ": cannot open: No such file or directory"),
+            std::string::npos)
+      << t.ScreenText();
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), league);
+}
+
 }  // namespace
 }  // namespace fairlog::test

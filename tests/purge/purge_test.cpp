@@ -2,6 +2,7 @@
 // stopped at any step.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <unistd.h>
@@ -126,7 +127,37 @@ TEST_F(PurgeTest, StaleWorkFilesOfAnEarlierPurgeAreClearedFirst) {
   EXPECT_EQ(Keys(), std::vector<std::string>{"ABE"});
 }
 
-TEST_F(PurgeTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
+TEST_F(PurgeTest, AStaleCopyThatIsASecondNameOfTheDataFileIsNotWrittenThrough) {
+  Load({MakeGolfer("ABE"), Leaver("FOX")});
+  const std::string before = ReadFile(Path(kDataFileName));
+  // Left by a hand-made backup: the copy's name on the data file itself.
+  ASSERT_EQ(::link(Path(kDataFileName).c_str(), Path(kPurgeCopyFile).c_str()), 0);
+  test::WriteFile(Path(kPurgeBackupFile), "old");
+  StopAfter stop(1);
+  EXPECT_THROW(PurgeMarked(folder, file, index, stop), std::runtime_error);
+  ASSERT_EQ(stop.steps, std::vector<std::string>{"copy written"});
+  EXPECT_EQ(ReadFile(Path(kDataFileName)), before);  // the old file is in force, the leaver still in it
+}
+
+int NoHardLinks(const char*, const char*) {
+  errno = EPERM;
+  return -1;
+}
+
+TEST_F(PurgeTest, WithoutHardLinksTheOldFileIsRenamedAside) {
+  Load({MakeGolfer("ZED"), Leaver("FOX"), MakeGolfer("ABE")});
+  StopAfter all(100);
+  const PurgeResult r = PurgeMarked(folder, file, index, all, NoHardLinks);
+  EXPECT_EQ(r.kept, 2);
+  EXPECT_EQ(all.steps, (std::vector<std::string>{"copy written", "archive", "backup", "rename", "backup removed"}));
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"ABE", "ZED"}));
+  EXPECT_FALSE(FileExists(Path(kPurgeCopyFile)));
+  EXPECT_FALSE(FileExists(Path(kPurgeBackupFile)));
+}
+
+class PurgeStopTest : public PurgeTest, public ::testing::WithParamInterface<LinkFunction> {};
+
+TEST_P(PurgeStopTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
   const std::vector<GolferRecord> league = {MakeGolfer("ZED", "Z"), Leaver("FOX"), MakeGolfer("ABE", "A"),
                                             MakeGolfer("MAC", "M")};
   std::map<std::string, GolferRecord> kept;
@@ -139,7 +170,7 @@ TEST_F(PurgeTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
     StopAfter stop(stopAt);
     bool finished = false;
     try {
-      PurgeMarked(folder, file, index, stop);
+      PurgeMarked(folder, file, index, stop, GetParam());
       finished = true;
     } catch (const std::runtime_error&) {
     }
@@ -161,6 +192,9 @@ TEST_F(PurgeTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
     ASSERT_LT(stopAt, 20);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, PurgeStopTest, ::testing::Values(&::link, &NoHardLinks),
+                         [](const auto& param) { return param.index == 0 ? "HardLinks" : "NoHardLinks"; });
 
 TEST_F(PurgeTest, RecoveryActsOnEachLeftOverState) {
   const std::string oldLeague = test::EncodeLeague({Leaver("FOX"), MakeGolfer("ABE")});

@@ -4,7 +4,6 @@
 // lines, each row as UTF-8 with its trailing blanks trimmed (as Row gives it).
 // With FAIRLOG_UPDATE_GOLDEN=1 in the environment the files are written from
 // the screens instead of compared; look at each one before committing it.
-#include <source_location>
 #include <string>
 
 #include "platform/console.h"
@@ -13,8 +12,10 @@
 namespace fairlog::test {
 
 // Compares with (or, when updating, writes) the golden file of folder/name.
+// A failure is reported at the caller's file and line (the builtins give
+// them on both GCC and clang, where std::source_location is not on both).
 void ExpectScreenIn(const std::string& goldenFolder, const ScreenBuffer& screen, const std::string& name,
-                    std::source_location where = std::source_location::current());
+                    const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 #ifdef FAIRLOG_TEST_AREA
 // The golden folder of the test program's own area, tests/<area>/golden.
@@ -22,13 +23,13 @@ inline std::string GoldenFolder() {
   return std::string(FAIRLOG_SOURCE_DIR) + "/tests/" + FAIRLOG_TEST_AREA + "/golden";
 }
 
-inline void ExpectScreen(const ScreenBuffer& screen, const std::string& name,
-                         std::source_location where = std::source_location::current()) {
-  ExpectScreenIn(GoldenFolder(), screen, name, where);
+inline void ExpectScreen(const ScreenBuffer& screen, const std::string& name, const char* file = __builtin_FILE(),
+                         int line = __builtin_LINE()) {
+  ExpectScreenIn(GoldenFolder(), screen, name, file, line);
 }
-inline void ExpectScreen(const Console& con, const std::string& name,
-                         std::source_location where = std::source_location::current()) {
-  ExpectScreenIn(GoldenFolder(), con.Screen(), name, where);
+inline void ExpectScreen(const Console& con, const std::string& name, const char* file = __builtin_FILE(),
+                         int line = __builtin_LINE()) {
+  ExpectScreenIn(GoldenFolder(), con.Screen(), name, file, line);
 }
 #endif
 

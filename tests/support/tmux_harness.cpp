@@ -119,6 +119,11 @@ bool TmuxSession::WaitForExit(std::chrono::milliseconds timeout) const {
   return false;
 }
 
+int TmuxSession::ExitStatus() const {
+  if (Alive()) return -1;
+  return std::atoi(Tmux("display -p -t 0 '#{pane_dead_status}'").c_str());
+}
+
 int TmuxSession::PanePid() const { return std::atoi(Tmux("display -p -t 0 '#{pane_pid}'").c_str()); }
 
 std::string ReadFile(const std::string& path) {

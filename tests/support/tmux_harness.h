@@ -44,8 +44,9 @@ class TmuxSession {
   bool WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
   // Process id of the program now running in the pane (0 when none).
   int PanePid() const;
-  // What the pane's program printed after it ended (kept by remain-on-exit).
   bool Alive() const;
+  // The exit status of the pane's program once it has ended (-1 before).
+  int ExitStatus() const;
 
   static std::string BinDir();
 

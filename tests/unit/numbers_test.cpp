@@ -1,7 +1,11 @@
 // The number forms of the screens and printouts, and reading numbers from text.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "text/numform.h"
 #include "text/numtext.h"
@@ -72,6 +76,36 @@ TEST(NumberEntry, TheWholeEntryMustBeANumber) {
   EXPECT_FALSE(ParseNumberEntry("."));
   EXPECT_FALSE(ParseNumberEntry("abc"));
   EXPECT_FALSE(ParseNumberEntry("1e"));
+}
+
+}  // namespace
+}  // namespace fairlog
+
+namespace fairlog {
+namespace {
+
+// Numbers are read and written alike under any locale: a German one, whose
+// decimal mark is a comma, must not turn "71.5" into 71 or 71.5 into "71,5".
+TEST(NumbersAndTheLocale, ReadingAndWritingNeverFollowIt) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+  EXPECT_EQ(NumericValue("71.5"), 71.5);
+  EXPECT_EQ(ParseNumberEntry(" 1.5D3 "), 1500.0);
+  EXPECT_EQ(ParseNumberEntry("71,5"), std::nullopt);
+  EXPECT_EQ(FreeSingle(71.5f), " 71.5 ");
+  EXPECT_EQ(FreeSingle(1.2e-7f), " 1.2E-07 ");
+  EXPECT_EQ(Template("##.#", 5.25), " 5.3");
+  EXPECT_EQ(Template("###.##", 1234.5), "%1234.50");
+  std::setlocale(LC_ALL, "C");
+}
+
+// Out of a double's range a number reads as the C library always read it.
+TEST(NumericValue, BeyondTheRangeOfADoubleAsTheCLibraryReadsIt) {
+  for (const char* text : {"1e400", "-1E400", "1e-400", "-1e-400", "0.000001e-320", "123456789e300",
+                           "1e99999999999999999999", "1e-99999999999999999999", "4.9e-324", "1.7976931348623157e308"}) {
+    const double expected = std::strtod(text, nullptr);
+    const double got = NumericValue(text);
+    EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected)) << text << ": " << got;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/printer.h"
@@ -37,6 +38,26 @@ TEST_F(PrinterTest, PipeDestinationGetsTheSameBytesWithoutAShell) {
   printer.Line("A;B $(x) `y`");
   printer.EndReport();
   EXPECT_EQ(test::ReadFile(folder + "/piped.txt"), "A;B $(x) `y`\r\n");
+}
+
+TEST_F(PrinterTest, APipeCommandIsSplitIntoWordsAndNoShellEverSeesThem) {
+  // SAVER keeps its arguments, one a line, and what it was sent.
+  const std::string saver = folder + "/SAVER";
+  test::WriteFile(saver, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" + folder +
+                             "/args\"\ncat > \"" + folder + "/got\"\n");
+  ::chmod(saver.c_str(), 0755);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);  // where a shell would make the file
+  {
+    SystemPrinter printer("|" + saver + " out; touch pwned");
+    printer.Line("ROSTER");
+    printer.EndReport();
+  }
+  std::filesystem::current_path(before);
+  EXPECT_EQ(test::ReadFile(folder + "/args"), "out;\ntouch\npwned\n");
+  EXPECT_EQ(test::ReadFile(folder + "/got"), "ROSTER\r\n");
+  EXPECT_FALSE(test::FileExists(folder + "/pwned"));
+  EXPECT_FALSE(test::FileExists(before.string() + "/pwned"));
 }
 
 TEST_F(PrinterTest, FailuresNameTheDestination) {
