@@ -16,9 +16,7 @@ const Key& HelpProgram::MenuKey() {
 }
 
 void HelpProgram::StartUp() {
-  con.Clear();
-  DrawWelcomeBox(con, 10, 20, 14, 61);
-  CenterText(con, 12, "Welcome to Fairlog Help");
+  ShowWelcome(con, "Welcome to Fairlog Help");
   Pause(con, 1);
   DrawMainFrame(con);
 }

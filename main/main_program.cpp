@@ -17,9 +17,7 @@ void MainProgram::BuildOrder() {
 }
 
 void MainProgram::StartUp() {
-  con.Clear();
-  DrawWelcomeBox(con, 10, 20, 14, 61);
-  CenterText(con, 12, "Welcome to Fairlog");
+  ShowWelcome(con, "Welcome to Fairlog");
   OpenLeague();
   Pause(con, 1);
 }

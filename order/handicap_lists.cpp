@@ -91,13 +91,7 @@ void AscendingList(OrderProgram& p) {
 
 void GroupList(OrderProgram& p) {
   SendPrinterSetUp(p.printer);
-  Console& con = p.con;
-  con.Clear();
-  ClearWorkArea(con);
-  DrawMainFrame(con);
-  CenterText(con, 2, "H A N D I C A P  L I S T  B Y  G R O U P");
-  CenterText(con, 4, "Press <Enter> to print a list of all Handicaps");
-  CenterText(con, 5, "Press <Esc> to return to Main Menu");
+  DrawReportStart(p, "H A N D I C A P  L I S T  B Y  G R O U P", "Press <Enter> to print a list of all Handicaps");
   ReportHeading heading;
   if (AskHeading(p, heading)) PrintGroups(p, heading);
   p.printer.EndReport();

@@ -33,9 +33,7 @@ void OrderProgram::BuildOrder() {
 }
 
 void OrderProgram::StartUp() {
-  con.Clear();
-  DrawWelcomeBox(con, 10, 20, 14, 61);
-  CenterText(con, 12, " Welcome to Fairlog ");
+  ShowWelcome(con, " Welcome to Fairlog ");
   OpenLeague();
   Pause(con, 2);
 }

@@ -7,6 +7,7 @@
 #include "print/print_program.h"
 #include "print/printing.h"
 #include "print/screens.h"
+#include "screen/report.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 #include "text/text.h"
@@ -44,12 +45,7 @@ struct CardDialogue {
 
 bool AskToPrint(PrintProgram& p, const CardDialogue& d) {
   Console& con = p.con;
-  con.Clear();
-  ClearWorkArea(con);
-  DrawMainFrame(con);
-  CenterText(con, 2, d.title);
-  CenterText(con, 4, d.pressEnter);
-  CenterText(con, 5, "Press <Esc> to return to Main Menu");
+  DrawReportStart(p, d.title, d.pressEnter);
   if (p.MenuKey() == keys::Esc) return false;
   con.Write(8, 7, d.powerOn);
   con.Write(9, 7, d.positioned);

@@ -14,18 +14,12 @@ namespace {
 
 // False when the operator backs out with Esc before anything is printed.
 bool AskHeading(PrintProgram& p, ReportHeading& heading) {
-  Console& con = p.con;
-  con.Clear();
-  ClearWorkArea(con);
-  DrawMainFrame(con);
-  CenterText(con, 2, "  P R I N T  E N T I R E  L I S T  ");
-  CenterText(con, 4, "Press <Enter> to print a list of all records");
-  CenterText(con, 5, "Press <Esc> to return to Main Menu");
+  DrawReportStart(p, "  P R I N T  E N T I R E  L I S T  ", "Press <Enter> to print a list of all records");
   static constexpr HeadingDialogue kDialogue{"Input Name of your golf group:? ", 3,
                                              "Put paper in printer on first line below perforation.",
                                              "Make sure that printer power is on and that printer is ON LINE!!"};
   if (!AskReportHeading(p, kDialogue, heading)) return false;
-  ClearWorkArea(con);
+  ClearWorkArea(p.con);
   return true;
 }
 

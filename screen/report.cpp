@@ -6,9 +6,19 @@
 #include "platform/printer.h"
 #include "screen/entry.h"
 #include "screen/league_program.h"
+#include "screen/screen.h"
 #include "text/text.h"
 
 namespace fairlog {
+
+void DrawReportStart(LeagueProgram& p, std::string_view title, std::string_view pressEnter) {
+  p.con.Clear();
+  ClearWorkArea(p.con);
+  DrawMainFrame(p.con);
+  CenterText(p.con, 2, title);
+  CenterText(p.con, 4, pressEnter);
+  CenterText(p.con, 5, "Press <Esc> to return to Main Menu");
+}
 
 bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& d, ReportHeading& heading) {
   heading.groupName = UpperCase(ReadText(p.con, 7, 7, d.namePrompt));

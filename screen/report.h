@@ -24,6 +24,10 @@ struct HeadingDialogue {
   std::string_view powerLine;
 };
 
+// The screen a report starts from: the frame, its title, the line that says
+// what Enter prints, and that Esc returns to the menu.
+void DrawReportStart(LeagueProgram& p, std::string_view title, std::string_view pressEnter);
+
 // Asks for the group name and the date (text entries), then waits for the
 // go-ahead; false when the operator backs out with Esc after the date.
 bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& dialogue, ReportHeading& heading);

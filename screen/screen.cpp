@@ -83,6 +83,12 @@ void DrawWelcomeBox(Console& con, int top, int left, int bottom, int right) {
   DrawRing(con, top - 2, left - 2, bottom + 2, right + 2, '\xDB');
 }
 
+void ShowWelcome(Console& con, std::string_view greeting) {
+  con.Clear();
+  DrawWelcomeBox(con, 10, 20, 14, 61);
+  CenterText(con, 12, greeting);
+}
+
 void WaitAnyKey(Console& con) {
   con.ShowCursor(false);
   con.WaitKey(-1);

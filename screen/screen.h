@@ -22,6 +22,8 @@ void DrawDoubleBox(Console& con, int top, int left, int bottom, int right);
 void DrawSingleBox(Console& con, int top, int left, int bottom, int right);
 void DrawMainFrame(Console& con);
 void DrawWelcomeBox(Console& con, int top, int left, int bottom, int right);
+// A clear screen with the welcome box of the start-up and its greeting.
+void ShowWelcome(Console& con, std::string_view greeting);
 void WaitAnyKey(Console& con);
 void PressAnyKey(Console& con, std::string_view message);
 // Waits for a key with date and time running in the header band; returns

@@ -113,7 +113,9 @@ TEST_F(BrowseTest, PersonnelBrowserEditsTheGolferShownAndShowsHimAgain) {
   const int bob = p.state.index.Entry(2).recordNumber;
   EXPECT_EQ(Stored(bob).entryDate, "12/24/26");
   for (int n = 1; n <= 3; ++n)
-    if (n != bob) EXPECT_EQ(Stored(n).entryDate, std::string(8, ' ')) << n;
+    if (n != bob) {
+      EXPECT_EQ(Stored(n).entryDate, std::string(8, ' ')) << n;
+    }
   ASSERT_EQ(term.snaps.size(), 1u);
   EXPECT_EQ(At(term.snaps[0], 4, 3, 14), "Last Name: LBO");
 }

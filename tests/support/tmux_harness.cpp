@@ -41,12 +41,13 @@ TmuxSession::TmuxSession() {
   folder_ = tmpl;
   socket_ = "fairlog-" + std::to_string(::getpid()) + "-" + folder_.substr(folder_.rfind('-') + 1);
   config_ = folder_ + ".tmux.conf";
+  record_ = folder_ + ".exit";
   WriteFile(config_, "set -g status off\nset -g remain-on-exit on\nset -g history-limit 1000\n");
 }
 
 TmuxSession::~TmuxSession() {
   Tmux("kill-server");
-  Run("rm -rf " + Quote(folder_) + " " + Quote(config_));
+  Run("rm -rf " + Quote(folder_) + " " + Quote(config_) + " " + Quote(record_) + " " + Quote(record_ + ".pid"));
 }
 
 std::string TmuxSession::Tmux(const std::string& args) const {
@@ -60,7 +61,7 @@ void TmuxSession::Start(const std::string& program, const std::vector<std::strin
 void TmuxSession::StartPath(const std::string& path, const std::vector<std::string>& env, int columns, int rows) {
   std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color";
   for (const auto& e : env) command += " " + Quote(e);
-  command += " " + Quote(path);
+  command += " " + Quote(BinDir() + "/fairlog_launcher") + " " + Quote(record_) + " " + Quote(path);
   Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " + Quote(folder_) +
        " " + Quote(command));
   started_ = true;
@@ -119,12 +120,30 @@ bool TmuxSession::WaitForExit(std::chrono::milliseconds timeout) const {
   return false;
 }
 
-int TmuxSession::ExitStatus() const {
-  if (Alive()) return -1;
-  return std::atoi(Tmux("display -p -t 0 '#{pane_dead_status}'").c_str());
+namespace {
+
+// A number the launcher writes once it knows it; -1 when it has not come
+// within the wait.
+int AwaitNumber(const std::string& path, std::chrono::milliseconds wait) {
+  const auto end = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (FileExists(path)) return std::atoi(ReadFile(path).c_str());
+    if (std::chrono::steady_clock::now() > end) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
-int TmuxSession::PanePid() const { return std::atoi(Tmux("display -p -t 0 '#{pane_pid}'").c_str()); }
+}  // namespace
+
+int TmuxSession::ExitStatus() const {
+  if (Alive()) return -1;
+  return AwaitNumber(record_, std::chrono::seconds(2));
+}
+
+int TmuxSession::PanePid() const {
+  const int pid = AwaitNumber(record_ + ".pid", std::chrono::seconds(2));
+  return pid < 0 ? 0 : pid;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -45,7 +45,8 @@ class TmuxSession {
   // Process id of the program now running in the pane (0 when none).
   int PanePid() const;
   bool Alive() const;
-  // The exit status of the pane's program once it has ended (-1 before).
+  // The exit status of the pane's program once it has ended, as a shell
+  // shows it (128 + the signal for one that ended it); -1 before.
   int ExitStatus() const;
 
   static std::string BinDir();
@@ -55,6 +56,7 @@ class TmuxSession {
   std::string socket_;
   std::string folder_;
   std::string config_;
+  std::string record_;  // where the launcher records the program's pid and status
   bool started_ = false;
 };
 
