@@ -15,7 +15,7 @@ TeeValues ValuesFor(const CourseStats& course, char teeType) {
   return v;
 }
 
-int CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer) {
+double CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer) {
   return CourseHandicap(golfer.handicapIndex, ValuesFor(course, golfer.teeType).slope);
 }
 

@@ -26,7 +26,7 @@ struct TeeValues {
 // selects nothing and both stay 0, so that no golfer is ever given the
 // values of someone else's tees.
 TeeValues ValuesFor(const CourseStats& course, char teeType);
-int CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer);
+double CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer);
 // How many lowest differentials the golfer's handicap rests on.
 int ScoresUsed(const GolferRecord& golfer);
 
@@ -34,8 +34,8 @@ struct GolferValues {
   float index = 0.0f;
   std::string homeCourseName, awayCourseName;
   TeeValues home, away;
-  int homeCourseHandicap = 0;
-  int awayCourseHandicap = 0;
+  double homeCourseHandicap = 0;
+  double awayCourseHandicap = 0;
   int scoresUsed = 0;
 };
 GolferValues ComputeGolferValues(const GolferRecord& golfer, const CourseFiles& courses);

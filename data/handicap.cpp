@@ -64,15 +64,9 @@ void ComputeHandicap(GolferRecord& record, ScoreSlots& slots) {
   record.SetScoreCount(n);
 }
 
-int CourseHandicap(float index, float slope) {
+double CourseHandicap(float index, float slope) {
   const double value = static_cast<double>(index) * static_cast<double>(slope) / kStandardSlope;
-  // A record damaged outside the program may hold any index; keep the
-  // conversion defined rather than let it wrap.
-  constexpr double kLimit = 32767.0;
-  if (std::isnan(value)) return 0;
-  if (value > kLimit) return static_cast<int>(kLimit);
-  if (value < -kLimit) return static_cast<int>(-kLimit);
-  return static_cast<int>(RoundHalfEven(value));
+  return std::nearbyint(value);  // the default rounding mode: halves to even
 }
 
 }  // namespace fairlog

@@ -10,7 +10,9 @@ int DifferentialsUsed(int scoreCount);
 // Updates HandicapIndex and TotalScores of the record from the score slots
 // (the slots' differential arrays are working space); writes no file.
 void ComputeHandicap(GolferRecord& record, ScoreSlots& slots);
-// index x slope / 113, rounded to the nearest integer, halves to even.
-int CourseHandicap(float index, float slope);
+// index x slope / 113, rounded to the nearest whole number, halves to even.
+// The full value, however large (a damaged record's index of 1E30 gives one
+// far beyond any integer): the number forms show such a value as too wide.
+double CourseHandicap(float index, float slope);
 
 }  // namespace fairlog

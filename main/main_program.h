@@ -20,8 +20,8 @@ struct MainState : LeagueState {
   // empty course rating or slope.
   float homeRating = 0.0f;
   float homeSlope = 0.0f;
-  int homeCourseHandicap = 0;
-  int awayCourseHandicap = 0;
+  double homeCourseHandicap = 0;
+  double awayCourseHandicap = 0;
   int browsePosition = 0;
   bool insertMode = false;  // the field editor's insert/overtype, for the whole run
 };

@@ -24,7 +24,7 @@ std::string CardDate(const DateTime& d) {
 void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home, const DateTime& today) {
   printer.Line(" " + UpperCase(Trim(g.firstName)) + " " + UpperCase(Trim(g.lastName)));
   printer.Line(" DATE: " + CardDate(today) + " TEE: " + UpperCase(std::string(1, g.teeType)));
-  printer.Line(" HOME HANDICAP: -->" + FreeInt(CourseHandicapOn(home, g)));
+  printer.Line(" HOME HANDICAP: -->" + FreeWhole(CourseHandicapOn(home, g)));
   printer.Line(" USGA INDEX:    --> " + Template("##.#", g.handicapIndex));
   printer.Line(" ***** S C O R E S *****");
   for (int first = 1; first <= GolferRecord::kScoreEntries; first += 5) {

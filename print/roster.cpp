@@ -36,7 +36,7 @@ void PrintHeading(PrintWriter& out, const ReportHeading& heading) {
 
 void PrintGolfer(PrintWriter& out, const GolferRecord& g, const CourseStats& home) {
   out.Text(TrimRight(g.lastName)).Tab(18).Text(TrimRight(g.firstName)).Tab(29).Text(RosterTeeName(g.teeType));
-  out.Tab(47).Text(FreeInt(g.ScoreCount())).Tab(58).Text(FreeInt(CourseHandicapOn(home, g)));
+  out.Tab(47).Text(FreeInt(g.ScoreCount())).Tab(58).Text(FreeWhole(CourseHandicapOn(home, g)));
   out.Tab(70).Text(Template("##.#", g.handicapIndex)).EndLine();
 }
 

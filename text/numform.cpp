@@ -47,8 +47,18 @@ std::string TwoDigitExponent(int magnitude) {
 
 }  // namespace
 
+std::string FreeWhole(double value) {
+  if (std::isnan(value)) return " %nan ";
+  if (std::isinf(value)) return value < 0 ? " %-inf " : " %inf ";
+  const double whole = std::nearbyint(value);
+  if (whole >= -32768.0 && whole <= 32767.0) return FreeInt(static_cast<long>(whole));
+  const std::string digits = Chars(std::fabs(whole), std::chars_format::fixed, 0);
+  return (whole < 0 ? " %-" : " %") + digits + " ";
+}
+
 std::string BareSingle(float value) {
-  if (value == 0.0f || std::isnan(value)) return "0";
+  if (std::isnan(value)) return "%nan";
+  if (value == 0.0f) return "0";
   if (std::isinf(value)) return value < 0 ? "%-inf" : "%inf";
   const double v = std::fabs(static_cast<double>(value));
   const std::string text = Chars(v, std::chars_format::scientific, 6);  // seven significant digits
@@ -97,7 +107,8 @@ std::string Template(std::string_view pattern, double value) {
   std::string intPart = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
   std::string text = intPart;
   if (decimals > 0) text += "." + kept.substr(kept.size() - static_cast<std::size_t>(decimals));
-  if (negative) text = "-" + text;
+  // A value that rounds to nothing is no longer negative: -0.04 is " 0.0".
+  if (negative && kept.find_first_not_of('0') != std::string::npos) text = "-" + text;
   if (text.size() > pattern.size()) return "%" + text;
   return std::string(pattern.size() - text.size(), ' ') + text;
 }

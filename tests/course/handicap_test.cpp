@@ -1,6 +1,7 @@
 // The handicap index from the score slots and the course handicap.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -122,10 +123,12 @@ TEST(CourseHandicap, RoundsToTheNearestHalvesToEven) {
   }
 }
 
-TEST(CourseHandicap, ADamagedIndexStaysWithinRange) {
-  EXPECT_EQ(CourseHandicap(3e38f, 130), 32767);
-  EXPECT_EQ(CourseHandicap(-3e38f, 130), -32767);
-  EXPECT_EQ(CourseHandicap(std::numeric_limits<float>::quiet_NaN(), 130), 0);
+TEST(CourseHandicap, ADamagedIndexGivesItsFullValueForTheNumberFormsToShowAsTooWide) {
+  EXPECT_EQ(CourseHandicap(1e6f, 113), 1e6);
+  EXPECT_EQ(CourseHandicap(-1e6f, 226), -2e6);
+  EXPECT_EQ(CourseHandicap(3e38f, 130), std::nearbyint(static_cast<double>(3e38f) * 130 / 113));
+  EXPECT_TRUE(std::isnan(CourseHandicap(std::numeric_limits<float>::quiet_NaN(), 130)));
+  EXPECT_TRUE(std::isinf(CourseHandicap(std::numeric_limits<float>::infinity(), 130)));
 }
 
 }  // namespace

@@ -84,6 +84,37 @@ TEST(NumberEntry, TheWholeEntryMustBeANumber) {
 namespace fairlog {
 namespace {
 
+// Values without digits and values that round to nothing, in every form: a
+// hand-edited course field of 1E39, a damaged record's 00 00 80 7F.
+TEST(NumberForms, InfinitiesNotANumberAndNegativeZero) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    double value;
+    const char *single, *index, *list, *whole;
+  };
+  const Case cases[] = {
+      {inf, " %inf ", "%inf", "%inf", " %inf "},
+      {-inf, " %-inf ", "%-inf", "%-inf", " %-inf "},
+      {nan, " %nan ", "%nan", "%nan", " %nan "},
+      {-0.0, " 0 ", " 0.0", "  0.00", " 0 "},
+      {-0.04, "-.04 ", " 0.0", " -0.04", " 0 "},
+      {-0.004, "-.004 ", " 0.0", "  0.00", " 0 "},
+      {-0.05, "-.05 ", "-0.1", " -0.05", " 0 "},
+      {40000.4, " 40000.4 ", "%40000.4", "%40000.40", " %40000 "},
+      {-32768.0, "-32768 ", "%-32768.0", "%-32768.00", "-32768 "},
+      {-32769.0, "-32769 ", "%-32769.0", "%-32769.00", " %-32769 "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FreeSingle(static_cast<float>(c.value)), c.single) << c.value;
+    EXPECT_EQ(Template("##.#", c.value), c.index) << c.value;
+    EXPECT_EQ(Template("###.##", c.value), c.list) << c.value;
+    EXPECT_EQ(FreeWhole(c.value), c.whole) << c.value;
+  }
+  EXPECT_EQ(Template("##", -0.4), " 0");
+  EXPECT_EQ(FreeWhole(1e30), " %1000000000000000019884624838656 ");
+}
+
 // Numbers are read and written alike under any locale: a German one, whose
 // decimal mark is a comma, must not turn "71.5" into 71 or 71.5 into "71,5".
 TEST(NumbersAndTheLocale, ReadingAndWritingNeverFollowIt) {
