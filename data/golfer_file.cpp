@@ -11,9 +11,13 @@
 
 namespace fairlog {
 
-void GolferFile::Open(const std::string& path) {
+void GolferFile::Open(const std::string& path, FileAccess access) {
   Close();
-  UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+  path_ = path;
+  count_ = 0;
+  const bool readOnly = access == FileAccess::ReadOnly;
+  UniqueFd fd(::open(path.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
+  if (!fd.Valid() && errno == ENOENT && readOnly) return;  // nothing to read, and nothing is made
   if (!fd.Valid() && errno == ENOENT) {
     // A missing data file is created empty, but never while a purge's work
     // files are there: they may hold the league.
@@ -32,7 +36,6 @@ void GolferFile::Open(const std::string& path) {
                     std::to_string(kMaxGolfers));
   }
   fd_ = std::move(fd);
-  path_ = path;
   count_ = static_cast<int>(records);
 }
 
@@ -56,17 +59,17 @@ GolferRecord GolferFile::Read(int n) const {
 void GolferFile::Write(int n, const GolferRecord& record) {
   if (n < 1 || n > count_ + 1) throw FileError(path_ + ": cannot write record " + std::to_string(n));
   if (n > kMaxGolfers) throw FileError(path_ + ": the league keeps at most " + std::to_string(kMaxGolfers) + " golfers");
+  if (!fd_.Valid()) throw FileError(path_ + ": not open for writing");
   const GolferRecord::Bytes b = record.Encode();
   const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(GolferRecord::kSize);
   // One write of the whole record, then a flush to disk: a program stopped
-  // during the save leaves the old record or the new one.
-  std::size_t done = 0;
-  while (done < b.size()) {
-    ssize_t put = ::pwrite(fd_.Get(), b.data() + done, b.size() - done, at + static_cast<off_t>(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) ThrowFileError(path_, errno);
-    done += static_cast<std::size_t>(put);
-  }
+  // during the save leaves the old record or the new one, and a disk that
+  // fills up during an append leaves no part of the new golfer.
+  struct stat st{};
+  if (::fstat(fd_.Get(), &st) != 0) ThrowFileError(path_, errno);
+  const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
+  WriteWholeAt(fd_.Get(), bytes, at, n == count_ + 1 ? st.st_size : std::max<off_t>(st.st_size, at + b.size()),
+               path_, write_);
   if (::fdatasync(fd_.Get()) != 0) ThrowFileError(path_, errno);
   if (n == count_ + 1) ++count_;
 }

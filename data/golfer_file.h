@@ -4,9 +4,15 @@
 
 #include "data/golfer_record.h"
 #include "data/league_files.h"
+#include "platform/files.h"
 #include "platform/unique_fd.h"
 
 namespace fairlog {
+
+enum class FileAccess {
+  ReadWrite,  // the main program: a missing file is created empty
+  ReadOnly,   // the programs that only read: a missing file is no golfers
+};
 
 class GolferFile {
  public:
@@ -14,9 +20,9 @@ class GolferFile {
   GolferFile(const GolferFile&) = delete;
   GolferFile& operator=(const GolferFile&) = delete;
 
-  // Opens the file, creating it empty when missing. A file of more than 500
-  // records is refused (FileError) before anything is written.
-  void Open(const std::string& path);
+  // Opens the file as access says. A file of more than 500 records is refused
+  // (FileError) before anything is written.
+  void Open(const std::string& path, FileAccess access = FileAccess::ReadWrite);
   void Close();
   bool IsOpen() const { return fd_.Valid(); }
   const std::string& Path() const { return path_; }
@@ -25,13 +31,16 @@ class GolferFile {
   int RecordCount() const { return count_; }
   GolferRecord Read(int n) const;
   // Writes record n (1..RecordCount, or RecordCount + 1 to append) and flushes
-  // it to disk before returning.
+  // it to disk before returning. An appended record is whole or absent.
   void Write(int n, const GolferRecord& record);
+  // The write call the file writes with; the tests put in a failing one.
+  void SetWriteCall(WriteCall write) { write_ = write; }
 
  private:
   std::string path_;
   UniqueFd fd_;
   int count_ = 0;
+  WriteCall write_ = ::pwrite;
 };
 
 }  // namespace fairlog

@@ -33,9 +33,9 @@ bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, Gol
 }
 
 void BuildHandicapOrder(GolferFile& file, const std::string& path, HandicapOrder& order, GolferRecord& buffer,
-                        BuildObserver& observer) {
+                        BuildObserver& observer, FileAccess access) {
   file.Close();
-  file.Open(path);
+  file.Open(path, access);
   order = HandicapOrder{};
   const int n = file.RecordCount();
   observer.Started(n);

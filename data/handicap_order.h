@@ -36,7 +36,7 @@ bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, Gol
 // Closes and opens the data file, fills and sorts the order, reporting as
 // the key-name index's build does. The buffer holds the last record.
 void BuildHandicapOrder(GolferFile& file, const std::string& path, HandicapOrder& order, GolferRecord& buffer,
-                        BuildObserver& observer);
+                        BuildObserver& observer, FileAccess access = FileAccess::ReadWrite);
 
 // The last positions of groups A, B and C of the group list for n golfers:
 // each group has n / 4 golfers and the first n mod 4 groups one more. D ends

@@ -63,9 +63,9 @@ int KeyIndex::FindKeyPrefix(std::string_view prefix, PrefixRule rule) const {
 }
 
 void BuildIndex(GolferFile& file, const std::string& path, KeyIndex& index, GolferRecord& buffer,
-                BuildObserver& observer) {
+                BuildObserver& observer, FileAccess access) {
   file.Close();
-  file.Open(path);
+  file.Open(path, access);
   index.Clear();
   const int n = file.RecordCount();
   observer.Started(n);

@@ -61,7 +61,7 @@ struct BuildObserver {
 // Opens the data file, reads every record once into the index and sorts it.
 // The buffer holds the last record afterwards.
 void BuildIndex(GolferFile& file, const std::string& path, KeyIndex& index, GolferRecord& buffer,
-                BuildObserver& observer);
+                BuildObserver& observer, FileAccess access = FileAccess::ReadWrite);
 
 // Appends the entry of the golfer just written as record recordNumber and
 // sorts the index again (reported as Sorting, then Finished).

@@ -48,36 +48,53 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   const std::string data = folder + "/" + kDataFileName;
   const std::string copy = folder + "/" + kPurgeCopyFile;
   const std::string backup = folder + "/" + kPurgeBackupFile;
-  // Leftovers of an earlier purge must not mix with this one's copy.
-  RemoveFile(copy);
-  RemoveFile(backup);
+  // The start-up recovery has taken away every leftover it could prove to
+  // be one; a LeagData.Bak still here is somebody's own file.
+  if (FileExists(backup))
+    throw PurgeFailed(backup + ": in the way of the deletion; move it aside first", false);
   PurgeResult result;
-  const std::string archive = CopyKept(copy, file, index, observer, result);
-  file.Close();
-  if (!archive.empty()) {
-    AppendToFile(folder + "/" + kArchiveFile, archive);
-    observer.After("archive");
+  try {
+    // A stale copy must not mix with this one's, nor be written through.
+    RemoveFile(copy);
+    const std::string archive = CopyKept(copy, file, index, observer, result);
+    file.Close();
+    if (!archive.empty()) {
+      AppendWhole(folder + "/" + kArchiveFile, archive);
+      observer.After("archive");
+    }
+  } catch (const FileError& e) {
+    ::unlink(copy.c_str());
+    throw PurgeFailed(e.what(), false);
   }
   SignalHold hold;  // an operator's Ctrl-C cannot land between the renames
   // The old file keeps a second name while the copy takes the first, so the
   // name LeagData.Ran never goes missing.
   const bool linked = link(data.c_str(), backup.c_str()) == 0;
-  if (linked) SyncFolderOf(backup);
-  else RenameFile(data, backup);  // a file system without hard links
+  try {
+    if (linked) SyncFolderOf(backup);
+    else RenameFile(data, backup);  // a file system without hard links
+  } catch (const FileError& e) {
+    ::unlink(copy.c_str());
+    throw PurgeFailed(e.what(), false);
+  }
   observer.After("backup");
   try {
     RenameFile(copy, data);
-  } catch (const FileError&) {
+  } catch (const FileError& e) {
     // The old file stays in force: without the backup name, the copy left
     // behind is an unfinished one that the next opening removes.
     if (linked) ::unlink(backup.c_str());
     else ::rename(backup.c_str(), data.c_str());
     SyncFolderOf(data);
-    throw;
+    throw PurgeFailed(e.what(), false);
   }
   observer.After("rename");
-  RemoveFile(backup);
-  SyncFolderOf(backup);
+  try {
+    RemoveFile(backup);
+    SyncFolderOf(backup);
+  } catch (const FileError& e) {
+    throw PurgeFailed(e.what(), true);  // the next opening takes the old name away
+  }
   observer.After("backup removed");
   return result;
 }

@@ -9,6 +9,7 @@
 
 #include "data/golfer_file.h"
 #include "data/key_index.h"
+#include "platform/files.h"
 
 namespace fairlog {
 
@@ -23,6 +24,13 @@ struct PurgeObserver {
   virtual void After(const std::string& step) { (void)step; }
 };
 
+// The purge could not be made; newFileInForce says whether the rebuilt file
+// had already taken the old one's place (the deletion is then complete).
+struct PurgeFailed : FileError {
+  PurgeFailed(const std::string& message, bool completed) : FileError(message), newFileInForce(completed) {}
+  bool newFileInForce;
+};
+
 struct PurgeResult {
   int kept = 0;
   int archived = 0;
@@ -30,7 +38,8 @@ struct PurgeResult {
 
 // Copies the kept golfers (by the record number of each index entry, in index
 // order) and hands the new file over as LeagData.Ran. The data file is closed
-// on return; a failure throws FileError and leaves the old LeagData.Ran in force.
+// on return; a failure throws PurgeFailed, which says which file is in force,
+// and leaves no copy behind.
 // The link call is given so that the tests can take hard links away.
 using LinkFunction = int (*)(const char* from, const char* to);
 PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,

@@ -1,17 +1,31 @@
 #pragma once
 // Finishes or undoes a deletion purge that was stopped part way (power cut,
-// kill), before any program opens LeagData.Ran.
+// kill), before any program opens LeagData.Ran. It acts only on what it can
+// prove to be a purge's leftovers; anything else it leaves as it is.
 #include <string>
+#include <vector>
 
 namespace fairlog {
 
 struct RecoveryResult {
-  // What was done, for the PressAnyKey box; empty when nothing was to do.
+  // What was done or found, in a line of the PressAnyKey box; empty when
+  // nothing was to do.
   std::string message;
-  // The folder cannot be used safely (GolfDele.DAT alone): the program ends.
+  // The folder cannot be used safely: the program ends, nothing touched.
   bool mustEnd = false;
+  // The deletion was undone: golfers marked for it may still be in the file.
+  bool undone = false;
+  // When the program must end: which files it found and what to do by hand.
+  std::string advice;
 };
 
+// Whether a purge's work files are in the folder at all.
+bool HasPurgeLeftovers(const std::string& folder);
+
 RecoveryResult RecoverPurge(const std::string& folder);
+
+// The key names (without trailing blanks) of the golfers of the data file
+// marked "*" for deletion.
+std::vector<std::string> MarkedForDeletion(const std::string& dataPath);
 
 }  // namespace fairlog

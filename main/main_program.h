@@ -29,7 +29,7 @@ struct MainState : LeagueState {
 class MainProgram : public LeagueProgram {
  public:
   MainProgram(Console& console, Clock& clockRef, ProgramStarter& starterRef, std::string leagueFolder)
-      : LeagueProgram(console, clockRef, starterRef, std::move(leagueFolder), state) {}
+      : LeagueProgram("Scorbox1", console, clockRef, starterRef, std::move(leagueFolder), state) {}
 
   MainState state;
 

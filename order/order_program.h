@@ -22,7 +22,7 @@ class OrderProgram : public LeagueProgram {
  public:
   OrderProgram(Console& console, Clock& clockRef, Printer& printerRef, ProgramStarter& starterRef,
                std::string leagueFolder)
-      : LeagueProgram(console, clockRef, starterRef, std::move(leagueFolder), state), printer(printerRef) {}
+      : LeagueProgram("Scorsrt1", console, clockRef, starterRef, std::move(leagueFolder), state), printer(printerRef) {}
 
   Printer& printer;
   OrderState state;

@@ -94,7 +94,31 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   SyncFolderOf(path);
 }
 
-void AppendToFile(const std::string& path, const std::string& bytes) { WriteAndSync(path, bytes, O_APPEND); }
+void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, const std::string& name,
+                  WriteCall write) {
+  ssize_t n = -1;
+  do {
+    n = write(fd, bytes.data(), bytes.size(), offset);
+  } while (n < 0 && errno == EINTR);
+  if (n == static_cast<ssize_t>(bytes.size())) return;
+  const int err = n < 0 ? errno : ENOSPC;  // a short write is a full disk or quota
+  struct stat st{};
+  if (::ftruncate(fd, oldSize) != 0 || ::fstat(fd, &st) != 0 || st.st_size != oldSize) {
+    throw FileError(DescribeError(name, err) + "; it could not be cut back to its old length, " +
+                    std::to_string(oldSize) + " bytes");
+  }
+  ThrowFileError(name, err);
+}
+
+void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write) {
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  if (!fd.Valid()) ThrowFileError(path, errno);
+  struct stat st{};
+  if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);
+  WriteWholeAt(fd.Get(), bytes, st.st_size, st.st_size, path, write);
+  if (::fsync(fd.Get()) != 0) ThrowFileError(path, errno);
+  if (const int err = fd.Close()) ThrowFileError(path, err);
+}
 
 void RenameFile(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(from + " -> " + to, errno);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace fairlog {
 
@@ -29,8 +31,18 @@ void WriteFileSynced(const std::string& path, const std::string& bytes);
 // Replaces path with bytes: a temporary file in the same folder, fsync, rename.
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
-// Appends bytes to path (created when absent) and flushes them to disk.
-void AppendToFile(const std::string& path, const std::string& bytes);
+// A write call as pwrite(2) has it; tests put in one that fails part way, as
+// a full disk does.
+using WriteCall = ssize_t (*)(int fd, const void* bytes, std::size_t size, off_t offset);
+
+// Writes bytes at offset of the open file in one write. When that fails or
+// falls short, the file is cut back to oldSize (and that checked), so that
+// no fragment stays; FileError names the file and the error.
+void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, const std::string& name,
+                  WriteCall write = ::pwrite);
+// Appends bytes to path (created when absent) whole or not at all, then
+// flushes them to disk.
+void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write = ::pwrite);
 
 // Flushes the folder holding path, so that a rename in it is on disk.
 void SyncFolderOf(const std::string& path);

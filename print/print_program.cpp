@@ -19,7 +19,7 @@ bool PrintProgram::LoadPosition(int p) {
 
 void PrintProgram::BuildOrder() {
   BuildMessages messages(con, "There are no records in the LeagData.Ran file");
-  BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
+  BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages, FileAccess::ReadOnly);
   // The build's loop ends one past the last record; the browse starts there.
   state.browsePosition = RecordCount() > 0 ? RecordCount() + 1 : 0;
 }

@@ -24,7 +24,7 @@ class PrintProgram : public LeagueProgram {
  public:
   PrintProgram(Console& console, Clock& clockRef, Printer& printerRef, ProgramStarter& starterRef,
                std::string leagueFolder)
-      : LeagueProgram(console, clockRef, starterRef, std::move(leagueFolder), state), printer(printerRef) {}
+      : LeagueProgram("Scorprn1", console, clockRef, starterRef, std::move(leagueFolder), state), printer(printerRef) {}
 
   Printer& printer;
   PrintState state;

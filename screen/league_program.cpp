@@ -1,10 +1,12 @@
 #include "screen/league_program.h"
 
 #include "data/purge_recovery.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/program_start.h"
 #include "screen/screen.h"
+#include "text/numform.h"
 
 namespace fairlog {
 
@@ -14,32 +16,89 @@ const Key& LeagueProgram::MenuKey() {
 }
 
 void LeagueProgram::Run() {
+  ClaimLeague();
   StartUp();
   while (Menu()) {
   }
   End();
 }
 
-void LeagueProgram::Recover() {
+std::string LeagueProgram::Refusal(const LeagueLock::Attempt& attempt) const {
+  if (attempt.outcome == LeagueLock::Outcome::NotWritable)
+    return attempt.refusal + "; Scorprn1 and Scorsrt1 can still print from it";
+  return attempt.refusal;
+}
+
+void LeagueProgram::ClaimLeague() {
+  LeagueLock& lock = league_.lock;
+  if (lock.Held() || lock.Adopt(folder, name, clock.Now()) || !IsWriter()) return;
+  const LeagueLock::Attempt attempt = lock.Take(folder, name, clock.Now());
+  if (attempt.outcome != LeagueLock::Outcome::Taken) throw LeagueRefused(Refusal(attempt));
+}
+
+void LeagueProgram::RecoverNow() {
   const RecoveryResult recovery = RecoverPurge(folder);
   if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
-  if (recovery.mustEnd) throw FileError(PathOf(kPurgeCopyFile) + ": found without " + kDataFileName);
+  if (recovery.mustEnd) throw FileError(folder + ": " + recovery.advice);
+  if (!recovery.undone) return;
+  const auto marked = MarkedForDeletion(PathOf(kDataFileName));
+  if (marked.empty()) return;
+  std::string more = marked.size() > 1 ? " and" + FreeInt(static_cast<long>(marked.size() - 1)) + "more" : "";
+  PressAnyKey(con, "Still marked for deletion: " + marked.front() + more);
+}
+
+// Leftovers are acted on only by the program that holds the writer's lock:
+// while another one holds it they are its deletion at work.
+void LeagueProgram::Recover() {
+  if (!HasPurgeLeftovers(folder)) return;
+  LeagueLock& lock = league_.lock;
+  if (lock.Held()) return RecoverNow();
+  const LeagueLock::Attempt attempt = lock.Take(folder, name, clock.Now());
+  switch (attempt.outcome) {
+    case LeagueLock::Outcome::Taken:
+      RecoverNow();
+      lock.Release();
+      return;
+    case LeagueLock::Outcome::NotWritable:
+      throw FileError("The league in " + folder + " needs the recovery of a stopped deletion by " + kWriterProgram +
+                      " on a folder it can write");
+    case LeagueLock::Outcome::HeldByOther:
+    case LeagueLock::Outcome::NoLocks:
+      return;
+  }
 }
 
 void LeagueProgram::OpenLeague() {
+  ClaimLeague();
   league_.file.Close();
   Recover();
   BuildOrder();
 }
 
 void LeagueProgram::HandOver(const std::string& program) {
+  LeagueLock& lock = league_.lock;
+  bool takenHere = false;
+  if (program == kWriterProgram && !lock.Held()) {
+    // After execv nothing could come back here to say the writer was refused.
+    const LeagueLock::Attempt attempt = lock.Take(folder, name, clock.Now());
+    if (attempt.outcome != LeagueLock::Outcome::Taken) {
+      PressAnyKey(con, Refusal(attempt));
+      return;
+    }
+    takenHere = true;
+  }
   league_.file.Close();
-  PressAnyKey(con, starter.Start(program));
+  lock.PassOn();
+  const std::string failure = starter.Start(program);
+  lock.TakeBack();
+  if (takenHere) lock.Release();
+  PressAnyKey(con, failure);
   OpenLeague();
 }
 
 void LeagueProgram::End() {
   league_.file.Close();
+  league_.lock.Release();
   con.Clear();
   con.Flush();
 }

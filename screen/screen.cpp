@@ -1,5 +1,7 @@
 #include "screen/screen.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "text/text.h"
@@ -97,7 +99,11 @@ void WaitAnyKey(Console& con) {
 void PressAnyKey(Console& con, std::string_view message) {
   con.Tone(100, 12);
   ClearBlock(con, 21, 23, 1, 80);
-  DrawSingleBox(con, 21, 10, 23, 71);
+  // The box of columns 10 to 71 grows, centred, for a message longer than it
+  // holds (a file's path and its error), up to the whole row.
+  const int width = std::min(80, std::max(62, static_cast<int>(message.size()) + 4));
+  const int left = (80 - width) / 2 + 1;
+  DrawSingleBox(con, 21, left, 23, left + width - 1);
   CenterText(con, 22, message);
   CenterText(con, 23, " Press any key to continue ");
   WaitAnyKey(con);

@@ -39,9 +39,11 @@ TEST_F(BrowseTest, OneMeansTheFirstRecordOnlyWhenNoKeyStartsWithOne) {
   term.Type("1\r").Snap().Type("x").Press(keys::Enter);
   BrowseScores(p);
   EXPECT_EQ(Shown(term.snaps[0]), "L1ST");
+  // A second league: one folder has one writer at a time.
   MemoryTerminal other;
   Console con2(other);
-  MainProgram q(con2, clock, starter, folder);
+  const TempFolder otherDir;
+  MainProgram q(con2, clock, starter, otherDir.Path());
   WriteLeague(q.PathOf("LeagData.Ran"), Keys({"BOB", "ABE"}));
   q.OpenLeague();
   other.Type("1\r").Snap().Press(keys::Esc);

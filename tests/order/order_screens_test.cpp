@@ -29,14 +29,15 @@ TEST_F(OrderScreensTest, StartUpShowsTheWelcomeBoxAndTheBuildThenTheMenu) {
   EXPECT_FALSE(program.state.file.IsOpen());
 }
 
-TEST_F(OrderScreensTest, AnAbsentDataFileIsLeftEmptyAndCountsNone) {
+// A program that only reads makes no data file: the league may be on a
+// medium it cannot write.
+TEST_F(OrderScreensTest, AnAbsentDataFileCountsNoneAndIsNotMade) {
   term.Snap().Elapse().Snap().Type("6");
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
   ExpectScreen(term.snaps[0], "screens/welcome_no_records");
   ExpectScreen(term.snaps[1], "screens/menu_no_records");
-  EXPECT_EQ(ReadFile(folder + "/LeagData.Ran"), "");
-  EXPECT_TRUE(Exists("LeagData.Ran"));
+  EXPECT_FALSE(Exists("LeagData.Ran"));
 }
 
 TEST_F(OrderScreensTest, WrongKeyRingsAndItsAnswerIsNotActedOn) {
@@ -129,13 +130,27 @@ TEST_F(OrderScreensTest, AFileOfMoreThan500GolfersIsRefused) {
 
 TEST_F(OrderScreensTest, AStoppedPurgeIsSortedOutBeforeTheFileIsOpened) {
   ThreeGolfers();
-  WriteFile(folder + "/LeagData.Bak", "old");
+  // The old file of a purge stopped after the new one took its name: the
+  // same golfers and the leaver.
+  std::string old = ReadFile(folder + "/LeagData.Ran");
+  old += EncodeLeague({MakeGolfer("GONE", "GONE", "G", '*', 1.0f)});
+  WriteFile(folder + "/LeagData.Bak", old);
   term.Snap().Type(" ").Elapse().Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
   ExpectScreen(term.snaps[0], "screens/leftover_bak_removed");
   EXPECT_FALSE(Exists("LeagData.Bak"));
   ExpectScreen(term.snaps[1], "screens/menu_3_records");
+}
+
+TEST_F(OrderScreensTest, SomebodysOwnBackupIsLeftAsItIs) {
+  ThreeGolfers();
+  WriteFile(folder + "/LeagData.Bak", "old");
+  term.Snap().Type(" ").Elapse().Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(Row(term.snaps[0], 22), "      │ LeagData.Bak is not a deletion's leftover and was left as it is │");
+  EXPECT_EQ(ReadFile(folder + "/LeagData.Bak"), "old");
 }
 
 TEST_F(OrderScreensTest, APurgeCopyWithoutTheDataFileEndsTheProgramUntouched) {

@@ -87,7 +87,7 @@ TEST(ScorsrtEndToEnd, AnEmptyFolderGivesACountOfNoneAndEscEnds) {
   t.Start("Scorsrt1");
   ASSERT_TRUE(t.WaitFor("There are no records in the data file")) << t.ScreenText();
   ASSERT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
-  EXPECT_TRUE(FileExists(t.PathOf("LeagData.Ran")));
+  EXPECT_FALSE(FileExists(t.PathOf("LeagData.Ran")));  // a reader makes none
   t.Keys({"Escape"});
   EXPECT_TRUE(t.WaitForExit());
 }

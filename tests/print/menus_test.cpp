@@ -113,7 +113,7 @@ TEST_F(PrintTest, EmptyFolderStartsWithNoRecordsAndBrowseFindsNothing) {
   ExpectScreen(term.snaps[1], "screens/program_menu_no_records");
   ExpectScreen(term.snaps[2], "screens/program_menu_no_records");
   EXPECT_EQ(term.tones, 1);
-  EXPECT_TRUE(std::filesystem::exists(folder + "/LeagData.Ran"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/LeagData.Ran"));  // a reader makes none
 }
 
 TEST_F(MenuTest, BrowseStartsOnePastTheLastGolfer) {

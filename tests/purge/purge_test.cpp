@@ -132,11 +132,43 @@ TEST_F(PurgeTest, AStaleCopyThatIsASecondNameOfTheDataFileIsNotWrittenThrough) {
   const std::string before = ReadFile(Path(kDataFileName));
   // Left by a hand-made backup: the copy's name on the data file itself.
   ASSERT_EQ(::link(Path(kDataFileName).c_str(), Path(kPurgeCopyFile).c_str()), 0);
-  test::WriteFile(Path(kPurgeBackupFile), "old");
   StopAfter stop(1);
   EXPECT_THROW(PurgeMarked(folder, file, index, stop), std::runtime_error);
   ASSERT_EQ(stop.steps, std::vector<std::string>{"copy written"});
   EXPECT_EQ(ReadFile(Path(kDataFileName)), before);  // the old file is in force, the leaver still in it
+}
+
+TEST_F(PurgeTest, SomebodysOwnBackupFileStopsThePurgeBeforeItStarts) {
+  Load({MakeGolfer("ABE"), Leaver("FOX")});
+  const std::string before = ReadFile(Path(kDataFileName));
+  test::WriteFile(Path(kPurgeBackupFile), "mine");
+  Quiet q;
+  try {
+    PurgeMarked(folder, file, index, q);
+    FAIL() << "the purge went ahead";
+  } catch (const PurgeFailed& e) {
+    EXPECT_FALSE(e.newFileInForce);
+    EXPECT_NE(std::string(e.what()).find("LeagData.Bak"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadFile(Path(kDataFileName)), before);
+  EXPECT_EQ(ReadFile(Path(kPurgeBackupFile)), "mine");
+  EXPECT_FALSE(FileExists(Path(kPurgeCopyFile)));
+}
+
+TEST_F(PurgeTest, APurgeThatFailsBeforeTheLinkTakesItsCopyAway) {
+  Load({MakeGolfer("ABE"), Leaver("FOX")});
+  const std::string before = ReadFile(Path(kDataFileName));
+  std::filesystem::create_directory(Path(kArchiveFile));  // the archive line cannot be added
+  Quiet q;
+  try {
+    PurgeMarked(folder, file, index, q);
+    FAIL() << "the purge went ahead";
+  } catch (const PurgeFailed& e) {
+    EXPECT_FALSE(e.newFileInForce);
+    EXPECT_NE(std::string(e.what()).find(kArchiveFile), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadFile(Path(kDataFileName)), before);
+  EXPECT_FALSE(HasPurgeLeftovers(folder));
 }
 
 int NoHardLinks(const char*, const char*) {
@@ -196,48 +228,70 @@ TEST_P(PurgeStopTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
 INSTANTIATE_TEST_SUITE_P(Links, PurgeStopTest, ::testing::Values(&::link, &NoHardLinks),
                          [](const auto& param) { return param.index == 0 ? "HardLinks" : "NoHardLinks"; });
 
-TEST_F(PurgeTest, RecoveryActsOnEachLeftOverState) {
+// What each state of the work files leads to. Only what is proved to be a
+// purge's leftovers is acted on; anything else leaves every file as it was.
+TEST_F(PurgeTest, RecoveryActsOnlyOnWhatItProvesToBeAPurgesLeftovers) {
   const std::string oldLeague = test::EncodeLeague({Leaver("FOX"), MakeGolfer("ABE")});
   const std::string newLeague = test::EncodeLeague({MakeGolfer("ABE")});
+  const std::string eight = test::EncodeLeague(test::NumberedLeague(8));
+  const std::string two = test::EncodeLeague({MakeGolfer("X1"), MakeGolfer("X2")});
+  const std::string absent = "<absent>";
+  const std::string link = "<link>";  // the backup as a second name of the data file
   struct Case {
     const char* name;
-    bool data, copy, backup;
-    std::string expectData;  // LeagData.Ran afterwards
+    std::string data, copy, backup;
+    std::string message;  // part of what the operator is told ("" for nothing)
     bool mustEnd;
+    std::string dataAfter;  // with no work file left; absent: every file as it was
   };
   const Case cases[] = {
-      {"copy complete, backup made", true, true, true, newLeague, false},
-      {"copy complete, data renamed away", false, true, true, newLeague, false},
-      {"renamed, backup left", true, false, true, newLeague, false},
-      {"backup alone", false, false, true, oldLeague, false},
-      {"unfinished copy", true, true, false, oldLeague, false},
-      {"copy alone", false, true, false, "", true},
-      {"nothing to do", true, false, false, oldLeague, false},
+      {"copy whole, backup the second name", oldLeague, newLeague, link, "completed", false, newLeague},
+      {"copy whole, old file renamed away", absent, newLeague, oldLeague, "completed", false, newLeague},
+      {"new file in, old one left as backup", newLeague, absent, oldLeague, "had completed", false, newLeague},
+      {"second name left, copy gone", oldLeague, absent, link, "second name LeagData.Bak was removed", false,
+       oldLeague},
+      {"old file renamed away, no copy", absent, absent, oldLeague, "undone", false, oldLeague},
+      {"copy partial, old file renamed away", absent, newLeague.substr(0, 100), oldLeague, "undone", false,
+       oldLeague},
+      {"unfinished copy", oldLeague, newLeague.substr(0, 100), absent, "undone", false, oldLeague},
+      {"nothing to do", oldLeague, absent, absent, "", false, oldLeague},
+      {"copy alone", absent, newLeague, absent, "nothing was touched", true, absent},
+      {"unrelated copy and a short backup", eight, two, "1234", "nothing was touched", true, absent},
+      {"backup a copy of the data file, with a copy", oldLeague, newLeague, oldLeague, "nothing was touched", true,
+       absent},
+      {"backup a copy of the data file", oldLeague, absent, oldLeague, "left as it is", false, absent},
+      {"backup someone's other file", eight, absent, "1234", "left as it is", false, absent},
+      {"backup alone, not a data file", absent, absent, "1234", "nothing was touched", true, absent},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
-    // With the new file renamed in, LeagData.Ran holds the new league.
-    const bool renamed = c.data && !c.copy && c.backup;
-    if (c.data) test::WriteFile(Path(kDataFileName), renamed ? newLeague : oldLeague);
-    if (c.copy) test::WriteFile(Path(kPurgeCopyFile), c.backup ? newLeague : newLeague.substr(0, 100));
-    if (c.backup) test::WriteFile(Path(kPurgeBackupFile), oldLeague);
+    if (c.data != absent) test::WriteFile(Path(kDataFileName), c.data);
+    if (c.copy != absent) test::WriteFile(Path(kPurgeCopyFile), c.copy);
+    if (c.backup == link) ASSERT_EQ(::link(Path(kDataFileName).c_str(), Path(kPurgeBackupFile).c_str()), 0);
+    else if (c.backup != absent) test::WriteFile(Path(kPurgeBackupFile), c.backup);
     const RecoveryResult r = RecoverPurge(folder);
     EXPECT_EQ(r.mustEnd, c.mustEnd) << c.name;
-    EXPECT_EQ(r.message.empty(), std::string(c.name) == "nothing to do") << c.name;
-    EXPECT_LE(r.message.size(), 58u) << c.name;
-    if (c.mustEnd) {
-      EXPECT_TRUE(FileExists(Path(kPurgeCopyFile))) << c.name;
-      EXPECT_FALSE(FileExists(Path(kDataFileName))) << c.name;
-      GolferFile f;
-      EXPECT_THROW(f.Open(Path(kDataFileName)), FileError);  // never created over the work file
-      EXPECT_FALSE(FileExists(Path(kDataFileName))) << c.name;
-    } else {
-      EXPECT_EQ(ReadFile(Path(kDataFileName)), c.expectData) << c.name;
-      EXPECT_FALSE(FileExists(Path(kPurgeCopyFile))) << c.name;
-      EXPECT_FALSE(FileExists(Path(kPurgeBackupFile))) << c.name;
+    if (c.message.empty()) EXPECT_EQ(r.message, "") << c.name;
+    else EXPECT_NE(r.message.find(c.message), std::string::npos) << c.name << ": " << r.message;
+    EXPECT_LE(r.message.size(), 76u) << c.name;
+    const auto contents = [&](const char* name) { return FileExists(Path(name)) ? ReadFile(Path(name)) : absent; };
+    if (c.dataAfter == absent) {
+      EXPECT_EQ(contents(kDataFileName), c.data) << c.name;
+      EXPECT_EQ(contents(kPurgeCopyFile), c.copy) << c.name;
+      EXPECT_EQ(contents(kPurgeBackupFile), c.backup == link ? c.data : c.backup) << c.name;
+      continue;
     }
+    EXPECT_EQ(contents(kDataFileName), c.dataAfter) << c.name;
+    EXPECT_FALSE(FileExists(Path(kPurgeCopyFile))) << c.name;
+    EXPECT_FALSE(FileExists(Path(kPurgeBackupFile))) << c.name;
+    EXPECT_FALSE(HasPurgeLeftovers(folder)) << c.name;
   }
+}
+
+TEST_F(PurgeTest, AnUndoneDeletionLeavesItsGolferMarked) {
+  test::WriteFile(Path(kDataFileName), test::EncodeLeague({Leaver("FOX"), MakeGolfer("ABE"), Leaver("OWL")}));
+  EXPECT_EQ(MarkedForDeletion(Path(kDataFileName)), (std::vector<std::string>{"FOX", "OWL"}));
 }
 
 TEST_F(PurgeTest, AFailedRenameLeavesTheOldFileInForce) {

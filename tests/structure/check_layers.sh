@@ -22,9 +22,9 @@ check() {
 
 check text 'text/[a-z_0-9]+\.h'
 check platform '(platform|text)/[a-z_0-9]+\.h'
-# The data layer works without a terminal: files, signals and descriptors of
-# the platform only.
-check data '(data|text)/[a-z_0-9]+\.h|platform/(files|signals|unique_fd)\.h'
+# The data layer works without a terminal: the clock, files, signals and
+# descriptors of the platform only.
+check data '(data|text)/[a-z_0-9]+\.h|platform/(clock|files|signals|unique_fd)\.h'
 check screen '(screen|data|platform|text)/[a-z_0-9]+\.h'
 for program in main print order help; do
   check "$program" "($program|screen|data|platform|text)/[a-z_0-9]+\\.h"

@@ -1,0 +1,58 @@
+#pragma once
+// LeagData.Lck: one writer of a league at a time. A writer takes an
+// exclusive flock on the file before it reads anything and holds it until
+// it ends; the kernel drops it when the process dies, so no lock is ever
+// stale. The file is never renamed, so a deletion's renames of the data file
+// do not touch it. After taking the lock the writer writes one line naming
+// itself into the file; that line only serves the messages of programs that
+// find the lock held, never the decision.
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/unique_fd.h"
+
+namespace fairlog {
+
+inline constexpr const char* kLockFileName = "LeagData.Lck";
+// The environment variable that carries the lock across a hand-over.
+inline constexpr const char* kLockFdVariable = "FAIRLOG_LOCK_FD";
+
+class LeagueLock {
+ public:
+  enum class Outcome {
+    Taken,
+    HeldByOther,   // another program of the suite has the league open
+    NotWritable,   // the folder (or medium) cannot be written
+    NoLocks,       // the file system cannot lock the file
+  };
+  struct Attempt {
+    Outcome outcome = Outcome::Taken;
+    std::string refusal;  // what the operator is told when not taken
+  };
+
+  bool Held() const { return fd_.Valid(); }
+
+  // Takes the lock of the league folder without waiting, for the program
+  // named, and writes the holder line.
+  Attempt Take(const std::string& folder, const std::string& program, const DateTime& now);
+  // Takes over the lock that the program before this one handed over in
+  // FAIRLOG_LOCK_FD, when that descriptor is this folder's lock file and its
+  // lock is ours; the variable is then removed. False leaves nothing taken.
+  bool Adopt(const std::string& folder, const std::string& program, const DateTime& now);
+  void Release() { fd_.Reset(); }
+
+  // Around the start of the next program: the descriptor is kept open
+  // across execv and named in FAIRLOG_LOCK_FD; when the start fails it goes
+  // back to being closed on exec, so that no printer command inherits it.
+  void PassOn();
+  void TakeBack();
+
+  // The refusal for a holder line as written in the lock file.
+  static std::string HolderRefusal(const std::string& holderLine);
+
+ private:
+  void WriteHolder(const std::string& program, const DateTime& now);
+  UniqueFd fd_;
+};
+
+}  // namespace fairlog
