@@ -64,6 +64,7 @@ std::string FieldPrompt(const CourseTexts& t, int i) {
 
 // Writes the file, or says why it could not; true when written.
 bool SaveCourse(MainProgram& p, const CourseTexts& t, const CourseStats& stats) {
+  if (!p.BeforeChange()) return false;
   try {
     WriteCourseFile(p.PathOf(t.file), stats);
     return true;

@@ -44,6 +44,7 @@ void DeleteGolfer(MainProgram& p) {
   CenterText(p.con, 2, "   D E L E T E  S C O R E  R E C O R D S   ");
   p.con.Write(10, 3, "Are you sure you want to delete the record of " + QuestionName(st.record) + "?");
   if (UpperCase(ReadText(p.con, 11, 3, " Y or N ? ")) != "Y") return;
+  if (!p.BeforeChange(MainProgram::Change::Deletion)) return;
 
   st.record.teeType = '*';
   st.file.Write(st.index.CurrentRecordNumber(), st.record);
@@ -54,10 +55,12 @@ void DeleteGolfer(MainProgram& p) {
     st.browsePosition = st.index.Count() + 1;
     ClearBlock(p.con, 10, 11, 3, 76);
     p.con.Write(10, 20, std::string(kDataFileName) + " now contains" + FreeInt(result.kept) + "records");
-  } catch (const FileError& e) {
-    // The old file stays in force with the golfer still marked; the next
-    // purge completes the deletion.
+  } catch (const PurgeFailed& e) {
     PressAnyKey(p.con, e.what());
+    // Kept, the golfer stays marked: the next deletion takes him out too.
+    PressAnyKey(p.con, e.newFileInForce ? std::string("Deleted: the new ") + kDataFileName + " is complete"
+                                        : std::string("Not deleted: the old ") + kDataFileName + " was kept; " +
+                                              TrimRight(st.record.keyName) + " is still marked");
   }
   p.OpenLeague();
   CenterText(p.con, 23, "Press any key to continue...");

@@ -53,7 +53,7 @@ void ShowNewHandicap(MainProgram& p) {
 void ConfirmAndSave(MainProgram& p) {
   MainState& st = p.state;
   CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
-  if (p.MenuKey().Is('N')) return;
+  if (p.MenuKey().Is('N') || !p.BeforeChange()) return;
   const int number = st.file.RecordCount() + 1;
   st.file.Write(number, st.record);
   IndexSortCursor cursor(p.con);

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "data/backups.h"
 #include "main/screens.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/console.h"
 #include "screen/build_messages.h"
 #include "screen/menu.h"
@@ -14,6 +17,19 @@ namespace fairlog {
 void MainProgram::BuildOrder() {
   BuildMessages messages(con);
   BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
+}
+
+bool MainProgram::BeforeChange(Change change) {
+  const DateTime now = clock.Now();
+  try {
+    if (change == Change::Edit && HasBackupOf(folder, now)) return true;
+    MakeBackup(folder, now);
+  } catch (const FileError& e) {
+    PressAnyKey(con, std::string("No backup could be made, so nothing was changed: ") + e.what());
+    return false;
+  }
+  PruneBackups(folder, now);
+  return true;
 }
 
 void MainProgram::StartUp() {

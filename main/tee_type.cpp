@@ -36,6 +36,7 @@ void SetTeeType(MainProgram& p) {
   con.Write(13, 10, "his home course competition handicap.");
   p.state.record.teeType = AskTeeType(con);
   if (p.state.index.currentEntry < 1) return;  // no golfer has been looked up
+  if (!p.BeforeChange()) return;
   p.state.file.Write(p.state.index.CurrentRecordNumber(), p.state.record);
 }
 

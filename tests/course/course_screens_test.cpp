@@ -99,6 +99,7 @@ TEST_F(CourseScreens, CommaOrQuoteInAnAnswerIsRefusedAndAskedAgain) {
 
 TEST_F(CourseScreens, AFileThatCannotBeWrittenIsNamedAndNothingIsClaimed) {
   std::filesystem::create_directory(p.PathOf(kHomeCourseFile));
+  std::filesystem::create_directories(p.PathOf("Backups/1993-07-04_080000"));  // the day's backup is made
   term.Type("1");
   TypeAnswers(kQuarryOak);
   term.Type("Y").Press(keys::Enter).Snap().Press(keys::Enter).Snap().Press(keys::Enter).Press(keys::Esc);

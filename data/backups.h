@@ -1,0 +1,33 @@
+#pragma once
+// Backups of a league: Backups/YYYY-MM-DD_HHMMSS/ (with -2, -3... when the
+// name is taken) holding copies of LeagData.Ran, the two course files and
+// DELETED.seq under their own names. The main program makes one before the
+// first change of a day and before every deletion.
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace fairlog {
+
+inline constexpr const char* kBackupFolder = "Backups";
+inline constexpr int kBackupsKept = 30;      // the newest ones, whatever their day
+inline constexpr int kBackupDaysKept = 30;   // and the first one of each of these last days
+
+// Whether name is one of the backup folders' names.
+bool IsBackupName(const std::string& name);
+// The backups in the league folder, newest first.
+std::vector<std::string> ListBackups(const std::string& folder);
+// Whether a backup carries the date of day.
+bool HasBackupOf(const std::string& folder, const DateTime& day);
+// Copies the league's files into a new backup, built under a temporary name,
+// flushed and renamed into place; returns its name. A backup that cannot be
+// made throws FileError and leaves no part of itself.
+std::string MakeBackup(const std::string& folder, const DateTime& now);
+// Of the backup names given, those to remove: all but the newest
+// kBackupsKept and the first backup of each of the last kBackupDaysKept days.
+std::vector<std::string> BackupsToPrune(const std::vector<std::string>& names, const DateTime& today);
+// Removes them; a folder that cannot be removed is left for the next time.
+void PruneBackups(const std::string& folder, const DateTime& today);
+
+}  // namespace fairlog
