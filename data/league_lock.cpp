@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -51,13 +52,14 @@ LeagueLock::Attempt LeagueLock::Take(const std::string& folder, const std::strin
   if (!fd.Valid()) {
     const int err = errno;
     if (CannotWrite(err))
-      return {Outcome::NotWritable, "The league folder " + folder + " cannot be written (" + std::strerror(err) + ")"};
-    return {Outcome::NoLocks, "The league folder " + folder + " cannot be locked: " + std::strerror(err)};
+      return {Outcome::NotWritable,
+              "The league folder " + AbsolutePath(folder) + " cannot be written (" + std::strerror(err) + ")"};
+    return {Outcome::NoLocks, "The league folder " + AbsolutePath(folder) + " cannot be locked: " + std::strerror(err)};
   }
   if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     if (err == EWOULDBLOCK) return {Outcome::HeldByOther, HolderRefusal(ReadHolderLine(fd.Get()))};
-    return {Outcome::NoLocks, "The league folder " + folder + " cannot be locked: " + std::strerror(err)};
+    return {Outcome::NoLocks, "The league folder " + AbsolutePath(folder) + " cannot be locked: " + std::strerror(err)};
   }
   fd_ = std::move(fd);
   WriteHolder(program, now);

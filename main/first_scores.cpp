@@ -9,6 +9,7 @@
 #include "main/screens.h"
 #include "main/tee_answer.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "screen/build_messages.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
@@ -55,7 +56,13 @@ void ConfirmAndSave(MainProgram& p) {
   CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
   if (p.MenuKey().Is('N') || !p.BeforeChange()) return;
   const int number = st.file.RecordCount() + 1;
-  st.file.Write(number, st.record);
+  try {
+    st.file.Write(number, st.record);
+  } catch (const FileError& e) {
+    // A full disk: the record was not added, and nothing else changed.
+    PressAnyKey(p.con, e.what());
+    return;
+  }
   IndexSortCursor cursor(p.con);
   AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }

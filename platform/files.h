@@ -58,4 +58,8 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name);
 
 bool FileExists(const std::string& path);
 
+// The path made absolute, as messages name a folder ("." is no help on a
+// screen); the path as given when the current folder is unknown.
+std::string AbsolutePath(const std::string& path);
+
 }  // namespace fairlog

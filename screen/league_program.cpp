@@ -39,7 +39,7 @@ void LeagueProgram::ClaimLeague() {
 void LeagueProgram::RecoverNow() {
   const RecoveryResult recovery = RecoverPurge(folder);
   if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
-  if (recovery.mustEnd) throw FileError(folder + ": " + recovery.advice);
+  if (recovery.mustEnd) throw FileError(AbsolutePath(folder) + ": " + recovery.advice);
   if (!recovery.undone) return;
   const auto marked = MarkedForDeletion(PathOf(kDataFileName));
   if (marked.empty()) return;
@@ -60,7 +60,7 @@ void LeagueProgram::Recover() {
       lock.Release();
       return;
     case LeagueLock::Outcome::NotWritable:
-      throw FileError("The league in " + folder + " needs the recovery of a stopped deletion by " + kWriterProgram +
+      throw FileError("The league in " + AbsolutePath(folder) + " needs the recovery of a stopped deletion by " + kWriterProgram +
                       " on a folder it can write");
     case LeagueLock::Outcome::HeldByOther:
     case LeagueLock::Outcome::NoLocks:

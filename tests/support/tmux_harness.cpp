@@ -35,19 +35,22 @@ std::string Run(const std::string& command) {
 
 std::string TmuxSession::BinDir() { return FAIRLOG_BIN_DIR; }
 
-TmuxSession::TmuxSession() {
+TmuxSession::TmuxSession() : TmuxSession(std::string()) {}
+
+TmuxSession::TmuxSession(const std::string& leagueFolder) {
   char tmpl[] = "/tmp/fairlog-e2e-XXXXXX";
   if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
-  folder_ = tmpl;
-  socket_ = "fairlog-" + std::to_string(::getpid()) + "-" + folder_.substr(folder_.rfind('-') + 1);
-  config_ = folder_ + ".tmux.conf";
-  record_ = folder_ + ".exit";
+  own_ = tmpl;
+  folder_ = leagueFolder.empty() ? own_ : leagueFolder;
+  socket_ = "fairlog-" + std::to_string(::getpid()) + "-" + own_.substr(own_.rfind('-') + 1);
+  config_ = own_ + ".tmux.conf";
+  record_ = own_ + ".exit";
   WriteFile(config_, "set -g status off\nset -g remain-on-exit on\nset -g history-limit 1000\n");
 }
 
 TmuxSession::~TmuxSession() {
   Tmux("kill-server");
-  Run("rm -rf " + Quote(folder_) + " " + Quote(config_) + " " + Quote(record_) + " " + Quote(record_ + ".pid"));
+  Run("rm -rf " + Quote(own_) + " " + Quote(config_) + " " + Quote(record_) + " " + Quote(record_ + ".pid"));
 }
 
 std::string TmuxSession::Tmux(const std::string& args) const {

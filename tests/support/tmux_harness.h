@@ -12,6 +12,9 @@ class TmuxSession {
  public:
   // Makes a fresh league folder; nothing runs until Start.
   TmuxSession();
+  // Runs in the league folder given (another session's, a mount), which it
+  // leaves in place.
+  explicit TmuxSession(const std::string& leagueFolder);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -54,6 +57,7 @@ class TmuxSession {
  private:
   std::string Tmux(const std::string& args) const;
   std::string socket_;
+  std::string own_;  // this session's own temporary folder
   std::string folder_;
   std::string config_;
   std::string record_;  // where the launcher records the program's pid and status

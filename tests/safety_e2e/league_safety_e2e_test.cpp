@@ -1,0 +1,319 @@
+// Two programs on one league folder in real terminals: one writer at a time,
+// readers beside it, the lock carried across hand-overs; a league on a
+// medium that cannot be written; a disk that fills up.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "data/golfer_file.h"
+#include "support/league_files.h"
+#include "support/scratch_mount.h"
+#include "support/tmux_harness.h"
+#include "text/text.h"
+
+namespace fairlog::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kMainMenu = "Or press <Esc> to quit";
+const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";
+
+void MakeLeague(const std::string& folder, int golfers = 5) {
+  std::vector<GolferRecord> league;
+  for (int i = 1; i <= golfers; ++i) {
+    const std::string key = "K00" + std::to_string(i);
+    league.push_back(MakeGolfer(key, "Last" + std::to_string(i), "First", 'W', 10.0f + static_cast<float>(i)));
+  }
+  WriteLeague(folder + "/LeagData.Ran", league);
+  WriteFile(folder + "/HoCseDat.Seq",
+            "\"Quarry Oak\",\"74.1\",\"72.0\",\"70.2\",\"130\",\"113\",\"110\",\"73\",\"72\",\"70\"\r\n");
+}
+
+// The key names of the data file in record order, each as often as it stands there.
+std::map<std::string, int> Keys(const std::string& folder) {
+  GolferFile f;
+  f.Open(folder + "/LeagData.Ran", FileAccess::ReadOnly);
+  std::map<std::string, int> keys;
+  for (int n = 1; n <= f.RecordCount(); ++n) ++keys[TrimRight(f.Read(n).keyName)];
+  return keys;
+}
+
+void Answer(TmuxSession& t, const std::string& text) {
+  if (!text.empty()) t.Type(text);
+  t.Keys({"Enter"});
+}
+
+void AddGolfer(TmuxSession& t, const std::string& key) {
+  t.Keys({"2"});
+  ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
+  for (const std::string& field : {key, std::string(), std::string("New"), std::string("Al"), std::string(),
+                                   std::string(), std::string()})
+    Answer(t, field);
+  ASSERT_TRUE(t.WaitFor("Do you wish to use an existing handicap?")) << t.ScreenText();
+  Answer(t, "y");
+  ASSERT_TRUE(t.WaitFor("Tees to be used to establish handicap are: ?")) << t.ScreenText();
+  Answer(t, "w");
+  ASSERT_TRUE(t.WaitFor("Enter the EXISTING HANDICAP:?")) << t.ScreenText();
+  Answer(t, "10");
+  ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
+  t.Keys({"y"});
+}
+
+void DeleteGolfer(TmuxSession& t, const std::string& key) {
+  t.Keys({"3"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, key);
+  ASSERT_TRUE(t.WaitFor("<D> = Delete Record")) << t.ScreenText();
+  t.Keys({"d"});
+  ASSERT_TRUE(t.WaitFor("Y or N ?")) << t.ScreenText();
+  Answer(t, "y");
+  ASSERT_TRUE(t.WaitFor("Press any key to continue...")) << t.ScreenText();
+  t.Keys({"Space"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+}
+
+// From Scorprn1's program menu through the roster and back to it.
+void PrintRoster(TmuxSession& t) {
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("G O L F  P R I N T  M E N U")) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("Input Name of your golf group:?")) << t.ScreenText();
+  t.Keys({"Enter", "Enter", "Enter"});
+  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+}
+
+std::string Holder(const std::string& program, int pid) {
+  return program + " (process " + std::to_string(pid) + " on ";
+}
+
+void ExpectRefused(TmuxSession& b, const std::string& holder) {
+  ASSERT_TRUE(b.WaitForExit()) << b.ScreenText();
+  EXPECT_EQ(b.ExitStatus(), 1);
+  const std::string shown = b.AllText();
+  EXPECT_NE(shown.find("Scorbox1: " + holder), std::string::npos) << shown;
+  EXPECT_NE(shown.find("has this league open; end it first"), std::string::npos) << shown;
+}
+
+TEST(TwoWriters, TheSecondIsRefusedWithTheHolderNamedAndNoGolferIsLost) {
+  TmuxSession a;
+  MakeLeague(a.Folder());
+  a.Start("Scorbox1");
+  ASSERT_TRUE(a.WaitFor("There are currently 5 records in the file")) << a.ScreenText();
+  const int holder = a.PanePid();
+  {
+    TmuxSession b(a.Folder());
+    b.Start("Scorbox1");
+    ExpectRefused(b, Holder("Scorbox1", holder));
+  }
+  AddGolfer(a, "NEW1");
+  ASSERT_TRUE(a.WaitFor("There are currently 6 records in the file")) << a.ScreenText();
+  {
+    TmuxSession b(a.Folder());  // started after the addition, still refused while A runs
+    b.Start("Scorbox1");
+    ExpectRefused(b, Holder("Scorbox1", holder));
+  }
+  DeleteGolfer(a, "K002");
+  AddGolfer(a, "NEW2");
+  ASSERT_TRUE(a.WaitFor("There are currently 6 records in the file")) << a.ScreenText();
+  a.Keys({"8"});
+  ASSERT_TRUE(a.WaitForExit());
+
+  // Ended, A leaves the league to the next writer.
+  TmuxSession b(a.Folder());
+  b.Start("Scorbox1");
+  ASSERT_TRUE(b.WaitFor("There are currently 6 records in the file")) << b.ScreenText();
+  b.Keys({"8"});
+  ASSERT_TRUE(b.WaitForExit());
+  EXPECT_EQ(Keys(a.Folder()),
+            (std::map<std::string, int>{{"K001", 1}, {"K003", 1}, {"K004", 1}, {"K005", 1}, {"NEW1", 1}, {"NEW2", 1}}));
+  EXPECT_EQ(ReadFile(a.PathOf("DELETED.seq")).substr(0, 6), "\"K002 ");
+}
+
+TEST(Readers, WorkBesideTheWriterAndBesideEachOther) {
+  TmuxSession writer;
+  MakeLeague(writer.Folder());
+  writer.Start("Scorbox1");
+  ASSERT_TRUE(writer.WaitFor("There are currently 5 records in the file")) << writer.ScreenText();
+  TmuxSession print(writer.Folder()), order(writer.Folder());
+  print.Start("Scorprn1", {"FAIRLOG_PRINTER=" + writer.PathOf("roster.out")});
+  order.Start("Scorsrt1");
+  ASSERT_TRUE(print.WaitFor("There are currently 5 records in the file.")) << print.ScreenText();
+  ASSERT_TRUE(order.WaitFor("There are currently 5 records in the file")) << order.ScreenText();
+  PrintRoster(print);
+  EXPECT_NE(ReadFile(writer.PathOf("roster.out")).find("Last5"), std::string::npos);
+  for (TmuxSession* t : {&print, &order, &writer}) t->Keys({"Escape"});
+  for (TmuxSession* t : {&print, &order, &writer}) EXPECT_TRUE(t->WaitForExit());
+  EXPECT_EQ(print.ExitStatus(), 0);
+}
+
+TEST(Readers, ADeletionAtWorkIsLeftToItsWriterAndTheWholeFileIsRead) {
+  TmuxSession writer;
+  MakeLeague(writer.Folder());
+  writer.Start("Scorbox1");
+  ASSERT_TRUE(writer.WaitFor("There are currently 5 records in the file")) << writer.ScreenText();
+  // The writer's deletion at the moment its old file took the second name.
+  WriteFile(writer.PathOf("GolfDele.DAT"), EncodeLeague(NumberedLeague(2)));
+  ASSERT_EQ(::link(writer.PathOf("LeagData.Ran").c_str(), writer.PathOf("LeagData.Bak").c_str()), 0);
+  TmuxSession print(writer.Folder());
+  print.Start("Scorprn1", {"FAIRLOG_PRINTER=" + writer.PathOf("roster.out")});
+  ASSERT_TRUE(print.WaitFor("There are currently 5 records in the file.")) << print.ScreenText();
+  PrintRoster(print);
+  const std::string roster = ReadFile(writer.PathOf("roster.out"));
+  for (int i = 1; i <= 5; ++i) EXPECT_NE(roster.find("Last" + std::to_string(i)), std::string::npos) << i;
+  EXPECT_TRUE(FileExists(writer.PathOf("GolfDele.DAT")));
+  EXPECT_TRUE(FileExists(writer.PathOf("LeagData.Bak")));
+  print.Keys({"x"});
+  writer.Keys({"8"});
+  EXPECT_TRUE(print.WaitForExit());
+  EXPECT_TRUE(writer.WaitForExit());
+}
+
+TEST(HandOver, AReaderStartingTheWriterWhileAnotherHoldsTheLeagueSaysSoAndStays) {
+  TmuxSession writer;
+  MakeLeague(writer.Folder());
+  writer.Start("Scorbox1");
+  ASSERT_TRUE(writer.WaitFor(kMainMenu)) << writer.ScreenText();
+  TmuxSession print(writer.Folder());
+  print.Start("Scorprn1");
+  ASSERT_TRUE(print.WaitFor(kProgramMenu)) << print.ScreenText();
+  print.Keys({"4"});
+  ASSERT_TRUE(print.WaitFor("has this league open; end it first")) << print.ScreenText();
+  EXPECT_TRUE(print.WaitFor("Scorbox1 (process " + std::to_string(writer.PanePid())));
+  print.Keys({"Space"});
+  ASSERT_TRUE(print.WaitFor(kProgramMenu)) << print.ScreenText();
+  EXPECT_TRUE(print.Alive());
+  writer.Keys({"8"});
+  ASSERT_TRUE(writer.WaitForExit());
+  print.Keys({"4"});  // now free: the hand-over goes through
+  ASSERT_TRUE(print.WaitFor(kMainMenu)) << print.ScreenText();
+  print.Keys({"8"});
+  EXPECT_TRUE(print.WaitForExit());
+}
+
+TEST(HandOver, TheLockGoesWithTheHandOverAndComesBack) {
+  TmuxSession a;
+  MakeLeague(a.Folder());
+  a.Start("Scorbox1", {"FAIRLOG_PRINTER=" + a.PathOf("out")});
+  ASSERT_TRUE(a.WaitFor(kMainMenu)) << a.ScreenText();
+  const int pid = a.PanePid();
+  for (const auto& [key, program, menu] :
+       {std::tuple{"5", "Scorprn1", kProgramMenu}, std::tuple{"6", "Scorsrt1", "6 - <E>xit Program."},
+        std::tuple{"7", "Scordoc1", "9 - <X>it Program."}}) {
+    a.Keys({key});
+    ASSERT_TRUE(a.WaitFor(menu)) << a.ScreenText();
+    {
+      TmuxSession b(a.Folder());
+      b.Start("Scorbox1");
+      // Scordoc1 carries the lock on as it was: the holder line still names Scorbox1.
+      ExpectRefused(b, Holder(std::string(program) == "Scordoc1" ? "Scorbox1" : program, pid));
+    }
+    a.Keys({std::string(program) == "Scorprn1" ? "4" : std::string(program) == "Scorsrt1" ? "4" : "8"});
+    ASSERT_TRUE(a.WaitFor(kMainMenu)) << program << ": " << a.ScreenText();
+  }
+  a.Keys({"8"});
+  ASSERT_TRUE(a.WaitForExit());
+  EXPECT_EQ(a.ExitStatus(), 0);
+}
+
+TEST(ReadOnlyLeague, IsPrintedFromAndTheWriterSaysWhyItCannotStart) {
+  ScratchMount stick("1m");
+  if (!stick.Mounted()) GTEST_SKIP() << stick.WhyNot();
+  MakeLeague(stick.Path());
+  ASSERT_TRUE(stick.SetReadOnly(true));
+  TempFolder out;
+  {
+    TmuxSession print(stick.Path());
+    print.Start("Scorprn1", {"FAIRLOG_PRINTER=" + out.PathOf("roster.out")});
+    ASSERT_TRUE(print.WaitFor("There are currently 5 records in the file.")) << print.ScreenText();
+    PrintRoster(print);
+    print.Keys({"x"});
+    ASSERT_TRUE(print.WaitForExit());
+    EXPECT_EQ(print.ExitStatus(), 0);
+  }
+  EXPECT_NE(ReadFile(out.PathOf("roster.out")).find("Last3"), std::string::npos);
+  {
+    TmuxSession order(stick.Path());
+    order.Start("Scorsrt1", {"FAIRLOG_PRINTER=" + out.PathOf("list.out")});
+    ASSERT_TRUE(order.WaitFor("6 - <E>xit Program.")) << order.ScreenText();
+    order.Keys({"1"});
+    ASSERT_TRUE(order.WaitFor("Input name of your golf group:?")) << order.ScreenText();
+    order.Keys({"Enter", "Enter", "Enter"});
+    ASSERT_TRUE(order.WaitFor("Press <CR> to begin printing.")) << order.ScreenText();
+    order.Keys({"Enter"});
+    ASSERT_TRUE(order.WaitFor("6 - <E>xit Program.")) << order.ScreenText();
+    order.Keys({"e"});
+    ASSERT_TRUE(order.WaitForExit());
+  }
+  EXPECT_NE(ReadFile(out.PathOf("list.out")).find("Last1"), std::string::npos);
+  {
+    TmuxSession writer(stick.Path());
+    writer.Start("Scorbox1");
+    ASSERT_TRUE(writer.WaitForExit()) << writer.ScreenText();
+    EXPECT_EQ(writer.ExitStatus(), 1);
+    EXPECT_NE(writer.AllText().find("The league folder " + stick.Path() +
+                                    " cannot be written (Read-only file system); Scorprn1 and Scorsrt1 can still "
+                                    "print from it"),
+              std::string::npos)
+        << writer.AllText();
+  }
+  // A deletion stopped on it waits for the writer on a medium it can write.
+  ASSERT_TRUE(stick.SetReadOnly(false));
+  WriteFile(stick.PathOf("GolfDele.DAT"), EncodeLeague(NumberedLeague(2)));
+  ASSERT_TRUE(stick.SetReadOnly(true));
+  TmuxSession print(stick.Path());
+  print.Start("Scorprn1");
+  ASSERT_TRUE(print.WaitForExit()) << print.ScreenText();
+  EXPECT_EQ(print.ExitStatus(), 1);
+  EXPECT_NE(print.AllText().find("needs the recovery of a stopped deletion by Scorbox1 on a folder it can write"),
+            std::string::npos)
+      << print.AllText();
+}
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d_000000", std::localtime(&now));
+  return buf;
+}
+
+TEST(FullDisk, ANewGolferThatDoesNotFitIsNamedAndNothingChanges) {
+  ScratchMount disk("256k");
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  int records = 1;
+  while ((records * 369) % 4096 != 4096 - 37) ++records;  // the next record would need a page more
+  MakeLeague(disk.Path(), records);
+  fs::create_directories(disk.PathOf("Backups/" + Today()));  // the day's backup is made
+  TmuxSession t(disk.Path());
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  {
+    std::ofstream filler(disk.PathOf("filler"), std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+  const std::string before = ReadFile(disk.PathOf("LeagData.Ran"));
+  AddGolfer(t, "NEW1");
+  ASSERT_TRUE(t.WaitFor("LeagData.Ran: No space left on device")) << t.ScreenText();
+  t.Keys({"Space"});
+  ASSERT_TRUE(t.WaitFor("There are currently " + std::to_string(records) + " records in the file")) << t.ScreenText();
+  EXPECT_EQ(ReadFile(disk.PathOf("LeagData.Ran")), before);
+  t.Keys({"8"});
+  EXPECT_TRUE(t.WaitForExit());
+}
+
+}  // namespace
+}  // namespace fairlog::test
