@@ -97,12 +97,20 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
 
 void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, const std::string& name,
                   WriteCall write) {
-  ssize_t n = -1;
-  do {
-    n = write(fd, bytes.data(), bytes.size(), offset);
-  } while (n < 0 && errno == EINTR);
-  if (n == static_cast<ssize_t>(bytes.size())) return;
-  const int err = n < 0 ? errno : ENOSPC;  // a short write is a full disk or quota
+  // A write that falls short is followed by one for the rest, which says
+  // why the first stopped (a full disk, a quota, a file size limit).
+  std::size_t done = 0;
+  int err = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (done == bytes.size()) return;
   struct stat st{};
   if (::ftruncate(fd, oldSize) != 0 || ::fstat(fd, &st) != 0 || st.st_size != oldSize) {
     throw FileError(DescribeError(name, err) + "; it could not be cut back to its old length, " +

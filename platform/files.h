@@ -35,9 +35,9 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 // a full disk does.
 using WriteCall = ssize_t (*)(int fd, const void* bytes, std::size_t size, off_t offset);
 
-// Writes bytes at offset of the open file in one write. When that fails or
-// falls short, the file is cut back to oldSize (and that checked), so that
-// no fragment stays; FileError names the file and the error.
+// Writes bytes at offset of the open file, whole or not at all: when a write
+// fails, the file is cut back to oldSize (and that checked), so that no
+// fragment stays; FileError names the file and the error.
 void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, const std::string& name,
                   WriteCall write = ::pwrite);
 // Appends bytes to path (created when absent) whole or not at all, then

@@ -2,7 +2,10 @@
 // program making one before the first change of a day and every deletion.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "data/backups.h"
@@ -179,6 +182,53 @@ TEST_F(MainBackupTest, ABackupThatCannotBeMadeStopsTheChange) {
   ASSERT_EQ(term.snaps.size(), 1u);
   EXPECT_NE(Row(term.snaps[0], 22).find("No backup could be made, so nothing was changed"), std::string::npos)
       << Dump(term.snaps[0]);
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+class DeletionMessagesTest : public MainProgramTest {};
+
+TEST_F(DeletionMessagesTest, AFailedDeletionSaysTheOldFileWasKeptAndWhoIsStillMarked) {
+  WriteLeague(p.PathOf(kDataFileName), {MakeGolfer("ABE", "Abel", "A", 'W'), MakeGolfer("DAN", "Dunn", "D", 'W')});
+  p.OpenLeague();
+  // The archive line cannot be added: the file may not grow past its size.
+  WriteFile(p.PathOf(kArchiveFile), std::string(2000, 'a'));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{}, before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  limit = before;
+  limit.rlim_cur = 2010;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  term.Type("d\r").Type("d").Type("y\r").Snap().Type(" ").Snap().Type(" ").Type(" ").Press(keys::Esc);
+  term.Press(keys::Enter);
+  BrowseScores(p);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ASSERT_EQ(term.snaps.size(), 2u);
+  EXPECT_NE(Row(term.snaps[0], 22).find("DELETED.seq: File too large"), std::string::npos) << Dump(term.snaps[0]);
+  EXPECT_EQ(Bytes(kArchiveFile), std::string(2000, 'a'));
+  EXPECT_NE(Row(term.snaps[1], 22).find("Not deleted: the old LeagData.Ran was kept; DAN is still marked"),
+            std::string::npos)
+      << Dump(term.snaps[1]);
+  EXPECT_EQ(p.state.file.RecordCount(), 2);
+  EXPECT_FALSE(FileExists(p.PathOf(kPurgeCopyFile)));
+}
+
+TEST_F(DeletionMessagesTest, AStoppedDeletionUndoneAtStartUpNamesWhoIsStillMarked) {
+  GolferRecord fox = MakeGolfer("FOX", "Foxley", "D", '*');
+  WriteLeague(p.PathOf(kDataFileName), {MakeGolfer("ABE", "Abel", "A", 'W'), fox});
+  WriteFile(p.PathOf(kPurgeCopyFile), "part of a copy");
+  term.Snap().Type(" ").Snap().Type(" ").Elapse().Type("8");
+  p.Run();
+  ASSERT_EQ(term.snaps.size(), 2u);
+  EXPECT_NE(Row(term.snaps[0], 22).find("A stopped deletion was undone: the old LeagData.Ran was kept"),
+            std::string::npos)
+      << Dump(term.snaps[0]);
+  EXPECT_NE(Row(term.snaps[1], 22).find("Still marked for deletion: FOX"), std::string::npos) << Dump(term.snaps[1]);
+  EXPECT_FALSE(FileExists(p.PathOf(kPurgeCopyFile)));
 }
 
 }  // namespace

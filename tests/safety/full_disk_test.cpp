@@ -20,9 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes the first half of the bytes and stops short, as a write that runs
-// out of room part way does.
+// Writes the first half of the bytes and stops short, then finds the disk
+// full: what writes that run out of room part way do.
+bool gHalfWritten = false;
 ssize_t FillsUpHalfWay(int fd, const void* bytes, std::size_t size, off_t at) {
+  if (gHalfWritten) {
+    errno = ENOSPC;
+    return -1;
+  }
+  gHalfWritten = true;
   return ::pwrite(fd, bytes, size / 2, at);
 }
 
@@ -37,6 +43,7 @@ TEST(FullDisk, ANewGolferIsWrittenWholeOrNotAtAll) {
   WriteLeague(path, NumberedLeague(5));
   const std::string before = ReadFile(path);
   for (WriteCall call : {&FillsUpHalfWay, &FullAtOnce}) {
+    gHalfWritten = false;
     GolferFile file;
     file.Open(path);
     file.SetWriteCall(call);
@@ -56,6 +63,7 @@ TEST(FullDisk, AnArchiveLineIsAppendedWholeOrNotAtAll) {
   const std::string path = dir.PathOf(kArchiveFile);
   WriteFile(path, "\"K001\",\"\",\"\",\"\",\" 5 \"\r\n");
   const std::string before = ReadFile(path);
+  gHalfWritten = false;
   EXPECT_THROW(AppendWhole(path, "\"K002           \",\"\",\"\",\"\",\" 5 \"\r\n", FillsUpHalfWay), FileError);
   EXPECT_EQ(ReadFile(path), before);
   AppendWhole(path, "\"K003\"\r\n");  // the next one starts on a line of its own
