@@ -1,8 +1,6 @@
 // Adding scores: each new score enters slot 1 and pushes the others down.
-#include <algorithm>
-
 #include "data/course_stats.h"
-#include "data/handicap.h"
+#include "data/score_entry.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "main/tee_answer.h"
@@ -12,16 +10,6 @@
 
 namespace fairlog {
 namespace {
-
-void ShiftDown(ScoreSlots& s) {
-  for (int k = ScoreSlots::kSlots; k >= 2; --k) {
-    s.date[k] = s.date[k - 1];
-    s.score[k] = s.score[k - 1];
-    s.courseRating[k] = s.courseRating[k - 1];
-    s.slope[k] = s.slope[k - 1];
-  }
-  s.Clear(1);
-}
 
 // The tees, the pause and the four entries of one score; false when the
 // pause was answered with Esc.
@@ -40,10 +28,8 @@ bool EnterOneScore(MainProgram& p, std::string& tees) {
   ClearBlock(con, 21, 23, 1, 80);
   st.slots.date[1] = ReadInt16(con, 21, 7, "Date:");
   st.slots.score[1] = ReadInt16(con, 21, 40, "New Score:");
-  st.slots.courseRating[1] = ReadSingle(con, 22, 7, "New Course Rating:");
-  if (st.slots.courseRating[1] == 0.0f) st.slots.courseRating[1] = st.homeRating;
-  st.slots.slope[1] = ReadSingle(con, 22, 40, "New Slope Value:");
-  if (st.slots.slope[1] == 0.0f) st.slots.slope[1] = st.homeSlope;
+  st.slots.courseRating[1] = OrHomeValue(ReadSingle(con, 22, 7, "New Course Rating:"), st.homeRating);
+  st.slots.slope[1] = OrHomeValue(ReadSingle(con, 22, 40, "New Slope Value:"), st.homeSlope);
   return !esc;
 }
 
@@ -61,11 +47,9 @@ void AddScores(MainProgram& p) {
   st.slots.LoadFrom(st.record);
   std::string tees;
   for (;;) {
-    ShiftDown(st.slots);
+    ShiftScoresDown(st.slots);
     if (!EnterOneScore(p, tees)) return;
-    const int count = std::min(st.record.ScoreCount() + 1, ScoreSlots::kSlots);
-    st.record.SetScoreCount(count);
-    ComputeHandicap(st.record, st.slots);
+    CountAddedScore(st.record, st.slots);
     Redraw(p);
     st.record.teeType = TeeCode(tees);
     st.slots.StoreTo(st.record);

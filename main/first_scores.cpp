@@ -5,6 +5,7 @@
 #include "data/course_stats.h"
 #include "data/handicap.h"
 #include "data/key_index.h"
+#include "data/score_entry.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "main/tee_answer.h"
@@ -20,7 +21,6 @@ namespace fairlog {
 namespace {
 
 constexpr const char* kTeeOptions = "Tee Options are B for Blue, W for White and R for Red.";
-constexpr int kParField = 7;  // fields 7, 8, 9: par for the blue, white and red tees
 
 // Both screens start from the home course as it is on disk (ten empty
 // fields when the operator has not entered it yet) and from no scores.
@@ -32,17 +32,6 @@ CourseStats BeginFirstScores(MainProgram& p) {
   ClearWorkArea(p.con);
   return home;
 }
-
-// The home course par of the tees; 0 for a code other than B, W or R.
-double HomePar(const CourseStats& home, char tee) {
-  const int t = TeeNumber(tee);
-  if (t < 0) return 0.0;
-  const double par = NumericValue(home.fields[static_cast<std::size_t>(kParField + t)]);
-  return std::isfinite(par) && std::fabs(par) < 1e9 ? static_cast<double>(RoundHalfEven(par)) : par;
-}
-
-// The score that reproduces handicap h on the home course: h x 100 / 96 + par.
-std::optional<std::int16_t> ScoreForHandicap(double h, double par) { return ToInt16(h * 100.0 / 96.0 + par); }
 
 void ShowNewHandicap(MainProgram& p) {
   ComputeHandicap(p.state.record, p.state.slots);
@@ -67,13 +56,6 @@ void ConfirmAndSave(MainProgram& p) {
   AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }
 
-void StoreScores(MainState& st, char tee, int count) {
-  for (int slot = count + 1; slot <= ScoreSlots::kSlots; ++slot) st.slots.Clear(slot);
-  st.record.teeType = tee;
-  st.slots.StoreTo(st.record);
-  st.record.SetScoreCount(count);
-}
-
 // Date, score, course rating and slope of one slot; an empty or zero rating
 // or slope takes the home course value of the tees chosen.
 void TypeScore(MainProgram& p, int slot) {
@@ -83,10 +65,8 @@ void TypeScore(MainProgram& p, int slot) {
   const int col = slot <= 10 ? 2 : 42;
   st.slots.date[slot] = ReadInt16(con, row, col, "Da" + FreeInt(slot) + ":");
   st.slots.score[slot] = ReadInt16(con, row, col + 13, "Sc:");
-  const float rating = ReadSingle(con, row, col + 19, "CR:");
-  st.slots.courseRating[slot] = rating == 0.0f ? st.homeRating : rating;
-  const float slope = ReadSingle(con, row, col + 27, "Sl:");
-  st.slots.slope[slot] = slope == 0.0f ? st.homeSlope : slope;
+  st.slots.courseRating[slot] = OrHomeValue(ReadSingle(con, row, col + 19, "CR:"), st.homeRating);
+  st.slots.slope[slot] = OrHomeValue(ReadSingle(con, row, col + 27, "Sl:"), st.homeSlope);
 }
 
 // How many scores a count answer asks for; 0 when not from 1 to 20.
@@ -151,12 +131,9 @@ void ExistingHandicapScreen(MainProgram& p) {
     con.Write(slot + 8, 15, "Sc");
     con.Write(slot + 8, 21, "CR");
     con.Write(slot + 8, 29, "Sl");
-    st.slots.date[slot] = 0;
-    st.slots.score[slot] = score;
-    st.slots.courseRating[slot] = st.homeRating;
-    st.slots.slope[slot] = st.homeSlope;
   }
-  StoreScores(st, tee, 5);
+  SetExistingHandicapScores(st.slots, score, st.homeRating, st.homeSlope);
+  StoreFirstScores(st.record, st.slots, tee, 5);
   ShowNewHandicap(p);
   ConfirmAndSave(p);
 }
@@ -170,7 +147,7 @@ void NewScoresScreen(MainProgram& p) {
   if (count == 0) return;  // no count: the new golfer is dropped
   p.con.Write(8, 2, std::string(77, '-'));
   for (int slot = count; slot >= 1; --slot) TypeScore(p, slot);
-  StoreScores(st, TeeCode(tees), count);
+  StoreFirstScores(st.record, st.slots, TeeCode(tees), count);
   ShowNewHandicap(p);
   ConfirmAndSave(p);
 }

@@ -1,0 +1,44 @@
+#pragma once
+// What putting scores in does to a golfer, apart from the screens that ask
+// for them: a handicap he already has turned into five scores, and one new
+// score entering slot 1. Scorbox1's screens and the command-line import both
+// work through these, so a golfer comes out the same either way.
+#include <cstdint>
+#include <optional>
+
+#include "data/course_stats.h"
+#include "data/golfer_record.h"
+#include "data/score_slots.h"
+
+namespace fairlog {
+
+// The home course par of the tees, rounded halves to even; 0 for a code
+// other than B, W or R.
+double HomePar(const CourseStats& home, char tee);
+// The score that reproduces handicap h on the home course: h x 100 / 96 +
+// par; nullopt when a record cannot hold it.
+std::optional<std::int16_t> ScoreForHandicap(double handicap, double par);
+// Slots 1 to 5 take the score with the home course rating and slope.
+void SetExistingHandicapScores(ScoreSlots& slots, std::int16_t score, float homeRating, float homeSlope);
+// Clears the slots after count, sets the tee type, copies the slots into the
+// record and sets its count: the first scores of a new golfer.
+void StoreFirstScores(GolferRecord& record, ScoreSlots& slots, char tee, int count);
+
+// An empty or zero course rating or slope of a new score stands for the home
+// course value of the tees.
+float OrHomeValue(float typed, float home);
+// Every slot moves one place towards 20 (the oldest falls out); slot 1 is
+// cleared for the new score.
+void ShiftScoresDown(ScoreSlots& slots);
+// The count after a score was added (at most 20) and the index from it.
+void CountAddedScore(GolferRecord& record, ScoreSlots& slots);
+
+// A new golfer's five scores from a handicap he already has, on the home
+// course values of his tees, and his index from them.
+void GiveExistingHandicap(GolferRecord& record, char tee, std::int16_t score, float homeRating, float homeSlope);
+// One score added as the score browser adds it: slot 1, the others shifted,
+// the defaults of the home course, the count and the index. The tee type is
+// left as it is.
+void AddScore(GolferRecord& record, const ScoreEntry& typed, float homeRating, float homeSlope);
+
+}  // namespace fairlog
