@@ -66,6 +66,19 @@ LeagueLock::Attempt LeagueLock::Take(const std::string& folder, const std::strin
   return {};
 }
 
+std::string LeagueLock::HeldBy(const std::string& folder) {
+  const std::string path = folder + "/" + kLockFileName;
+  // flock needs no write access, so a read-only descriptor tests the lock
+  // without making the file or changing its holder line.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) return "";
+  if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) {
+    ::flock(fd.Get(), LOCK_UN);
+    return "";
+  }
+  return errno == EWOULDBLOCK ? HolderRefusal(ReadHolderLine(fd.Get())) : "";
+}
+
 bool LeagueLock::Adopt(const std::string& folder, const std::string& program, const DateTime& now) {
   const char* value = std::getenv(kLockFdVariable);
   if (value == nullptr) return false;

@@ -47,6 +47,11 @@ class LeagueLock {
   void PassOn();
   void TakeBack();
 
+  // Whether a writer holds the league's lock now, found without taking it
+  // and without writing anything: the refusal naming the holder, or empty
+  // when no writer runs (or the folder has no lock file).
+  static std::string HeldBy(const std::string& folder);
+
   // The refusal for a holder line as written in the lock file.
   static std::string HolderRefusal(const std::string& holderLine);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "data/golfer_file.h"
@@ -54,9 +55,103 @@ bool IsPurgesOldFile(const std::string& oldPath, const std::string& newPath) {
          std::all_of(leavers.begin(), leavers.end(), [](const std::string& r) { return r[kTeeType] == '*'; });
 }
 
-RecoveryResult Completed() { return {"A stopped deletion was completed: the new LeagData.Ran is in force", false, false, {}}; }
-RecoveryResult Undone(const char* what) { return {what, false, true, {}}; }
-RecoveryResult Untouched(const std::string& what, const std::string& advice) { return {what, true, false, advice}; }
+// What recovery does in each state it may find, or, looking only, what it
+// would do: the same decisions either way, so that a check foretells exactly
+// what the next program will do.
+class Recovery {
+ public:
+  Recovery(std::string folder, bool act) : folder_(std::move(folder)), act_(act) {}
+
+  RecoveryResult Run() {
+    const std::string data = folder_ + "/" + kDataFileName;
+    const std::string copy = folder_ + "/" + kPurgeCopyFile;
+    const std::string backup = folder_ + "/" + kPurgeBackupFile;
+    const bool hasData = FileExists(data), hasCopy = FileExists(copy), hasBackup = FileExists(backup);
+    if (hasBackup && hasCopy) {
+      // The purge makes the backup name only once the copy is whole and on
+      // disk: as a second name of the data file, or (without hard links) by
+      // renaming the data file.
+      const bool purgesBackup = !hasData || SameFile(data, backup);
+      if (purgesBackup && WholeRecords(copy)) {
+        Rename(copy, data);
+        Delete(backup);
+        return Completed();
+      }
+      if (!hasData && WholeRecords(backup)) {
+        Rename(backup, data);
+        Delete(copy);
+        return Undone("A stopped deletion was undone: the old LeagData.Ran is back",
+                      "undo the stopped deletion: LeagData.Bak becomes LeagData.Ran again and GolfDele.DAT goes");
+      }
+      return Untouched("GolfDele.DAT and LeagData.Bak do not fit one deletion: nothing was touched",
+                       std::string(hasData ? "LeagData.Ran, " : "") +
+                           "GolfDele.DAT and LeagData.Bak are not the work files of one deletion; keep the one "
+                           "that holds the league as LeagData.Ran and move the others out of the folder");
+    }
+    if (hasBackup && hasData) {
+      // A purge stopped after the new file took the name, or after its
+      // second name was made: the old file holds every golfer of the new one.
+      if (SameFile(data, backup)) {
+        Delete(backup);
+        return Done("A stopped deletion's second name LeagData.Bak was removed",
+                    "remove LeagData.Bak, a stopped deletion's second name of LeagData.Ran");
+      }
+      if (IsPurgesOldFile(backup, data)) {
+        Delete(backup);
+        return Done("A stopped deletion had completed: its LeagData.Bak was removed",
+                    "remove LeagData.Bak, the old file of a deletion that had completed");
+      }
+      return Done("LeagData.Bak is not a deletion's leftover and was left as it is",
+                  "leave LeagData.Bak as it is (it is not a deletion's leftover); a deletion refuses to start until "
+                  "it is moved aside");
+    }
+    if (hasBackup) {
+      if (!WholeRecords(backup))
+        return Untouched("LeagData.Bak alone is not a whole data file: nothing was touched",
+                         "LeagData.Bak is not a whole data file and there is no LeagData.Ran; put the league's "
+                         "data file back as LeagData.Ran");
+      Rename(backup, data);
+      return Undone("A stopped deletion was undone: the old LeagData.Ran is back",
+                    "undo the stopped deletion: LeagData.Bak becomes LeagData.Ran again");
+    }
+    if (hasCopy && hasData) {
+      Delete(copy);
+      return Undone("A stopped deletion was undone: the old LeagData.Ran was kept",
+                    "undo the stopped deletion: GolfDele.DAT goes and LeagData.Ran stays as it is");
+    }
+    if (hasCopy)
+      return Untouched("GolfDele.DAT without LeagData.Ran: nothing was touched",
+                       "GolfDele.DAT was found without LeagData.Ran; look at it and, if it holds the league, "
+                       "rename it LeagData.Ran");
+    return {};
+  }
+
+ private:
+  void Rename(const std::string& from, const std::string& to) const {
+    if (act_) RenameFile(from, to);
+  }
+  void Delete(const std::string& path) const {
+    if (act_) Remove(path);
+  }
+  RecoveryResult Done(const std::string& done, const std::string& would) const {
+    return {act_ ? done : "recovery would " + would, false, false, {}};
+  }
+  RecoveryResult Completed() const {
+    return Done("A stopped deletion was completed: the new LeagData.Ran is in force",
+                "complete the stopped deletion: GolfDele.DAT becomes LeagData.Ran and LeagData.Bak goes");
+  }
+  RecoveryResult Undone(const std::string& done, const std::string& would) const {
+    RecoveryResult r = Done(done, would);
+    r.undone = true;
+    return r;
+  }
+  RecoveryResult Untouched(const std::string& what, const std::string& advice) const {
+    return {act_ ? what : "recovery would touch nothing and stop every program: " + advice, true, false, advice};
+  }
+
+  std::string folder_;
+  bool act_;
+};
 
 }  // namespace
 
@@ -64,62 +159,9 @@ bool HasPurgeLeftovers(const std::string& folder) {
   return FileExists(folder + "/" + kPurgeCopyFile) || FileExists(folder + "/" + kPurgeBackupFile);
 }
 
-RecoveryResult RecoverPurge(const std::string& folder) {
-  const std::string data = folder + "/" + kDataFileName;
-  const std::string copy = folder + "/" + kPurgeCopyFile;
-  const std::string backup = folder + "/" + kPurgeBackupFile;
-  const bool hasData = FileExists(data), hasCopy = FileExists(copy), hasBackup = FileExists(backup);
-  if (hasBackup && hasCopy) {
-    // The purge makes the backup name only once the copy is whole and on
-    // disk: as a second name of the data file, or (without hard links) by
-    // renaming the data file.
-    const bool purgesBackup = !hasData || SameFile(data, backup);
-    if (purgesBackup && WholeRecords(copy)) {
-      RenameFile(copy, data);
-      Remove(backup);
-      return Completed();
-    }
-    if (!hasData && WholeRecords(backup)) {
-      RenameFile(backup, data);
-      Remove(copy);
-      return Undone("A stopped deletion was undone: the old LeagData.Ran is back");
-    }
-    return Untouched("GolfDele.DAT and LeagData.Bak do not fit one deletion: nothing was touched",
-                     std::string(hasData ? "LeagData.Ran, " : "") +
-                         "GolfDele.DAT and LeagData.Bak are not the work files of one deletion; keep the one "
-                         "that holds the league as LeagData.Ran and move the others out of the folder");
-  }
-  if (hasBackup && hasData) {
-    // A purge stopped after the new file took the name, or after its
-    // second name was made: the old file holds every golfer of the new one.
-    if (SameFile(data, backup)) {
-      Remove(backup);
-      return {"A stopped deletion's second name LeagData.Bak was removed", false, false, {}};
-    }
-    if (IsPurgesOldFile(backup, data)) {
-      Remove(backup);
-      return {"A stopped deletion had completed: its LeagData.Bak was removed", false, false, {}};
-    }
-    return {"LeagData.Bak is not a deletion's leftover and was left as it is", false, false, {}};
-  }
-  if (hasBackup) {
-    if (!WholeRecords(backup))
-      return Untouched("LeagData.Bak alone is not a whole data file: nothing was touched",
-                       "LeagData.Bak is not a whole data file and there is no LeagData.Ran; put the league's "
-                       "data file back as LeagData.Ran");
-    RenameFile(backup, data);
-    return Undone("A stopped deletion was undone: the old LeagData.Ran is back");
-  }
-  if (hasCopy && hasData) {
-    Remove(copy);
-    return Undone("A stopped deletion was undone: the old LeagData.Ran was kept");
-  }
-  if (hasCopy)
-    return Untouched("GolfDele.DAT without LeagData.Ran: nothing was touched",
-                     "GolfDele.DAT was found without LeagData.Ran; look at it and, if it holds the league, "
-                     "rename it LeagData.Ran");
-  return {};
-}
+RecoveryResult RecoverPurge(const std::string& folder) { return Recovery(folder, true).Run(); }
+
+RecoveryResult ForeseeRecovery(const std::string& folder) { return Recovery(folder, false).Run(); }
 
 std::vector<std::string> MarkedForDeletion(const std::string& dataPath) {
   GolferFile file;

@@ -23,6 +23,9 @@ struct RecoveryResult {
 bool HasPurgeLeftovers(const std::string& folder);
 
 RecoveryResult RecoverPurge(const std::string& folder);
+// What RecoverPurge would do in the folder as it is now, touching nothing:
+// the message says it in the future ("recovery would complete ...").
+RecoveryResult ForeseeRecovery(const std::string& folder);
 
 // The key names (without trailing blanks) of the golfers of the data file
 // marked "*" for deletion.
