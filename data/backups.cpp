@@ -128,10 +128,10 @@ std::vector<std::string> BackupsToPrune(const std::vector<std::string>& names, c
   return prune;
 }
 
-void PruneBackups(const std::string& folder, const DateTime& today) {
+void PruneBackups(const std::string& folder, const DateTime& today, const std::string& spare) {
   std::error_code ec;
   for (const auto& name : BackupsToPrune(ListBackups(folder), today))
-    fs::remove_all(folder + "/" + kBackupFolder + "/" + name, ec);
+    if (name != spare) fs::remove_all(folder + "/" + kBackupFolder + "/" + name, ec);
 }
 
 }  // namespace fairlog

@@ -27,7 +27,8 @@ std::string MakeBackup(const std::string& folder, const DateTime& now);
 // Of the backup names given, those to remove: all but the newest
 // kBackupsKept and the first backup of each of the last kBackupDaysKept days.
 std::vector<std::string> BackupsToPrune(const std::vector<std::string>& names, const DateTime& today);
-// Removes them; a folder that cannot be removed is left for the next time.
-void PruneBackups(const std::string& folder, const DateTime& today);
+// Removes them, but never the backup named spare (one being restored); a
+// folder that cannot be removed is left for the next time.
+void PruneBackups(const std::string& folder, const DateTime& today, const std::string& spare = "");
 
 }  // namespace fairlog

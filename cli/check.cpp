@@ -1,0 +1,148 @@
+#include "cli/check.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "data/course_stats.h"
+#include "data/golfer_record.h"
+#include "data/handicap.h"
+#include "data/league_files.h"
+#include "data/league_lock.h"
+#include "data/purge_recovery.h"
+#include "data/schedule_config.h"
+#include "data/score_slots.h"
+#include "platform/files.h"
+#include "text/cp437.h"
+#include "text/numtext.h"
+#include "text/text.h"
+
+namespace fairlog::cli {
+namespace {
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+std::string Shortest(float v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+std::string Shown(float v) {
+  if (std::isnan(v)) return "NaN";
+  return v < 0 ? "-infinity" : "infinity";
+}
+
+std::string Who(int n, const GolferRecord& g) {
+  return "record " + std::to_string(n) + " (" + Cp437ToUtf8(TrimRight(g.keyName)) + ")";
+}
+
+void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
+  const std::string who = Who(n, g);
+  const std::string count = Trim(g.totalScores);
+  const auto value = ParseNumberEntry(count);  // three blanks read as 0
+  if (!value) {
+    out.push_back(who + ": the score count " + Cp437ToUtf8("\"" + g.totalScores + "\"") + " is no number");
+  } else if (*value < 0 || *value > GolferRecord::kScoreEntries || *value != std::floor(*value)) {
+    out.push_back(who + ": the score count " + Trim(Cp437ToUtf8(g.totalScores)) + " is not a whole number from 0 to 20");
+  }
+  if (!std::isfinite(g.handicapIndex)) out.push_back(who + ": the handicap index is " + Shown(g.handicapIndex));
+  for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
+    const ScoreEntry& e = g.Entry(k);
+    if (!std::isfinite(e.courseRating))
+      out.push_back(who + ": the course rating of slot " + std::to_string(k) + " is " + Shown(e.courseRating));
+    if (!std::isfinite(e.slope))
+      out.push_back(who + ": the slope of slot " + std::to_string(k) + " is " + Shown(e.slope));
+  }
+  GolferRecord computed = g;
+  ScoreSlots slots;
+  slots.LoadFrom(g);
+  ComputeHandicap(computed, slots);
+  if (!SameBits(computed.handicapIndex, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
+    out.push_back(who + ": the stored index " + Shortest(g.handicapIndex) +
+                  " is not the one its scores give (" + Shortest(computed.handicapIndex) + ")");
+  }
+  if (g.teeType == '*') out.push_back(who + " is marked for deletion; a deletion in Scorbox1 takes him out");
+}
+
+void CheckDataFile(const std::string& folder, std::vector<std::string>& out) {
+  FileContents data;
+  try {
+    data = ReadWholeFile(folder + "/" + kDataFileName);
+  } catch (const FileError& e) {
+    out.push_back(std::string(kDataFileName) + " cannot be read: " + e.what());
+    return;
+  }
+  if (!data.found) {
+    out.push_back(std::string(kDataFileName) + " was not found: the folder holds no league yet");
+    return;
+  }
+  const std::size_t records = data.bytes.size() / GolferRecord::kSize;
+  if (const std::size_t rest = data.bytes.size() % GolferRecord::kSize)
+    out.push_back(std::string(kDataFileName) + " ends in a partial record of " + std::to_string(rest) +
+                  " bytes after record " + std::to_string(records));
+  if (records > static_cast<std::size_t>(kMaxGolfers))
+    out.push_back(std::string(kDataFileName) + " holds " + std::to_string(records) +
+                  " records; the programs open at most " + std::to_string(kMaxGolfers));
+  std::map<std::string, int> firstWith;
+  for (std::size_t i = 0; i < records; ++i) {
+    const int n = static_cast<int>(i) + 1;
+    const GolferRecord g =
+        GolferRecord::Decode(reinterpret_cast<const std::uint8_t*>(data.bytes.data()) + i * GolferRecord::kSize);
+    CheckGolfer(n, g, out);
+    const auto [at, fresh] = firstWith.emplace(TrimRight(g.keyName), n);
+    if (!fresh)
+      out.push_back(Who(n, g) + " has the same key as record " + std::to_string(at->second));
+  }
+}
+
+void CheckCourseFile(const std::string& folder, const char* name, const char* which, std::vector<std::string>& out) {
+  FileContents f;
+  try {
+    f = ReadWholeFile(folder + "/" + name);
+  } catch (const FileError& e) {
+    out.push_back(std::string(name) + " (the " + which + " course) cannot be read: " + e.what());
+    return;
+  }
+  if (!f.found) {
+    out.push_back(std::string(name) + " (the " + which + " course) was not found; set it in Scorbox1");
+    return;
+  }
+  const std::size_t fields = ParseItems(f.bytes, CourseStats::kFields).size();
+  if (fields < static_cast<std::size_t>(CourseStats::kFields))
+    out.push_back(std::string(name) + " (the " + which + " course) holds " + std::to_string(fields) +
+                  " of its ten fields; the rest read as 0");
+}
+
+void CheckLeftovers(const std::string& folder, std::vector<std::string>& out) {
+  if (!HasPurgeLeftovers(folder)) return;
+  std::string found;
+  for (const char* work : {kPurgeCopyFile, kPurgeBackupFile})
+    if (FileExists(folder + "/" + work)) found += std::string(found.empty() ? "" : " and ") + work;
+  const std::string holder = LeagueLock::HeldBy(folder);
+  if (!holder.empty()) {
+    out.push_back(found + " found while a writer holds the league: a deletion may be in progress (" + holder + ")");
+    return;
+  }
+  out.push_back(found + " left by a stopped deletion: " + ForeseeRecovery(folder).message);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLeague(const std::string& folder) {
+  std::vector<std::string> out;
+  CheckDataFile(folder, out);
+  CheckLeftovers(folder, out);
+  CheckCourseFile(folder, kHomeCourseFile, "home", out);
+  CheckCourseFile(folder, kAwayCourseFile, "away", out);
+  // A league that prints no tee-off schedules needs no Configur.Dat; one
+  // that is there must be usable.
+  if (FileExists(folder + "/" + kConfigFileName)) {
+    const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);
+    if (!config.usable) out.push_back(config.problem);
+  }
+  return out;
+}
+
+}  // namespace fairlog::cli

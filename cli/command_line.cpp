@@ -1,0 +1,165 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <ostream>
+
+#include "cli/check.h"
+#include "cli/export.h"
+#include "cli/import.h"
+#include "cli/league_access.h"
+#include "cli/restore.h"
+#include "data/course_stats.h"
+#include "data/golfer_file.h"
+#include "data/league_files.h"
+#include "data/purge_recovery.h"
+#include "platform/files.h"
+
+namespace fairlog::cli {
+namespace {
+
+struct Options {
+  std::string league = ".";
+  std::string kind;
+  std::string format = "csv";
+  std::string output;
+  std::string file;
+  bool dryRun = false;
+  std::string backup;
+};
+
+// What the parser cannot see: an html export of anything but the handicaps,
+// a backup named by a path.
+void CheckUsage(const Options& o, bool exporting, bool restoring) {
+  if (exporting && o.format == "html" && o.kind != "handicaps") throw UsageError("--format html is for handicaps only");
+  if (restoring && (o.backup.find('/') != std::string::npos || o.backup.find("..") != std::string::npos))
+    throw UsageError("restore takes the name of a backup as `fairlog restore` lists it, not a path: " + o.backup);
+}
+
+int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
+  RecoverAsReader(o.league, clock, err);
+  const Table table = o.kind == "golfers" ? GolfersTable(o.league)
+                      : o.kind == "scores" ? ScoresTable(o.league)
+                                           : HandicapsTable(o.league);
+  const std::string text = o.format == "json" ? TableJson(table)
+                           : o.format == "html" ? HandicapPage(table, o.league, clock.Now())
+                                                : TableCsv(table);
+  if (o.output.empty()) out << text << std::flush;
+  else ReplaceFileAtomically(o.output, text);
+  return 0;
+}
+
+std::vector<GolferRecord> ReadLeague(const std::string& folder) {
+  GolferFile file;
+  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  std::vector<GolferRecord> league;
+  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
+  return league;
+}
+
+int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
+  const FileContents csv = ReadWholeFile(o.file);
+  if (!csv.found) throw Failure(o.file + ": No such file or directory");
+  // The writer holds the league from before it reads it until its new file
+  // is in place; a dry run only reads.
+  std::optional<WriterHold> hold;
+  if (!o.dryRun) {
+    hold.emplace(o.league, clock);
+    const RecoveryResult recovery = RecoverPurge(o.league);
+    if (!recovery.message.empty()) err << kToolName << ": " << recovery.message << "\n";
+    if (recovery.mustEnd) throw Failure(AbsolutePath(o.league) + ": " + recovery.advice);
+  }
+  const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
+  ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
+                                   ReadLeague(o.league), ParseCourseStats(home.bytes), home.found);
+  if (!result.problems.empty()) {
+    for (const auto& p : result.problems) err << p << "\n";
+    err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
+        << " found; nothing was written\n";
+    return 1;
+  }
+  if (o.dryRun) {
+    out << result.summary << " (a dry run: nothing was written)\n";
+    return 0;
+  }
+  const std::string backup = BackupBeforeChange(o.league, clock);
+  std::string bytes;
+  bytes.reserve(result.league.size() * GolferRecord::kSize);
+  for (const GolferRecord& g : result.league) {
+    const auto b = g.Encode();
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  ReplaceFileAtomically(o.league + "/" + kDataFileName, bytes);
+  PruneAfterChange(o.league, clock);
+  out << result.summary << "; the league before it is in the backup " << backup << "\n";
+  return 0;
+}
+
+int Check(const Options& o, std::ostream& out) {
+  const auto problems = CheckLeague(o.league);
+  for (const auto& p : problems) out << p << "\n";
+  if (problems.empty()) out << "No problems found in " << AbsolutePath(o.league) << "\n";
+  return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& out, std::ostream& err) {
+  Options o;
+  CLI::App app{"Export, import, check, back up and restore the league of the Fairlog programs.", "fairlog"};
+  app.set_version_flag("--version", std::string("fairlog ") + kVersion);
+  app.add_option("--league", o.league, "the league folder (default: $FAIRLOG_LEAGUE, else the current folder)")
+      ->envname("FAIRLOG_LEAGUE");
+  app.require_subcommand(1);
+
+  CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
+  exp->add_option("what", o.kind, "golfers, scores or handicaps")
+      ->required()
+      ->check(CLI::IsMember({"golfers", "scores", "handicaps"}));
+  exp->add_option("--format", o.format, "csv (the default), json, or html for the handicaps")
+      ->check(CLI::IsMember({"csv", "json", "html"}));
+  exp->add_option("--output", o.output, "the file to write (default: standard output)");
+
+  CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV");
+  imp->add_option("what", o.kind, "golfers or scores")->required()->check(CLI::IsMember({"golfers", "scores"}));
+  imp->add_option("file", o.file, "the CSV file")->required();
+  imp->add_flag("--dry-run", o.dryRun, "check every row and report, write nothing");
+
+  CLI::App* check = app.add_subcommand("check", "report what is wrong with the league's files, changing nothing");
+  CLI::App* backup = app.add_subcommand("backup", "make a backup of the league and print its name");
+  CLI::App* restore = app.add_subcommand("restore", "list the backups, or put one back");
+  restore->add_option("backup", o.backup, "a backup's name as the list shows it");
+  for (CLI::App* sub : {exp, imp, check, backup, restore}) sub->fallthrough();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // CLI11's own codes (100 and up) are a wrong command line.
+    return app.exit(e, out, err) == 0 ? 0 : 2;
+  }
+  try {
+    CheckUsage(o, exp->parsed(), restore->parsed());
+    RequireFolder(o.league);
+    if (exp->parsed()) return Export(o, clock, out, err);
+    if (imp->parsed()) return Import(o, clock, out, err);
+    if (check->parsed()) return Check(o, out);
+    if (backup->parsed()) {
+      out << BackupLeague(o.league, clock, err) << "\n";
+      return 0;
+    }
+    if (o.backup.empty()) {
+      ListLeagueBackups(o.league, out);
+      return 0;
+    }
+    RestoreBackup(o.league, o.backup, clock, out);
+    return 0;
+  } catch (const UsageError& e) {
+    err << kToolName << ": " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    err << kToolName << ": " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace fairlog::cli

@@ -1,0 +1,492 @@
+#include "cli/import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "cli/csv_io.h"
+#include "data/golfer_values.h"
+#include "data/handicap.h"
+#include "data/league_files.h"
+#include "data/score_entry.h"
+#include "text/cp437.h"
+#include "text/numform.h"
+#include "text/numtext.h"
+#include "text/text.h"
+
+namespace fairlog::cli {
+namespace {
+
+// The columns of an export that are worked out from the rest: an import
+// reads past them.
+const std::set<std::string> kComputedColumns = {"index", "home_course_handicap", "away_course_handicap"};
+
+struct TextColumn {
+  const char* name;
+  std::string GolferRecord::*member;
+  std::size_t width;
+};
+const TextColumn kGolferText[] = {
+    {"key", &GolferRecord::keyName, GolferRecord::kKeyNameWidth},
+    {"entry_date", &GolferRecord::entryDate, GolferRecord::kEntryDateWidth},
+    {"last_name", &GolferRecord::lastName, GolferRecord::kLastNameWidth},
+    {"first_name", &GolferRecord::firstName, GolferRecord::kFirstNameWidth},
+    {"street", &GolferRecord::street, GolferRecord::kStreetWidth},
+    {"city_state_zip", &GolferRecord::cityStateZip, GolferRecord::kCityStateZipWidth},
+    {"phone", &GolferRecord::phone, GolferRecord::kPhoneWidth},
+};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Reports problems as "FILE line N, COLUMN: reason".
+class Problems {
+ public:
+  explicit Problems(std::string source) : source_(std::move(source)) {}
+  void Add(int line, const std::string& column, const std::string& reason) {
+    list_.push_back(source_ + " line " + std::to_string(line) + (column.empty() ? "" : ", " + column) + ": " + reason);
+  }
+  void AddWhole(const std::string& reason) { list_.push_back(source_ + ": " + reason); }
+  std::vector<std::string>& List() { return list_; }
+  bool Any() const { return !list_.empty(); }
+
+ private:
+  std::string source_;
+  std::vector<std::string> list_;
+};
+
+// One data row by column name.
+class Row {
+ public:
+  Row(const CsvRow& row, const std::map<std::string, std::size_t>& columns) : row_(row), columns_(columns) {}
+  int Line() const { return row_.line; }
+  bool Has(const std::string& column) const { return columns_.count(column) > 0; }
+  const std::string& operator[](const std::string& column) const {
+    static const std::string kNone;
+    auto it = columns_.find(column);
+    return it == columns_.end() ? kNone : row_.fields[it->second];
+  }
+
+ private:
+  const CsvRow& row_;
+  const std::map<std::string, std::size_t>& columns_;
+};
+
+// A UTF-8 field as the record's code page 437 bytes, or the reason it cannot
+// be stored. The glyphs of the control codes (smileys to triangles, the
+// house) are refused along with the codes themselves: on a raw printer they
+// would be control bytes.
+std::optional<std::string> ToCp437(const std::string& utf8, std::string& reason) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t size = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (size == 0 || i + size > utf8.size()) {
+      reason = "is not UTF-8 text";
+      return std::nullopt;
+    }
+    char32_t cp = size == 1 ? lead : lead & (0x7F >> size);
+    for (std::size_t k = 1; k < size; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) {
+        reason = "is not UTF-8 text";
+        return std::nullopt;
+      }
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    const std::string character = utf8.substr(i, size);
+    i += size;
+    const auto code = UnicodeToCp437(cp);
+    if (!code) {
+      reason = "holds " + Quoted(character) + ", which code page 437 cannot hold";
+      return std::nullopt;
+    }
+    if (*code < 32 || *code == 127) {
+      reason = size == 1 ? "holds a control character"
+                         : "holds " + Quoted(character) + ", which a printer would take as a control code";
+      return std::nullopt;
+    }
+    out += static_cast<char>(*code);
+  }
+  return out;
+}
+
+// A text field as Scorbox1's field editor would take it: code page 437
+// characters, no double quote (the editor refuses it, and the archive line
+// of a deletion has no escape for it), at most the field's width once the
+// trailing blanks are gone.
+std::optional<std::string> TextField(const Row& row, const TextColumn& column, Problems& problems) {
+  std::string reason;
+  const auto text = ToCp437(row[column.name], reason);
+  if (!text) {
+    problems.Add(row.Line(), column.name, reason);
+    return std::nullopt;
+  }
+  if (text->find('"') != std::string::npos) {
+    problems.Add(row.Line(), column.name, "a double quote cannot be stored");
+    return std::nullopt;
+  }
+  const std::string trimmed = TrimRight(*text);
+  if (trimmed.size() > column.width) {
+    problems.Add(row.Line(), column.name,
+                 std::to_string(trimmed.size()) + " characters where the field holds " + std::to_string(column.width));
+    return std::nullopt;
+  }
+  return trimmed;
+}
+
+// The key as the entry screen takes it: upper-cased (a to z), not empty, no
+// blank first; trailing blanks do not count.
+std::optional<std::string> KeyField(const Row& row, Problems& problems) {
+  auto key = TextField(row, kGolferText[0], problems);
+  if (!key) return std::nullopt;
+  *key = UpperCase(*key);
+  if (key->empty()) {
+    problems.Add(row.Line(), "key", "is empty");
+    return std::nullopt;
+  }
+  if ((*key)[0] == ' ') {
+    problems.Add(row.Line(), "key", "starts with a blank");
+    return std::nullopt;
+  }
+  return key;
+}
+
+// The tee column: B, W, R (either case) or empty.
+std::optional<char> TeeField(const Row& row, Problems& problems) {
+  const std::string tee = Trim(UpperCase(row["tee"]));
+  if (tee.empty()) return ' ';
+  if (tee == "B" || tee == "W" || tee == "R") return tee[0];
+  if (tee == "*")
+    problems.Add(row.Line(), "tee", "\"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1");
+  else
+    problems.Add(row.Line(), "tee", Quoted(row["tee"]) + " is not B, W, R or empty");
+  return std::nullopt;
+}
+
+// A whole number of a 16-bit field; an empty field is 0 where allowed.
+std::optional<std::int16_t> WholeField(const Row& row, const std::string& column, Problems& problems,
+                                       bool emptyIsZero) {
+  const std::string& text = row[column];
+  if (Trim(text).empty()) {
+    if (emptyIsZero) return std::int16_t{0};
+    problems.Add(row.Line(), column, "is empty");
+    return std::nullopt;
+  }
+  const auto v = ParseNumberEntry(text);
+  if (!v || *v != std::floor(*v) || *v < -32768.0 || *v > 32767.0) {
+    problems.Add(row.Line(), column, Quoted(text) + " is not a whole number from -32768 to 32767");
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(*v);
+}
+
+// A real number stored in single precision, as the entry screens take one;
+// empty is 0.
+std::optional<float> SingleField(const Row& row, const std::string& column, Problems& problems) {
+  const std::string& text = row[column];
+  const auto v = ParseNumberEntry(text);
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > 3.4e38) {
+    problems.Add(row.Line(), column, Quoted(text) + " is not a number");
+    return std::nullopt;
+  }
+  return ToSingle(*v);
+}
+
+std::string KeyOf(const GolferRecord& g) { return TrimRight(g.keyName); }
+
+struct Header {
+  std::map<std::string, std::size_t> columns;
+  bool usable = true;
+};
+
+// Columns are matched by name in any order; the computed columns of an
+// export are read past, any other unknown one is a problem.
+Header ReadHeader(const CsvRow& header, const std::set<std::string>& known, const std::set<std::string>& required,
+                  Problems& problems) {
+  Header h;
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string name = Trim(header.fields[i]);
+    if (kComputedColumns.count(name)) continue;
+    if (!known.count(name)) {
+      problems.Add(header.line, name.empty() ? "column " + std::to_string(i + 1) : name, "is not a column of this import");
+      h.usable = false;
+    } else if (!h.columns.emplace(name, i).second) {
+      problems.Add(header.line, name, "stands twice in the header");
+      h.usable = false;
+    }
+  }
+  for (const auto& name : required) {
+    if (!h.columns.count(name)) {
+      problems.Add(header.line, name, "the column is missing");
+      h.usable = false;
+    }
+  }
+  return h;
+}
+
+bool RowFits(const CsvRow& row, const CsvRow& header, Problems& problems) {
+  if (row.fields.size() == header.fields.size()) return true;
+  problems.Add(row.line, "", std::to_string(row.fields.size()) + " fields where the header has " +
+                                 std::to_string(header.fields.size()));
+  return false;
+}
+
+class Importer {
+ public:
+  Importer(const std::string& source, std::vector<GolferRecord> league, const CourseStats& home, bool homeFound)
+      : problems_(source), league_(std::move(league)), home_(home), homeFound_(homeFound) {
+    for (std::size_t i = 0; i < league_.size(); ++i) byKey_.emplace(KeyOf(league_[i]), i);
+  }
+
+  ImportResult Run(ImportKind kind, std::string_view csv) {
+    std::vector<CsvRow> rows;
+    try {
+      rows = ReadCsv(csv);
+    } catch (const CsvError& e) {
+      problems_.AddWhole(std::string("cannot be read as CSV: ") + e.what());
+      return Result();
+    }
+    if (rows.empty()) {
+      problems_.AddWhole("holds no header row");
+      return Result();
+    }
+    if (kind == ImportKind::Golfers) Golfers(rows);
+    else Scores(rows);
+    return Result();
+  }
+
+ private:
+  ImportResult Result() {
+    ImportResult r;
+    r.problems = std::move(problems_.List());
+    r.league = std::move(league_);
+    r.summary = summary_;
+    return r;
+  }
+
+  // The home course rating and slope of the tees; false (said) when they
+  // cannot be had.
+  bool HomeValues(int line, const std::string& column, char tee, const std::string& need, float& rating,
+                  float& slope) {
+    if (TeeNumber(tee) < 0) {
+      problems_.Add(line, column, need + " needs the golfer's tee B, W or R" +
+                                      (tee == ' ' ? std::string(", and he has none") : ", not " + Quoted(std::string(1, tee))));
+      return false;
+    }
+    if (!homeFound_) {
+      problems_.Add(line, column, need + " needs the home course file " + std::string(kHomeCourseFile) +
+                                      "; set the home course in Scorbox1 first");
+      return false;
+    }
+    const TeeValues v = ValuesFor(home_, tee);
+    rating = v.rating;
+    slope = v.slope;
+    return true;
+  }
+
+  void Golfers(const std::vector<CsvRow>& rows) {
+    std::set<std::string> known = {"handicap", "score_count"}, required;
+    for (const TextColumn& c : kGolferText) known.insert(c.name), required.insert(c.name);
+    known.insert("tee");
+    required.insert("tee");
+    const Header header = ReadHeader(rows[0], known, required, problems_);
+    if (!header.usable) return;
+    std::map<std::string, int> firstLine;
+    const std::size_t before = league_.size();
+    int withScores = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      if (!RowFits(rows[i], rows[0], problems_)) continue;
+      const Row row(rows[i], header.columns);
+      GolferRecord g;
+      bool ok = true;
+      const auto key = KeyField(row, problems_);
+      if (key) {
+        if (byKey_.count(*key)) {
+          problems_.Add(row.Line(), "key", *key + " is already in the league");
+          ok = false;
+        } else if (auto seen = firstLine.find(*key); seen != firstLine.end()) {
+          problems_.Add(row.Line(), "key", *key + " stands twice in the file (first on line " +
+                                               std::to_string(seen->second) + ")");
+          ok = false;
+        } else {
+          firstLine.emplace(*key, row.Line());
+          g.keyName = FitField(*key, GolferRecord::kKeyNameWidth);
+        }
+      }
+      ok = ok && key.has_value();
+      for (const TextColumn& c : kGolferText) {
+        if (std::string(c.name) == "key") continue;
+        const auto text = TextField(row, c, problems_);
+        if (text) g.*c.member = FitField(*text, c.width);
+        ok = ok && text.has_value();
+      }
+      const auto tee = TeeField(row, problems_);
+      ok = ok && tee.has_value();
+      const std::string handicap = Trim(row["handicap"]);
+      if (!handicap.empty()) {
+        const auto h = ParseNumberEntry(handicap);
+        if (!h || !std::isfinite(*h)) {
+          problems_.Add(row.Line(), "handicap", Quoted(row["handicap"]) + " is not a number");
+          ok = false;
+        } else if (tee) {
+          float rating = 0, slope = 0;
+          if (HomeValues(row.Line(), "handicap", *tee, "a handicap", rating, slope)) {
+            const auto score = ScoreForHandicap(*h, HomePar(home_, *tee));
+            if (!score) {
+              problems_.Add(row.Line(), "handicap", handicap + " gives a score that a record cannot hold");
+              ok = false;
+            } else if (ok) {
+              g.teeType = *tee;
+              GiveExistingHandicap(g, *tee, *score, rating, slope);
+              ++withScores;
+            }
+          } else {
+            ok = false;
+          }
+        }
+      } else if (tee) {
+        g.teeType = *tee;
+        int count = 0;
+        if (row.Has("score_count") && !Trim(row["score_count"]).empty()) {
+          // Kept for the scores in slot form that complete the golfer.
+          const auto n = ParseNumberEntry(row["score_count"]);
+          if (!n || *n != std::floor(*n) || *n < 0 || *n > GolferRecord::kScoreEntries) {
+            problems_.Add(row.Line(), "score_count", Quoted(row["score_count"]) + " is not a whole number from 0 to 20");
+            ok = false;
+          } else {
+            count = static_cast<int>(*n);
+          }
+        }
+        g.SetScoreCount(count);
+      }
+      if (ok) league_.push_back(g);
+    }
+    const std::size_t added = rows.size() - 1;
+    if (before + added > static_cast<std::size_t>(kMaxGolfers))
+      problems_.AddWhole("the league would hold " + std::to_string(before + added) + " golfers; it keeps at most " +
+                         std::to_string(kMaxGolfers));
+    summary_ = std::to_string(league_.size() - before) + " golfers added (" + std::to_string(withScores) +
+               " with five scores from their handicap)";
+  }
+
+  // The golfer of a scores row, when he is in the league and not marked.
+  GolferRecord* Golfer(const Row& row) {
+    const auto key = KeyField(row, problems_);
+    if (!key) return nullptr;
+    auto it = byKey_.find(*key);
+    if (it == byKey_.end()) {
+      problems_.Add(row.Line(), "key", "no golfer " + *key + " in the league");
+      return nullptr;
+    }
+    GolferRecord& g = league_[it->second];
+    if (g.teeType == '*') {
+      problems_.Add(row.Line(), "key", *key + " is marked for deletion; finish the deletion in Scorbox1");
+      return nullptr;
+    }
+    return &g;
+  }
+
+  void Scores(const std::vector<CsvRow>& rows) {
+    const bool slotForm = std::any_of(rows[0].fields.begin(), rows[0].fields.end(),
+                                      [](const std::string& f) { return Trim(f) == "slot"; });
+    const std::set<std::string> known = {"key", "slot", "date", "score", "course_rating", "slope_rating"};
+    const std::set<std::string> required = slotForm ? known : std::set<std::string>{"key", "date", "score"};
+    const Header header = ReadHeader(rows[0], known, required, problems_);
+    if (!header.usable) return;
+    if (slotForm) return SlotScores(rows, header);
+    int added = 0;
+    std::set<std::string> golfers;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      if (!RowFits(rows[i], rows[0], problems_)) continue;
+      const Row row(rows[i], header.columns);
+      GolferRecord* g = Golfer(row);
+      const auto date = WholeField(row, "date", problems_, true);
+      const auto score = WholeField(row, "score", problems_, false);
+      const auto rating = SingleField(row, "course_rating", problems_);
+      const auto slope = SingleField(row, "slope_rating", problems_);
+      if (!g || !date || !score || !rating || !slope) continue;
+      float homeRating = 0, homeSlope = 0;
+      if (*rating == 0.0f || *slope == 0.0f) {
+        const std::string column = *rating == 0.0f ? "course_rating" : "slope_rating";
+        if (!HomeValues(row.Line(), column, g->teeType, "an empty or zero rating or slope", homeRating, homeSlope))
+          continue;
+      }
+      AddScore(*g, ScoreEntry{*date, *score, *rating, *slope}, homeRating, homeSlope);
+      ++added;
+      golfers.insert(KeyOf(*g));
+    }
+    summary_ = std::to_string(added) + " scores added to " + std::to_string(golfers.size()) + " golfers";
+  }
+
+  // Slots as given, for golfers who have none yet (as the golfers import
+  // leaves them): the count the golfers import kept, else the number of
+  // rows; the index from them.
+  void SlotScores(const std::vector<CsvRow>& rows, const Header& header) {
+    std::map<std::string, std::map<int, int>> slotLines;  // key: slot -> line
+    std::map<std::string, GolferRecord*> touched;
+    std::map<std::string, ScoreSlots> slots;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      if (!RowFits(rows[i], rows[0], problems_)) continue;
+      const Row row(rows[i], header.columns);
+      GolferRecord* g = Golfer(row);
+      const auto slot = WholeField(row, "slot", problems_, false);
+      const auto date = WholeField(row, "date", problems_, true);
+      const auto score = WholeField(row, "score", problems_, false);
+      const auto rating = SingleField(row, "course_rating", problems_);
+      const auto slope = SingleField(row, "slope_rating", problems_);
+      if (slot && (*slot < 1 || *slot > GolferRecord::kScoreEntries)) {
+        problems_.Add(row.Line(), "slot", Quoted(row["slot"]) + " is not a slot from 1 to 20");
+        continue;
+      }
+      if (!g || !slot || !date || !score || !rating || !slope) continue;
+      const std::string key = KeyOf(*g);
+      if (!touched.count(key) &&
+          !std::all_of(g->scores.begin(), g->scores.end(), [](const ScoreEntry& e) { return e == ScoreEntry{}; })) {
+        problems_.Add(row.Line(), "key", key + " has scores already; a file with a slot column only fills golfers "
+                                               "without scores (add scores without the slot column)");
+        continue;
+      }
+      auto [at, fresh] = slotLines[key].emplace(*slot, row.Line());
+      if (!fresh) {
+        problems_.Add(row.Line(), "slot", "slot " + std::to_string(*slot) + " of " + key + " stands twice (first on line " +
+                                              std::to_string(at->second) + ")");
+        continue;
+      }
+      touched[key] = g;
+      ScoreSlots& s = slots[key];
+      s.date[*slot] = *date;
+      s.score[*slot] = *score;
+      s.courseRating[*slot] = *rating;
+      s.slope[*slot] = *slope;
+    }
+    int given = 0;
+    for (auto& [key, g] : touched) {
+      ScoreSlots& s = slots[key];
+      s.StoreTo(*g);
+      const int rowsGiven = static_cast<int>(slotLines[key].size());
+      given += rowsGiven;
+      if (g->ScoreCount() <= 0) g->SetScoreCount(rowsGiven);
+      ComputeHandicap(*g, s);
+    }
+    summary_ = std::to_string(given) + " scores put into their slots for " + std::to_string(touched.size()) + " golfers";
+  }
+
+  Problems problems_;
+  std::vector<GolferRecord> league_;
+  std::map<std::string, std::size_t> byKey_;
+  const CourseStats& home_;
+  bool homeFound_;
+  std::string summary_;
+};
+
+}  // namespace
+
+ImportResult PlanImport(ImportKind kind, std::string_view csv, const std::string& source,
+                        std::vector<GolferRecord> league, const CourseStats& home, bool homeFound) {
+  return Importer(source, std::move(league), home, homeFound).Run(kind, csv);
+}
+
+}  // namespace fairlog::cli

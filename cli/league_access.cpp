@@ -1,0 +1,52 @@
+#include "cli/league_access.h"
+
+#include <ostream>
+#include <sys/stat.h>
+
+#include "data/backups.h"
+#include "data/purge_recovery.h"
+#include "platform/files.h"
+
+namespace fairlog::cli {
+
+void RequireFolder(const std::string& folder) {
+  struct stat st{};
+  if (::stat(folder.c_str(), &st) != 0) throw Failure(DescribeError(AbsolutePath(folder), errno));
+  if (!S_ISDIR(st.st_mode)) throw Failure(AbsolutePath(folder) + " is not a folder");
+}
+
+void RecoverAsReader(const std::string& folder, Clock& clock, std::ostream& err) {
+  if (!HasPurgeLeftovers(folder)) return;
+  LeagueLock lock;
+  const LeagueLock::Attempt attempt = lock.Take(folder, kToolName, clock.Now());
+  switch (attempt.outcome) {
+    case LeagueLock::Outcome::Taken: break;
+    case LeagueLock::Outcome::NotWritable:
+      throw Failure("The league in " + AbsolutePath(folder) +
+                    " needs the recovery of a stopped deletion by Scorbox1 on a folder it can write");
+    case LeagueLock::Outcome::HeldByOther:
+    case LeagueLock::Outcome::NoLocks: return;
+  }
+  const RecoveryResult recovery = RecoverPurge(folder);
+  if (!recovery.message.empty()) err << kToolName << ": " << recovery.message << "\n";
+  if (recovery.mustEnd) throw Failure(AbsolutePath(folder) + ": " + recovery.advice);
+}
+
+WriterHold::WriterHold(const std::string& folder, Clock& clock) {
+  const LeagueLock::Attempt attempt = lock_.Take(folder, kToolName, clock.Now());
+  if (attempt.outcome != LeagueLock::Outcome::Taken) throw Failure(attempt.refusal);
+}
+
+std::string BackupBeforeChange(const std::string& folder, Clock& clock) {
+  try {
+    return MakeBackup(folder, clock.Now());
+  } catch (const FileError& e) {
+    throw Failure(std::string("No backup could be made, so nothing was changed: ") + e.what());
+  }
+}
+
+void PruneAfterChange(const std::string& folder, Clock& clock, const std::string& spare) {
+  PruneBackups(folder, clock.Now(), spare);
+}
+
+}  // namespace fairlog::cli
