@@ -134,6 +134,14 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
+    // A word that is no command stops the parse at "a command is required";
+    // naming the word helps more.
+    const auto left = app.remaining();
+    if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-")) {
+      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore)\n"
+          << "Run with --help for more information.\n";
+      return 2;
+    }
     // CLI11's own codes (100 and up) are a wrong command line.
     return app.exit(e, out, err) == 0 ? 0 : 2;
   }

@@ -30,7 +30,15 @@ for program in main print order help; do
   check "$program" "($program|screen|data|platform|text)/[a-z_0-9]+\\.h"
 done
 
-for program in Scorbox1 Scorprn1 Scorsrt1 Scordoc1; do
+# The command-line tool: the data layer and the system services, never a
+# terminal or a screen.
+check cli '(cli|data|text)/[a-z_0-9]+\.h|platform/(clock|files|signals|unique_fd)\.h'
+if [ -x "$bin/fairlog" ] && nm -C "$bin/fairlog" | grep -qiE ' [TU] .*(ncurses|initscr|fairlog::Console)'; then
+  echo "fairlog links a terminal or the console"
+  status=1
+fi
+
+for program in Scorbox1 Scorprn1 Scorsrt1 Scordoc1 fairlog; do
   if [ ! -x "$bin/$program" ]; then
     echo "$bin/$program is missing"
     status=1
