@@ -1,0 +1,131 @@
+// backup and restore: a backup as Scorbox1 makes it, and one put back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_fixture.h"
+#include "data/backups.h"
+#include "data/league_lock.h"
+
+namespace fairlog::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Backup, CopiesTheLeaguesFilesAndPrintsTheName) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("ABLE", "Able", "", 'W', 3.0f)});
+  league.Write("DELETED.seq", "\"GONE\"\r\n");
+  const ToolRun run = league.Run({"backup"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "2026-12-24_104207\n");
+  for (const char* file : {"LeagData.Ran", "HoCseDat.Seq", "AwCseDat.Seq", "DELETED.seq"})
+    EXPECT_EQ(league.Read(std::string("Backups/2026-12-24_104207/") + file), league.Read(file)) << file;
+  EXPECT_EQ(league.Run({"backup"}).out, "2026-12-24_104207-2\n");
+}
+
+TEST(Backup, IsAReaderThatWorksWhileAWriterHoldsTheLeague) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("ABLE")});
+  LeagueLock writer;
+  ASSERT_EQ(writer.Take(league.folder.Path(), "Scorbox1", league.clock.Now()).outcome, LeagueLock::Outcome::Taken);
+  EXPECT_EQ(league.Run({"backup"}).status, 0);
+  EXPECT_EQ(league.Run({"export", "golfers"}).status, 0);
+  EXPECT_EQ(league.Run({"check"}).status, 0);
+}
+
+TEST(Restore, WithoutANameListsTheBackupsNewestFirst) {
+  ToolLeague league;
+  EXPECT_EQ(league.Run({"restore"}).out, "No backups in " + league.folder.Path() + "/Backups\n");
+  league.Golfers({MakeGolfer("ABLE")});
+  league.Run({"backup"});
+  league.clock.now.day = 25;
+  league.Golfers({MakeGolfer("ABLE"), MakeGolfer("BAKER")});
+  league.Run({"backup"});
+  const ToolRun run = league.Run({"restore"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "2026-12-25_104207  2 golfers\n2026-12-24_104207  1 golfer\n");
+}
+
+TEST(Restore, PutsTheFilesBackAfterBackingUpTheLeagueAsItWas) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("ABLE", "Able", "", 'W', 3.0f)});
+  league.Write("DELETED.seq", "\"OLD\"\r\n");
+  const std::string keptData = league.Read("LeagData.Ran"), keptHome = league.Read("HoCseDat.Seq");
+  ASSERT_EQ(league.Run({"backup"}).status, 0);
+  fs::remove(league.Path("Backups/2026-12-24_104207/AwCseDat.Seq"));  // a file the backup lacks stays as it is
+
+  league.clock.now.hour = 11;
+  league.Golfers({MakeGolfer("BAKER")});
+  league.Write("HoCseDat.Seq", "\"Changed\"\r\n");
+  league.Write("AwCseDat.Seq", "\"Away now\"\r\n");
+  league.Write("DELETED.seq", "\"OLD\"\r\n\"ABLE\"\r\n");
+  const std::string changedData = league.Read("LeagData.Ran");
+
+  const ToolRun run = league.Run({"restore", "2026-12-24_104207"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Restored 2026-12-24_104207: HoCseDat.Seq, LeagData.Ran (1 golfer)\n"
+                     "The league as it was before is in the backup 2026-12-24_114207\n");
+  EXPECT_EQ(league.Read("LeagData.Ran"), keptData);
+  EXPECT_EQ(league.Read("HoCseDat.Seq"), keptHome);
+  EXPECT_EQ(league.Read("AwCseDat.Seq"), "\"Away now\"\r\n");
+  EXPECT_EQ(league.Read("DELETED.seq"), "\"OLD\"\r\n\"ABLE\"\r\n");  // only grows
+  EXPECT_EQ(league.Read("Backups/2026-12-24_114207/LeagData.Ran"), changedData);
+}
+
+TEST(Restore, TheBackupChosenIsNeverPruned) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("ANCIENT")});
+  // An old backup, then 35 newer ones on one day: the old one is neither
+  // among the newest 30 nor the first of one of the last 30 days.
+  league.clock.now = {2025, 1, 1, 9, 0, 0, 0};
+  ASSERT_EQ(league.Run({"backup"}).out, "2025-01-01_090000\n");
+  league.Golfers({MakeGolfer("NEWER")});
+  for (int i = 0; i < 35; ++i) {
+    league.clock.now = {2026, 12, 24, 8, i, 0, 0};
+    MakeBackup(league.folder.Path(), league.clock.now);
+  }
+  league.clock.now = {2026, 12, 24, 10, 0, 0, 0};
+  const ToolRun run = league.Run({"restore", "2025-01-01_090000"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(league.Read("LeagData.Ran").find("ANCIENT"), std::string::npos);
+  const auto left = ListBackups(league.folder.Path());
+  EXPECT_NE(std::find(left.begin(), left.end(), "2025-01-01_090000"), left.end());
+  // The newest 30 (the one made before the restore among them), the first of
+  // the day, and the one restored.
+  EXPECT_EQ(left.size(), 32u);
+}
+
+TEST(Restore, IsAWriterRefusedWhileAnotherHoldsTheLeagueOrADeletionIsUnfinished) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("ABLE")});
+  ASSERT_EQ(league.Run({"backup"}).status, 0);
+  {
+    LeagueLock writer;
+    ASSERT_EQ(writer.Take(league.folder.Path(), "Scorbox1", league.clock.Now()).outcome, LeagueLock::Outcome::Taken);
+    const ToolRun run = league.Run({"restore", "2026-12-24_104207"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Scorbox1 (process "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("has this league open; end it first"), std::string::npos) << run.err;
+  }
+  league.Write("GolfDele.DAT", league.Read("LeagData.Ran"));
+  const ToolRun run = league.Run({"restore", "2026-12-24_104207"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("A stopped deletion's work files are in"), std::string::npos) << run.err;
+  EXPECT_EQ(ListBackups(league.folder.Path()).size(), 1u);
+}
+
+TEST(Restore, ABackupWhoseDataFileIsNotWholeIsNotPutBack) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("ABLE")});
+  ASSERT_EQ(league.Run({"backup"}).status, 0);
+  league.Write("Backups/2026-12-24_104207/LeagData.Ran", "short");
+  const std::string before = league.Read("LeagData.Ran");
+  const ToolRun run = league.Run({"restore", "2026-12-24_104207"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("is not a whole data file"), std::string::npos) << run.err;
+  EXPECT_EQ(league.Read("LeagData.Ran"), before);
+}
+
+}  // namespace
+}  // namespace fairlog::test
