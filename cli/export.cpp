@@ -186,10 +186,10 @@ constexpr const char* kPageStyle = R"(
   h2 { font-size: 1.15em; margin: 24px 0 6px; }
   .date { margin: 0 0 12px; color: #444; }
   table { width: 100%; border-collapse: collapse; table-layout: fixed; }
-  th, td { padding: 4px 6px; border-bottom: 1px solid #ccc; text-align: left; vertical-align: top; overflow-wrap: anywhere; }
-  th { border-bottom: 2px solid #444; }
+  th, td { padding: 4px 4px; border-bottom: 1px solid #ccc; text-align: left; vertical-align: top; overflow-wrap: anywhere; }
+  th { border-bottom: 2px solid #444; white-space: nowrap; overflow-wrap: normal; }
   .num { text-align: right; font-variant-numeric: tabular-nums; }
-  col.pos { width: 2.6em; } col.hcp { width: 4.2em; } col.course { width: 3.6em; }
+  col.pos { width: 2.4em; } col.hcp { width: 4em; } col.course { width: 3.6em; }
   @media print {
     body { max-width: none; padding: 0; font-size: 11pt; }
     h2 { break-after: avoid; }
