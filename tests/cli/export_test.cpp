@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_fixture.h"
+#include "data/league_lock.h"
 
 namespace fairlog::test {
 namespace {
@@ -110,6 +111,32 @@ TEST(ExportReaders, AFolderWithoutADataFileHasNoGolfersAndGetsNoneMade) {
   EXPECT_EQ(run.out.find("\r\n") + 2, run.out.size());  // the header alone
   EXPECT_FALSE(FileExists(league.Path("LeagData.Ran")));
   EXPECT_FALSE(FileExists(league.Path("LeagData.Lck")));
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// As the print programs do: a stopped deletion is finished when no writer
+// runs, and left to the writer that does.
+TEST(ExportReaders, AStoppedDeletionIsRecoveredOnlyWhenNoWriterRuns) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("ABE"), MakeGolfer("BEN")});
+  league.Write("GolfDele.DAT", league.Read("LeagData.Ran").substr(0, 369));
+  {
+    LeagueLock writer;
+    ASSERT_EQ(writer.Take(league.folder.Path(), "Scorbox1", league.clock.Now()).outcome, LeagueLock::Outcome::Taken);
+    const ToolRun run = league.Run({"export", "golfers"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(FileExists(league.Path("GolfDele.DAT")));
+    EXPECT_NE(run.out.find("BEN"), std::string::npos);
+  }
+  const ToolRun run = league.Run({"export", "golfers"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "fairlog: A stopped deletion was undone: the old LeagData.Ran was kept\n");
+  EXPECT_FALSE(FileExists(league.Path("GolfDele.DAT")));
 }
 
 }  // namespace

@@ -270,12 +270,23 @@ TEST_F(PurgeTest, RecoveryActsOnlyOnWhatItProvesToBeAPurgesLeftovers) {
     if (c.copy != absent) test::WriteFile(Path(kPurgeCopyFile), c.copy);
     if (c.backup == link) ASSERT_EQ(::link(Path(kDataFileName).c_str(), Path(kPurgeBackupFile).c_str()), 0);
     else if (c.backup != absent) test::WriteFile(Path(kPurgeBackupFile), c.backup);
+    const auto contents = [&](const char* name) { return FileExists(Path(name)) ? ReadFile(Path(name)) : absent; };
+    // Foreseen first, as a check does: the same decision, and nothing touched.
+    const RecoveryResult foreseen = ForeseeRecovery(folder);
+    EXPECT_EQ(contents(kDataFileName), c.data) << c.name;
+    EXPECT_EQ(contents(kPurgeCopyFile), c.copy) << c.name;
+    EXPECT_EQ(contents(kPurgeBackupFile), c.backup == link ? c.data : c.backup) << c.name;
     const RecoveryResult r = RecoverPurge(folder);
+    EXPECT_EQ(foreseen.mustEnd, r.mustEnd) << c.name;
+    EXPECT_EQ(foreseen.undone, r.undone) << c.name;
+    EXPECT_EQ(foreseen.message.empty(), r.message.empty()) << c.name;
+    if (!foreseen.message.empty()) {
+      EXPECT_TRUE(foreseen.message.starts_with("recovery would ")) << foreseen.message;
+    }
     EXPECT_EQ(r.mustEnd, c.mustEnd) << c.name;
     if (c.message.empty()) EXPECT_EQ(r.message, "") << c.name;
     else EXPECT_NE(r.message.find(c.message), std::string::npos) << c.name << ": " << r.message;
     EXPECT_LE(r.message.size(), 76u) << c.name;
-    const auto contents = [&](const char* name) { return FileExists(Path(name)) ? ReadFile(Path(name)) : absent; };
     if (c.dataAfter == absent) {
       EXPECT_EQ(contents(kDataFileName), c.data) << c.name;
       EXPECT_EQ(contents(kPurgeCopyFile), c.copy) << c.name;
