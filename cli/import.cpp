@@ -40,6 +40,10 @@ const TextColumn kGolferText[] = {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+std::string Counted(std::size_t n, const std::string& what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
 // Reports problems as "FILE line N, COLUMN: reason".
 class Problems {
  public:
@@ -368,8 +372,8 @@ class Importer {
     if (before + added > static_cast<std::size_t>(kMaxGolfers))
       problems_.AddWhole("the league would hold " + std::to_string(before + added) + " golfers; it keeps at most " +
                          std::to_string(kMaxGolfers));
-    summary_ = std::to_string(league_.size() - before) + " golfers added (" + std::to_string(withScores) +
-               " with five scores from their handicap)";
+    summary_ = Counted(league_.size() - before, "golfer") + " added (" + std::to_string(withScores) +
+               " with five scores from a handicap)";
   }
 
   // The golfer of a scores row, when he is in the league and not marked.
@@ -418,7 +422,7 @@ class Importer {
       ++added;
       golfers.insert(KeyOf(*g));
     }
-    summary_ = std::to_string(added) + " scores added to " + std::to_string(golfers.size()) + " golfers";
+    summary_ = Counted(static_cast<std::size_t>(added), "score") + " added to " + Counted(golfers.size(), "golfer");
   }
 
   // Slots as given, for golfers who have none yet (as the golfers import
@@ -471,7 +475,8 @@ class Importer {
       if (g->ScoreCount() <= 0) g->SetScoreCount(rowsGiven);
       ComputeHandicap(*g, s);
     }
-    summary_ = std::to_string(given) + " scores put into their slots for " + std::to_string(touched.size()) + " golfers";
+    summary_ = Counted(static_cast<std::size_t>(given), "score") + " put into their slots for " +
+               Counted(touched.size(), "golfer");
   }
 
   Problems problems_;

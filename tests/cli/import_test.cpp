@@ -204,7 +204,7 @@ TEST(ImportDryRun, ChecksAndReportsAndWritesNothing) {
   league.Write("in.csv", kGolfersHeader + "NEW,,,,,,,W,5\r\n");
   const ToolRun run = league.Run({"import", "golfers", league.Path("in.csv"), "--dry-run"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "1 golfers added (1 with five scores from their handicap) (a dry run: nothing was written)\n");
+  EXPECT_EQ(run.out, "1 golfer added (1 with five scores from a handicap) (a dry run: nothing was written)\n");
   EXPECT_EQ(league.Read("LeagData.Ran"), before);
   EXPECT_FALSE(FileExists(league.Path("Backups")));
   EXPECT_FALSE(FileExists(league.Path("LeagData.Lck")));
@@ -217,7 +217,7 @@ TEST(ImportGolfers, AValidImportBacksUpTheLeagueFirst) {
   league.Write("in.csv", kGolfersHeader + "NEW,,,,,,,,\r\n");
   const ToolRun run = league.Run({"import", "golfers", league.Path("in.csv")});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "1 golfers added (0 with five scores from their handicap); the league before it is in the "
+  EXPECT_EQ(run.out, "1 golfer added (0 with five scores from a handicap); the league before it is in the "
                      "backup 2026-12-24_104207\n");
   EXPECT_EQ(league.Read("Backups/2026-12-24_104207/LeagData.Ran"), before);
 }
