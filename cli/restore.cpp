@@ -23,7 +23,12 @@ std::string GolfersIn(const FileContents& data) {
 
 std::string BackupLeague(const std::string& folder, Clock& clock, std::ostream& err) {
   RecoverAsReader(folder, clock, err);
-  const std::string made = BackupBeforeChange(folder, clock);
+  std::string made;
+  try {
+    made = MakeBackup(folder, clock.Now());
+  } catch (const FileError& e) {
+    throw Failure(std::string("No backup could be made: ") + e.what());
+  }
   PruneAfterChange(folder, clock, made);
   return made;
 }
