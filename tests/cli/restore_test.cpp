@@ -6,6 +6,7 @@
 #include "cli_fixture.h"
 #include "data/backups.h"
 #include "data/league_lock.h"
+#include "support/scratch_mount.h"
 
 namespace fairlog::test {
 namespace {
@@ -125,6 +126,43 @@ TEST(Restore, ABackupWhoseDataFileIsNotWholeIsNotPutBack) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("is not a whole data file"), std::string::npos) << run.err;
   EXPECT_EQ(league.Read("LeagData.Ran"), before);
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// A copy of the league on a stick switched to read-only: the readers work,
+// the writers and the backup say why they cannot.
+TEST(ReadOnlyLeague, ExportAndCheckWorkAndWhatWritesIsRefusedWithTheReason) {
+  ScratchMount stick("1m");
+  if (!stick.Mounted()) GTEST_SKIP() << stick.WhyNot();
+  ToolLeague source;
+  source.Golfers({MakeGolfer("ABLE", "Able", "", 'W')});
+  for (const char* file : {"LeagData.Ran", "HoCseDat.Seq", "AwCseDat.Seq"})
+    WriteFile(stick.PathOf(file), source.Read(file));
+  WriteFile(stick.PathOf("in.csv"), "key,date,score\r\nABLE,1012,80\r\n");
+  ASSERT_TRUE(stick.SetReadOnly(true));
+  FakeClock clock;
+  const auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--league", stick.Path()});
+    return RunTool(args, clock);
+  };
+  EXPECT_NE(run({"export", "golfers"}).out.find("ABLE"), std::string::npos);
+  EXPECT_EQ(run({"check"}).status, 0);
+  EXPECT_EQ(run({"import", "scores", stick.PathOf("in.csv"), "--dry-run"}).status, 0);
+  const ToolRun import = run({"import", "scores", stick.PathOf("in.csv")});
+  EXPECT_EQ(import.status, 1);
+  EXPECT_NE(import.err.find("The league folder " + stick.Path() + " cannot be written (Read-only file system)"),
+            std::string::npos)
+      << import.err;
+  const ToolRun backup = run({"backup"});
+  EXPECT_EQ(backup.status, 1);
+  EXPECT_NE(backup.err.find("No backup could be made: "), std::string::npos) << backup.err;
+  EXPECT_NE(backup.err.find("Read-only file system"), std::string::npos) << backup.err;
+  ASSERT_TRUE(stick.SetReadOnly(false));
 }
 
 }  // namespace
