@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/golfer_file.h"
+#include "support/e2e_steps.h"
 #include "support/league_files.h"
 #include "support/scratch_mount.h"
 #include "support/tmux_harness.h"
@@ -45,11 +46,6 @@ std::map<std::string, int> Keys(const std::string& folder) {
   return keys;
 }
 
-void Answer(TmuxSession& t, const std::string& text) {
-  if (!text.empty()) t.Type(text);
-  t.Keys({"Enter"});
-}
-
 void AddGolfer(TmuxSession& t, const std::string& key) {
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
@@ -57,12 +53,7 @@ void AddGolfer(TmuxSession& t, const std::string& key) {
                                    std::string(), std::string()})
     Answer(t, field);
   ASSERT_TRUE(t.WaitFor("Do you wish to use an existing handicap?")) << t.ScreenText();
-  Answer(t, "y");
-  ASSERT_TRUE(t.WaitFor("Tees to be used to establish handicap are: ?")) << t.ScreenText();
-  Answer(t, "w");
-  ASSERT_TRUE(t.WaitFor("Enter the EXISTING HANDICAP:?")) << t.ScreenText();
-  Answer(t, "10");
-  ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
+  GiveExistingHandicap(t, "w", "10");
   t.Keys({"y"});
 }
 
