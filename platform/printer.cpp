@@ -218,49 +218,51 @@ void SystemPrinter::Deliver(const PrintedReport& report) {
 }
 
 // The report in one write, or not at all: when the write fails, a file is
-// cut back to the length it had.
+// cut back to the length it had (one the write made is removed again), and
+// the cut is checked.
 void SystemPrinter::Append(const std::string& path, const std::string& bytes) const {
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+  bool made = false;
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  if (!fd.Valid() && errno == ENOENT) {
+    fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    made = fd.Valid();
+    if (!fd.Valid() && errno == EEXIST) fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  }
   if (!fd.Valid()) Fail("cannot open", errno);
   struct stat st{};
   if (::fstat(fd.Get(), &st) != 0) Fail("cannot open", errno);
   const bool regular = S_ISREG(st.st_mode);
   const off_t oldLength = st.st_size;
+
   std::size_t done = 0;
   int err = 0;
-  while (done < bytes.size()) {
-    // A device may take a report in parts; a file that takes only part
-    // (a full disk) gives its reason at the next write.
+  while (done < bytes.size() && err == 0) {
+    // A device may take a report in parts; a file that takes only part (a
+    // full disk) gives its reason at the next write.
     const ssize_t n = calls_.write(fd.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    if (n == 0) {
-      err = EIO;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
+    if (n > 0) done += static_cast<std::size_t>(n);
+    else if (n == 0) err = EIO;
+    else if (errno != EINTR) err = errno;
   }
   if (err == 0 && regular && ::fsync(fd.Get()) != 0) err = errno;
-  if (err == 0) {
-    err = fd.Close();
-    if (err == 0) return;
-    if (regular && ::truncate(path.c_str(), oldLength) != 0) {
-      const int cutErr = errno;
-      Fail("cannot write: " + std::string(std::strerror(err)) + "; cutting the file back to its " +
-               std::to_string(oldLength) + " bytes failed",
-           cutErr);
-    }
-    Fail("cannot write", err);
-  }
-  if (!regular || done == 0) Fail("cannot write", err);
+  if (err == 0) err = fd.Close();
+  if (err == 0) return;
+
   std::string cut;
-  if (calls_.ftruncate(fd.Get(), oldLength) != 0) {
-    cut = "; cutting the file back to its " + std::to_string(oldLength) + " bytes failed: " + std::strerror(errno);
-  } else if (::fstat(fd.Get(), &st) != 0 || st.st_size != oldLength) {
-    cut = "; the file could not be cut back to its " + std::to_string(oldLength) + " bytes";
+  if (regular && made) {
+    fd.Reset();
+    ::unlink(path.c_str());
+  } else if (regular) {
+    const std::string length = std::to_string(oldLength);
+    // The descriptor may be gone after a close that failed; the name serves then.
+    const int rc = fd.Valid() ? calls_.ftruncate(fd.Get(), oldLength) : ::truncate(path.c_str(), oldLength);
+    struct stat after{};
+    if (rc != 0) {
+      cut = "; cutting the file back to its " + length + " bytes failed: " + std::strerror(errno);
+    } else if ((fd.Valid() ? ::fstat(fd.Get(), &after) : ::stat(path.c_str(), &after)) != 0 ||
+               after.st_size != oldLength) {
+      cut = "; the file could not be cut back to its " + length + " bytes";
+    }
   }
   Fail("cannot write: " + std::string(std::strerror(err)) + cut, 0);
 }
