@@ -103,6 +103,10 @@ TEST(PrinterSettings, LabelsAreColumnsRowsSizeMarginsAndGaps) {
   EXPECT_DOUBLE_EQ(s.top, 0.2);
   EXPECT_DOUBLE_EQ(s.gapAcross, 0.1);
   EXPECT_DOUBLE_EQ(s.gapDown, 0);
+
+  // The README's examples.
+  for (const char* example : {"3,6,2.75,1.75,0.125,0.25", "2,7,3.902,1.5,0.183,0.596,0.098"})
+    EXPECT_TRUE(ParseLabels(example)) << example;
 }
 
 bool LocaleInstalled(const char* name) {
