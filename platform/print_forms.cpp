@@ -35,16 +35,22 @@ bool Blank(const std::string& line) { return line.find_first_not_of(' ') == std:
 }  // namespace
 
 std::vector<std::vector<std::string>> CardsOf(const PrintedReport& report) {
-  std::vector<std::size_t> starts = report.labelStarts;
-  if (starts.empty() || starts.front() != 0) starts.insert(starts.begin(), 0);
   std::vector<std::vector<std::string>> cards;
-  for (std::size_t k = 0; k < starts.size(); ++k) {
-    const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : report.lines.size();
-    std::vector<std::string> card(report.lines.begin() + static_cast<std::ptrdiff_t>(std::min(starts[k], end)),
-                                  report.lines.begin() + static_cast<std::ptrdiff_t>(end));
+  auto take = [&](std::size_t from, std::size_t to) {
+    to = std::min(to, report.lines.size());
+    from = std::min(from, to);
+    std::vector<std::string> card(report.lines.begin() + static_cast<std::ptrdiff_t>(from),
+                                  report.lines.begin() + static_cast<std::ptrdiff_t>(to));
     while (!card.empty() && Blank(card.back())) card.pop_back();
-    if (!card.empty() || k > 0) cards.push_back(std::move(card));
+    return card;
+  };
+  const std::vector<std::size_t>& starts = report.labelStarts;
+  // Lines before the first card, were there any, would take a label of their own.
+  if (!starts.empty() && starts.front() > 0) {
+    if (auto lead = take(0, starts.front()); !lead.empty()) cards.push_back(std::move(lead));
   }
+  for (std::size_t k = 0; k < starts.size(); ++k)
+    cards.push_back(take(starts[k], k + 1 < starts.size() ? starts[k + 1] : report.lines.size()));
   return cards;
 }
 
