@@ -28,6 +28,7 @@ install: build
 bench: build
 	$(BUILD)/bin/fairlog_bench
 	$(BUILD)/bin/fairlog_idle_bench $(BUILD)/bin/Scorbox1
+	$(BUILD)/bin/fairlog_print_bench
 
 # The course file reader under libFuzzer, apart from `make test` (which runs
 # only the seed corpus). FUZZ_SECONDS sets how long it runs.

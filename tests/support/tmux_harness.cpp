@@ -114,6 +114,9 @@ bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds tim
 
 bool TmuxSession::Alive() const { return Tmux("display -p -t 0 '#{pane_dead}'").rfind("0", 0) == 0; }
 
+// No client is attached, so tmux keeps the window's bell flag once set.
+bool TmuxSession::BellRang() const { return Tmux("display -p -t 0 '#{window_bell_flag}'").rfind("1", 0) == 0; }
+
 bool TmuxSession::WaitForExit(std::chrono::milliseconds timeout) const {
   const auto end = std::chrono::steady_clock::now() + timeout;
   do {

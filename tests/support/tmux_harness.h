@@ -48,6 +48,8 @@ class TmuxSession {
   // Process id of the program now running in the pane (0 when none).
   int PanePid() const;
   bool Alive() const;
+  // Whether the program has rung the terminal's bell since it started.
+  bool BellRang() const;
   // The exit status of the pane's program once it has ended, as a shell
   // shows it (128 + the signal for one that ended it); -1 before.
   int ExitStatus() const;
