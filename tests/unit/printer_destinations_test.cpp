@@ -14,7 +14,7 @@
 #include "platform/print_forms.h"
 #include "platform/printer.h"
 #include "support/temp_folder.h"
-#include "support/tmpfs_mount.h"
+#include "support/scratch_mount.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog {
@@ -196,18 +196,18 @@ TEST_F(DestinationTest, AFolderThatCannotBeWrittenLeavesNoFile) {
   }
   EXPECT_EQ(Names(folder), std::vector<std::string>{"plain"});
 
-  test::TmpfsMount mount(dir.PathOf("ro"), 1 << 20);
-  if (!mount.Mounted()) GTEST_SKIP() << mount.Why();
-  test::WriteFile(dir.PathOf("ro/PRINTER.TXT"), "old\n");
-  ASSERT_TRUE(mount.MakeReadOnly());
-  for (const char* name : {"ro/report.pdf", "ro/PRINTER.TXT", "ro/r%n.pdf"}) {
-    SystemPrinter printer(To(dir.PathOf(name)));
+  test::ScratchMount mount("1m");
+  if (!mount.Mounted()) GTEST_SKIP() << mount.WhyNot();
+  test::WriteFile(mount.PathOf("PRINTER.TXT"), "old\n");
+  ASSERT_TRUE(mount.SetReadOnly(true));
+  for (const char* name : {"report.pdf", "PRINTER.TXT", "r%n.pdf"}) {
+    SystemPrinter printer(To(mount.PathOf(name)));
     EXPECT_NE(Failure(printer, first).find("Read-only file system"), std::string::npos) << name;
     ASSERT_TRUE(printer.Problem()) << name;
     EXPECT_NE(printer.Problem()->find("Read-only file system"), std::string::npos) << *printer.Problem();
   }
-  EXPECT_EQ(Names(dir.PathOf("ro")), std::vector<std::string>{"PRINTER.TXT"});
-  EXPECT_EQ(test::ReadFile(dir.PathOf("ro/PRINTER.TXT")), "old\n");
+  EXPECT_EQ(Names(mount.Path()), std::vector<std::string>{"PRINTER.TXT"});
+  EXPECT_EQ(test::ReadFile(mount.PathOf("PRINTER.TXT")), "old\n");
 }
 
 // A write that takes half, then finds the disk full.
@@ -242,12 +242,12 @@ TEST_F(DestinationTest, AnAppendThatFailsCutsTheFileBackAndSaysSo) {
 }
 
 TEST_F(DestinationTest, AReportOnAFullDiskLeavesThePrinterFileAsItWas) {
-  test::TmpfsMount mount(dir.PathOf("small"), 64 * 1024);
-  if (!mount.Mounted()) GTEST_SKIP() << mount.Why();
-  const std::string path = dir.PathOf("small/PRINTER.TXT");
+  test::ScratchMount mount("64k");
+  if (!mount.Mounted()) GTEST_SKIP() << mount.WhyNot();
+  const std::string path = mount.PathOf("PRINTER.TXT");
   test::WriteFile(path, "old report\n");
   {  // Fill the disk, then free one page of it: the report fits in part only.
-    const int fd = ::open(dir.PathOf("small/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const int fd = ::open(mount.PathOf("filler").c_str(), O_WRONLY | O_CREAT, 0644);
     const std::string page(4096, 'x');
     while (::write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size())) {
     }
