@@ -12,13 +12,12 @@
 #include "data/course_stats.h"
 #include "support/league_files.h"
 #include "support/pdf_reader.h"
+#include "support/e2e_steps.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {
 namespace {
 
-const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";
-const char* const kPrintMenu = "G O L F  P R I N T  M E N U";
 
 void MakeLeague(const TmuxSession& t) {
   WriteLeague(t.PathOf("LeagData.Ran"),
@@ -37,30 +36,6 @@ std::string Saver(const TmuxSession& t) {
                        t.Folder() + "/job$n\"\n");
   ::chmod(saver.c_str(), 0755);
   return saver;
-}
-
-// From the program menu to the roster's first go-ahead, with the group name typed as given.
-void StartRoster(TmuxSession& t, const std::string& group = "men's league") {
-  t.Keys({"1"});
-  ASSERT_TRUE(t.WaitFor(kPrintMenu)) << t.ScreenText();
-  t.Keys({"1"});
-  ASSERT_TRUE(t.WaitFor("Input Name of your golf group:?")) << t.ScreenText();
-  t.Type(group);
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Enter Date to be put on list.?")) << t.ScreenText();
-  t.Type("10/21/91");
-  t.Keys({"Enter"});
-}
-
-// The roster printed, and back on the program menu.
-void PrintRoster(TmuxSession& t, const std::string& group = "men's league") {
-  StartRoster(t, group);
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
-  t.Keys({"6"});
-  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
 }
 
 void End(TmuxSession& t) {
@@ -117,17 +92,7 @@ TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBa
   EXPECT_FALSE(FileExists(t.PathOf("job1")));
 
   PrintRoster(t);
-  t.Keys({"2"});
-  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
-  t.Type("mul");
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("LAST NAME: M\u00FCLLER")) << t.ScreenText();
-  t.Keys({"h"});
-  ASSERT_TRUE(t.WaitFor("Press <Enter> to print a handicap card.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Press Enter or CR to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("2 - (B>rowse score records")) << t.ScreenText();
+  PrintCard(t, "mul", "LAST NAME: M\u00FCLLER");
   End(t);
 
   for (const char* job : {"job1", "job2"}) {

@@ -24,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kMainMenu = "Or press <Esc> to quit";
-const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";
 
 void MakeLeague(const std::string& folder, int golfers = 5) {
   std::vector<GolferRecord> league;
@@ -70,20 +69,6 @@ void DeleteGolfer(TmuxSession& t, const std::string& key) {
   ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
-}
-
-// From Scorprn1's program menu through the roster and back to it.
-void PrintRoster(TmuxSession& t) {
-  t.Keys({"1"});
-  ASSERT_TRUE(t.WaitFor("G O L F  P R I N T  M E N U")) << t.ScreenText();
-  t.Keys({"1"});
-  ASSERT_TRUE(t.WaitFor("Input Name of your golf group:?")) << t.ScreenText();
-  t.Keys({"Enter", "Enter", "Enter"});
-  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
-  t.Keys({"6"});
-  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
 }
 
 std::string Holder(const std::string& program, int pid) {
