@@ -17,6 +17,21 @@ TEST(TerminalEndToEnd, TooSmallATerminalEndsBeforeAnyFileIsTouched) {
   EXPECT_FALSE(FileExists(t.PathOf("LeagData.Ran")));
 }
 
+TEST(TerminalEndToEnd, ASessionLeavesNoFolderAndNoSocketBehind) {
+  std::string folder, socket;
+  {
+    TmuxSession t;
+    folder = t.Folder();
+    socket = t.Socket();
+    t.Start("Scorbox1");
+    ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit"));
+    EXPECT_TRUE(FileExists(socket));
+  }
+  EXPECT_FALSE(FileExists(folder));
+  EXPECT_FALSE(FileExists(socket));
+  EXPECT_FALSE(FileExists(socket.substr(0, socket.rfind('/'))));
+}
+
 TEST(TerminalEndToEnd, SignalsAndCtrlCEndTheProgramCleanly) {
   for (const char* how : {"TERM", "HUP", "INT", "C-c"}) {
     TmuxSession t;

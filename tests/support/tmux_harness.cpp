@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fairlog::test {
@@ -38,20 +39,26 @@ std::string TmuxSession::BinDir() { return FAIRLOG_BIN_DIR; }
 TmuxSession::TmuxSession() {
   char tmpl[] = "/tmp/fairlog-e2e-XXXXXX";
   if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
-  folder_ = tmpl;
-  socket_ = "fairlog-" + std::to_string(::getpid()) + "-" + folder_.substr(folder_.rfind('-') + 1);
-  config_ = folder_ + ".tmux.conf";
-  record_ = folder_ + ".exit";
+  // Everything of the session lives in one folder that goes with it: the
+  // league folder, tmux's socket (tmux never removes its socket file when
+  // the server ends) and the launcher's records, which the launcher may
+  // still write after the server is gone; in a removed folder it cannot.
+  root_ = tmpl;
+  folder_ = root_ + "/league";
+  if (::mkdir(folder_.c_str(), 0700) != 0) throw std::runtime_error("mkdir failed");
+  socket_ = root_ + "/tmux.sock";
+  config_ = root_ + "/tmux.conf";
+  record_ = root_ + "/exit";
   WriteFile(config_, "set -g status off\nset -g remain-on-exit on\nset -g history-limit 1000\n");
 }
 
 TmuxSession::~TmuxSession() {
   Tmux("kill-server");
-  Run("rm -rf " + Quote(folder_) + " " + Quote(config_) + " " + Quote(record_) + " " + Quote(record_ + ".pid"));
+  Run("rm -rf " + Quote(root_));
 }
 
 std::string TmuxSession::Tmux(const std::string& args) const {
-  return Run("tmux -L " + socket_ + " -f " + Quote(config_) + " " + args + " 2>/dev/null");
+  return Run("tmux -S " + Quote(socket_) + " -f " + Quote(config_) + " " + args + " 2>/dev/null");
 }
 
 void TmuxSession::Start(const std::string& program, const std::vector<std::string>& env, int columns, int rows) {

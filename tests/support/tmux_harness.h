@@ -17,6 +17,8 @@ class TmuxSession {
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   const std::string& Folder() const { return folder_; }
+  // The server's socket file, removed with the session.
+  const std::string& Socket() const { return socket_; }
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
 
   // Starts a program of build/bin in the league folder, with extra
@@ -53,6 +55,7 @@ class TmuxSession {
 
  private:
   std::string Tmux(const std::string& args) const;
+  std::string root_;  // holds all of the session's files
   std::string socket_;
   std::string folder_;
   std::string config_;
