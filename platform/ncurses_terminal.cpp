@@ -175,12 +175,13 @@ TermEvent NcursesTerminal::ReadEvent(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
   for (;;) {
-    if (QuitSignalled()) return {TermEvent::Kind::Quit, {}};
-    if (HandleResize()) return {TermEvent::Kind::Resize, {}};
+    if (QuitSignalled()) return {TermEvent::Kind::Quit, {}, {}};
+    if (HandleResize()) return {TermEvent::Kind::Resize, {}, {}};
     if (parser_.HasEvent()) {
       KeyEvent k = parser_.Next();
-      if (k.kind == KeyEvent::Kind::Refused) return {TermEvent::Kind::Refused, {}};
-      return {TermEvent::Kind::Key, k.key};
+      if (k.kind == KeyEvent::Kind::Refused) return {TermEvent::Kind::Refused, {}, {}};
+      if (k.kind == KeyEvent::Kind::Paste) return {TermEvent::Kind::Paste, {}, std::move(k.text)};
+      return {TermEvent::Kind::Key, k.key, {}};
     }
     int wait = -1;
     if (timeoutMs >= 0) {
@@ -193,14 +194,14 @@ TermEvent NcursesTerminal::ReadEvent(int timeoutMs) {
     int n = ::poll(fds, SignalWakeFd() >= 0 ? 2 : 1, wait);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return {TermEvent::Kind::Quit, {}};
+      return {TermEvent::Kind::Quit, {}, {}};
     }
     if (n == 0) {
       if (parser_.Pending()) {
         parser_.Timeout();
         continue;
       }
-      return {TermEvent::Kind::Timeout, {}};
+      return {TermEvent::Kind::Timeout, {}, {}};
     }
     if (fds[1].revents & POLLIN) DrainSignalWakeFd();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -208,7 +209,7 @@ TermEvent NcursesTerminal::ReadEvent(int timeoutMs) {
       ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
       if (got <= 0) {
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        return {TermEvent::Kind::Quit, {}};  // the terminal went away
+        return {TermEvent::Kind::Quit, {}, {}};  // the terminal went away
       }
       for (ssize_t i = 0; i < got; ++i) parser_.Feed(buf[i]);
     }

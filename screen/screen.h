@@ -1,5 +1,6 @@
 #pragma once
 // The screen routines every program of the suite draws with.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace fairlog {
 
 class Console;
 class Clock;
+
+// ║, the frame's sides; nothing typed or shown inside the frame writes over it.
+inline constexpr std::uint8_t kFrameSide = 0xBA;
 
 inline constexpr std::string_view kWrongNumber = " Wrong Number ! Press any key to continue ";
 

@@ -62,6 +62,11 @@ TEST_F(BrowseTest, EnterInThePagingLoopGoesBackToTheSearchPrompt) {
   term.Type("b\r").Press(keys::Enter).Snap().Press(keys::Enter);
   BrowseScores(p);
   ExpectScreen(term.snaps[0], "browse_scores_prompt_again");
+  // So does F1, or any key without a scan code of its own; a paste only rings.
+  term.Type("b\r").Paste("a").Press(Key::Other()).Snap().Press(keys::Enter);
+  BrowseScores(p);
+  ExpectScreen(term.snaps[1], "browse_scores_prompt_again");
+  EXPECT_EQ(term.bells, 1);
 }
 
 TEST_F(BrowseTest, TwoGolfersWithOneKeyAreBothShownAndEachWriteGoesToTheOneShown) {

@@ -45,6 +45,23 @@ TEST_F(MainMenuTest, LettersShownButNotListedAreWrongKeys) {
   EXPECT_EQ(starter.started, "");
 }
 
+TEST_F(MainMenuTest, AnExtendedKeyWithoutAScanCodeIsAWrongKey) {
+  term.Elapse().Press(Key::Other()).Snap().Press(Key::Other()).Type("x");  // F1, then Ctrl-Left
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  test::ExpectScreen(term.snaps[0], "main_menu_wrong_number");
+  EXPECT_EQ(term.bells, 1);
+}
+
+TEST_F(MainMenuTest, APasteOnlyRingsTheBell) {
+  // Typed, these keys would open the score browser and then end the program.
+  term.Elapse().Paste("3\rSMI\r8").Snap().Type("x");
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  test::ExpectScreen(term.snaps[0], "main_menu_no_records");
+  EXPECT_EQ(term.bells, 1);
+}
+
 TEST_F(MainMenuTest, HandOverKeysCloseTheFileAndStartTheirPrograms) {
   term.Elapse();
   for (const char* key : {"5", "j", "6", "7"}) term.Type(key).Snap().Type(" ");
