@@ -1,9 +1,12 @@
 #include "main/main_program.h"
 
 #include <array>
+#include <filesystem>
 
 #include "main/screens.h"
+#include "platform/charset.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "screen/build_messages.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -16,9 +19,26 @@ void MainProgram::BuildOrder() {
   BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
 }
 
+std::string NewLeagueLine(std::string_view folder) {
+  constexpr std::string_view kSaying = "A new league is started in ", kCut = "...";
+  constexpr std::size_t kRoom = Console::kCols - 1;  // up to column 79
+  std::string name = LocaleToCp437(folder, '?');
+  if (kSaying.size() + name.size() > kRoom) {
+    name = std::string(kCut) + name.substr(name.size() - (kRoom - kSaying.size() - kCut.size()));
+  }
+  return std::string(kSaying) + name;
+}
+
 void MainProgram::StartUp() {
   ShowWelcome(con, "Welcome to Fairlog");
+  // A league started in the wrong folder is seen at once.
+  const bool newLeague = !FileExists(PathOf(kDataFileName));
   OpenLeague();
+  if (newLeague) {
+    std::string shown = std::filesystem::absolute(folder).lexically_normal().string();
+    if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+    CenterText(con, 19, NewLeagueLine(shown));
+  }
   Pause(con, 1);
 }
 

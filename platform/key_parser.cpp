@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/charset.h"
 #include "text/cp437.h"
 
 namespace fairlog {
@@ -40,38 +41,7 @@ std::optional<Key> TildeKey(const std::string& n) {
   return std::nullopt;
 }
 
-// Decodes one byte of a character in the locale's set: the character once
-// it is whole; -1 for a byte that cannot be part of one; -2 for more to come.
-long DecodeByte(std::uint8_t b, std::mbstate_t& state, char32_t& out) {
-  wchar_t wc = 0;
-  const char c = static_cast<char>(b);
-  const std::size_t n = std::mbrtowc(&wc, &c, 1, &state);
-  if (n == static_cast<std::size_t>(-2)) return -2;
-  if (n == static_cast<std::size_t>(-1)) {
-    state = std::mbstate_t{};
-    return -1;
-  }
-  out = static_cast<char32_t>(wc);
-  return 1;
-}
-
 }  // namespace
-
-std::string LocaleToCp437(const std::string& text, char missing) {
-  std::string out;
-  std::mbstate_t state{};
-  bool partial = false;
-  for (unsigned char b : text) {
-    char32_t cp = 0;
-    const long r = DecodeByte(b, state, cp);
-    partial = r == -2;
-    if (r == -2) continue;
-    const auto code = r < 0 ? std::nullopt : UnicodeToCp437(cp);
-    out += code ? static_cast<char>(*code) : missing;
-  }
-  if (partial) out += missing;
-  return out;
-}
 
 void KeyParser::Emit(KeyEvent::Kind kind, Key key) { events_.push_back(KeyEvent{kind, key, {}}); }
 
@@ -141,7 +111,7 @@ void KeyParser::Ground(std::uint8_t b) {
   if (b < 0x80) return EmitChar(b);
   char32_t cp = 0;
   const bool wasPending = mbPending_;
-  const long r = DecodeByte(b, mb_, cp);
+  const int r = DecodeLocaleByte(b, mb_, cp);
   mbPending_ = r == -2;
   if (r == -2) return;
   if (r < 0 && wasPending) {  // the character before was broken off by this byte

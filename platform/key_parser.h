@@ -68,8 +68,4 @@ class KeyParser {
   std::deque<KeyEvent> events_;
 };
 
-// Decodes text in the locale's character set into CP437; a character that
-// CP437 does not have becomes `missing`.
-std::string LocaleToCp437(const std::string& text, char missing);
-
 }  // namespace fairlog

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/key_parser.h"
+#include "platform/charset.h"
 
 namespace fairlog {
 namespace {
@@ -161,13 +162,6 @@ TEST(KeyParser, APasteEndsWhenItRunsTooLongOrTooBig) {
   EXPECT_EQ(Text(p.Next()), Pasted(std::string(KeyParser::kPasteLimit, 'X')));
   EXPECT_EQ(Text(p.Next()), "z");
   EXPECT_FALSE(p.HasEvent());
-}
-
-TEST(LocaleToCp437, FolderNamesInTheLocalesCharacterSet) {
-  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
-  EXPECT_EQ(LocaleToCp437("/tmp/caf\xc3\xa9/\xe2\x82\xac", '?'), "/tmp/caf\x82/?");
-  EXPECT_EQ(LocaleToCp437("a\xff" "b\xc3", '?'), "a?b?");
-  std::setlocale(LC_CTYPE, "C");
 }
 
 }  // namespace
