@@ -217,6 +217,8 @@ int TmuxSession::ExitStatus() const {
   return AwaitNumber(record_, std::chrono::seconds(2));
 }
 
+int TmuxSession::PaneProcess() const { return std::atoi(Tmux("display -p -t 0 '#{pane_pid}'").c_str()); }
+
 int TmuxSession::EndingSignal() const {
   if (ExitStatus() < 0) return 0;
   const std::string path = record_ + ".signal";

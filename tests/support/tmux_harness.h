@@ -70,6 +70,8 @@ class TmuxSession {
   bool WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
   // Process id of the program now running in the pane (0 when none).
   int PanePid() const;
+  // Process id of the pane's own process: the launcher, or the shell.
+  int PaneProcess() const;
   bool Alive() const;
   // The exit status of the pane's program once it has ended, as a shell
   // shows it (128 + the signal for one that ended it); -1 before.
