@@ -5,8 +5,8 @@ namespace {
 
 constexpr fairlog::ProgramInfo kInfo{
     "Scordoc1",
-    "is the help program of Fairlog: help topics on fixed screens. It returns\n"
-    "to Scorbox1, which it starts in the same league folder.",
+    "is the help program of Fairlog: help topics on fixed screens. It returns to Scorbox1, which it "
+    "starts in the same league folder.",
     "  none: it opens no file and does not print\n",
     false,
     false,

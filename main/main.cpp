@@ -5,10 +5,9 @@ namespace {
 
 constexpr fairlog::ProgramInfo kInfo{
     "Scorbox1",
-    "is the main program of Fairlog, which keeps a golf league's records:\n"
-    "golfers, scores, corrections, deletion, browsing and the course statistics.\n"
-    "From its menu it starts Scorprn1 (printing), Scorsrt1 (handicap order)\n"
-    "and Scordoc1 (help).",
+    "is the main program of Fairlog, which keeps a golf league's records: golfers, scores, corrections, "
+    "deletion, browsing and the course statistics. From its menu it starts Scorprn1 (printing), Scorsrt1 "
+    "(handicap order) and Scordoc1 (help).",
     "  LeagData.Ran   the golfers; read and written (created when missing)\n"
     "  HoCseDat.Seq   the home course; read, and written by its course menu\n"
     "  AwCseDat.Seq   the away course; read, and written by its course menu\n"

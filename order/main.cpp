@@ -5,9 +5,8 @@ namespace {
 
 constexpr fairlog::ProgramInfo kInfo{
     "Scorsrt1",
-    "shows and prints the golfers of a Fairlog league in handicap order:\n"
-    "the ascending list, the four groups A to D, and a browse. It never writes\n"
-    "the golfers' data file.",
+    "shows and prints the golfers of a Fairlog league in handicap order: the ascending list, the four "
+    "groups A to D, and a browse. It never writes the golfers' data file.",
     "  LeagData.Ran   the golfers; read (created empty when missing)\n"
     "  PRINTER.TXT    the printouts, appended, unless FAIRLOG_PRINTER says otherwise\n"
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"

@@ -106,6 +106,25 @@ std::string EnterLeagueFolder(const std::optional<std::string>& option) {
   return "";
 }
 
+// Text wrapped at blanks into lines of at most 79 characters.
+std::string Wrapped(const std::string& text) {
+  constexpr std::size_t kWidth = 79;
+  std::string out, line;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t to = text.find(' ', from);
+    if (to == std::string::npos) to = text.size();
+    const std::string word = text.substr(from, to - from);
+    if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    from = to + 1;
+  }
+  return out + line + "\n";
+}
+
 }  // namespace
 
 std::string VersionLine(const std::string& program) {
@@ -118,7 +137,7 @@ std::string HelpText(const ProgramInfo& info) {
   const std::string name = info.name;
   std::string t;
   t += UsageLine(name) + "\n\n";
-  t += name + " " + info.purpose + "\n\n";
+  t += Wrapped(name + " " + info.purpose) + "\n";
   t += "  --league DIR  work in the league folder DIR instead of the current folder;\n"
        "                DIR must exist (it is never created), a relative DIR is\n"
        "                taken from the current folder\n"

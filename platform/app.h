@@ -24,7 +24,7 @@ struct Services {
 // What --help says of one program.
 struct ProgramInfo {
   const char* name;     // "Scorbox1"
-  const char* purpose;  // one sentence
+  const char* purpose;  // what it is, after its name: "is the main program ..."
   const char* files;    // the league files it reads and writes, one a line, indented
   bool prints;          // whether FAIRLOG_PRINTER concerns it
   bool opensLeague;     // false for the help program, which opens no file

@@ -5,8 +5,8 @@ namespace {
 
 constexpr fairlog::ProgramInfo kInfo{
     "Scorprn1",
-    "is the print program of Fairlog: golfers' records, the roster, handicap\n"
-    "cards and tee-off schedules. It never writes the golfers' data file.",
+    "is the print program of Fairlog: golfers' records, the roster, handicap cards and tee-off schedules."
+    " It never writes the golfers' data file.",
     "  LeagData.Ran   the golfers; read (created empty when missing)\n"
     "  HoCseDat.Seq, AwCseDat.Seq\n"
     "                 the home and away course; read\n"

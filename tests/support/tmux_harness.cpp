@@ -90,7 +90,8 @@ void TmuxSession::StartPath(const std::string& path, const std::vector<std::stri
 void TmuxSession::StartWith(const std::string& program, const Launch& launch) {
   std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color";
   for (const auto& e : launch.env) command += " " + Quote(e);
-  command += " " + Quote(BinDir() + "/fairlog_launcher") + " " + Quote(record_) + " " + Quote(BinDir() + "/" + program);
+  const std::string path = program[0] == '/' ? program : BinDir() + "/" + program;
+  command += " " + Quote(BinDir() + "/fairlog_launcher") + " " + Quote(record_) + " " + Quote(path);
   for (const auto& a : launch.args) command += " " + Quote(a);
   Open(launch.folder.empty() ? folder_ : launch.folder, command, 80, 25);
   started_ = true;
@@ -159,6 +160,14 @@ std::pair<int, int> TmuxSession::Cursor() const {
 std::vector<std::string> TmuxSession::Screen() const {
   std::vector<std::string> rows;
   std::istringstream in(Tmux("capture-pane -p -t 0"));
+  for (std::string line; std::getline(in, line);) rows.push_back(line);
+  while (rows.size() < 25) rows.emplace_back();
+  return rows;
+}
+
+std::vector<std::string> TmuxSession::StyledScreen() const {
+  std::vector<std::string> rows;
+  std::istringstream in(Tmux("capture-pane -p -e -t 0"));
   for (std::string line; std::getline(in, line);) rows.push_back(line);
   while (rows.size() < 25) rows.emplace_back();
   return rows;

@@ -35,6 +35,7 @@ class TmuxSession {
     std::vector<std::string> env;
     std::string folder;             // where it starts; empty: the league folder
   };
+  // program: one of build/bin, or a full path.
   void StartWith(const std::string& program, const Launch& launch);
   // An interactive shell with job control in the pane, its prompt "$ ",
   // build/bin first on its PATH; programs are then typed at it.
@@ -62,6 +63,9 @@ class TmuxSession {
   // The pane's rows as UTF-8 text (25 lines).
   std::vector<std::string> Screen() const;
   std::string ScreenText() const;
+  // The rows with tmux's escape sequences for their colours and attributes;
+  // a character of the alternate set stands between SO and SI (\x0e, \x0f).
+  std::vector<std::string> StyledScreen() const;
   // The visible rows and what scrolled off above them, joined without line ends.
   std::string AllText() const;
   // Waits until the screen contains text; false on timeout.
