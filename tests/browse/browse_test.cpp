@@ -91,6 +91,24 @@ TEST_F(BrowseTest, PersonnelBrowserPagesAndEditsTheGolferShown) {
   ExpectScreen(term.snaps[1], "browse_personnel_abe");
 }
 
+TEST_F(BrowseTest, ThePersonnelRecordCountStopsShortOfTheFrame) {
+  Open(NumberedLeague(120));
+  DrawMainFrame(con);
+  struct Case {
+    int position;
+    std::string shown;
+  };
+  for (const Case& c : {Case{7, "Record #: 7 of 120 ║"}, Case{120, "Record #: 120 of%**║"}}) {
+    p.state.browsePosition = c.position;
+    ShowPersonnelRecord(p);
+    EXPECT_EQ(At(con, 4, 61, 20), c.shown);
+  }
+  Open(NumberedLeague(12));
+  p.state.browsePosition = 12;
+  ShowPersonnelRecord(p);
+  EXPECT_EQ(At(con, 4, 61, 20), "Record #: 12 of 12 ║");
+}
+
 }  // namespace
 }  // namespace fairlog::test
 
