@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
   std::string idle;
   const long bytes = Drain(master, std::chrono::seconds(10), &idle);
   const double cpu = CpuSeconds(pid) - cpuBefore;
-  std::printf("idle at the main menu for 10 s: CPU %.3f s (%.2f%% of one core), %.1f bytes written per second\n",
+  std::printf("idle at the main menu for 10 s: CPU %.3f s (%.2f%% of one core), %.1f bytes written per second"
+              " (the goal: at most 20)\n",
               cpu, cpu / 10.0 * 100.0, static_cast<double>(bytes) / 10.0);
   std::printf("what the terminal got: %s\n", Visible(idle.substr(0, 160)).c_str());
   (void)!write(master, "8", 1);
