@@ -126,6 +126,25 @@ TEST(PasteEndToEnd, InAFieldItIsTypedUpToItsLineEndAndNeverEnters) {
   EXPECT_EQ(t.ScreenText().find("SECOND"), std::string::npos);
 }
 
+TEST(PasteEndToEnd, APasteWithoutItsEndMarkerEndsAfterASecondAndAHugeOneAt4KB) {
+  TmuxSession t;
+  t.Start("Scorbox1");
+  OpenEntryScreen(t);
+  // The start marker alone, as from a terminal that lost the end.
+  t.Type("\x1b[200~abc");
+  ASSERT_TRUE(t.WaitFor("KeyName: abc", std::chrono::seconds(3))) << t.ScreenText();
+  t.Type("d");  // keys are keys again
+  ASSERT_TRUE(t.WaitFor("KeyName: abcd")) << t.ScreenText();
+  t.Keys({"Home"});
+  t.Paste(std::string(6000, 'X') + "8");  // no 8 of it acts, nothing past the field is typed
+  ASSERT_TRUE(t.WaitForBells(1));
+  ASSERT_TRUE(t.WaitFor("KeyName: XXXXXXXXXXXXXXX")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Today's Date:")) << t.ScreenText();
+  EXPECT_TRUE(t.Alive());
+  EXPECT_EQ(t.Bells(), 1);
+}
+
 TEST(PasteEndToEnd, AtTheDeleteQuestionAPastedYDeletesNoOne) {
   TmuxSession t;
   WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("ABE", "Abbott"), MakeGolfer("DAN", "Dawson")});
