@@ -83,7 +83,10 @@ void StopProcess() {
   sigemptyset(&tstp);
   sigaddset(&tstp, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &tstp, &saved);
-  ::raise(SIGTSTP);  // stopped here until the shell continues the program
+  // The whole job stops, as it would at a Ctrl-Z the terminal itself saw:
+  // a make or a script that started the program stops with it, so that the
+  // shell learns of the stop; it continues the job as a whole.
+  ::kill(0, SIGTSTP);  // stopped here until the shell continues the program
   sigprocmask(SIG_SETMASK, &saved, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
   gStop = 0;

@@ -20,7 +20,8 @@ bool TakeStopSignal();
 // job control makes (in the session leader's own process group nothing
 // would ever continue it).
 bool JobControl();
-// Stops the process as SIGTSTP does by default; returns once it is continued.
+// Stops the process and its job as SIGTSTP does by default; returns once
+// they are continued.
 void StopProcess();
 // Ends the process by sig with the signal's default action, so that its
 // parent sees the signal; returns 128 + sig only if the process lives on.

@@ -72,6 +72,23 @@ TEST(JobControlEndToEnd, CtrlZStopsForTheShellAndFgBringsTheScreenBackExactly) {
   ExpectShellSays(t, "echo status=$?", "status=130");
 }
 
+TEST(JobControlEndToEnd, CtrlZStopsTheWholeJobThatStartedTheProgram) {
+  TmuxSession t;
+  t.StartShell();
+  ASSERT_TRUE(t.WaitFor("$")) << t.ScreenText();
+  // As make run starts it: a shell of its own waits for the program.
+  t.Type("sh -c 'Scorbox1; echo after=$?'");
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << t.ScreenText();
+  t.Keys({"C-z"});
+  ASSERT_TRUE(t.WaitFor("Stopped")) << t.ScreenText();
+  t.Type("fg");
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << t.ScreenText();
+  t.Keys({"8"});
+  EXPECT_TRUE(t.WaitFor("after=0")) << t.ScreenText();
+}
+
 TEST(JobControlEndToEnd, ASigtstpFromOutsideStopsItTheSameWay) {
   TmuxSession t;
   StartAtTheEntryScreen(t);
