@@ -361,7 +361,11 @@ TermEvent NcursesTerminal::ReadEvent(int timeoutMs) {
       return EventOf(TermEvent::Kind::Quit);
     }
     if (n == 0) {
-      if (parser_.InPaste()) continue;  // its time is looked at above
+      if (parser_.InPaste()) {
+        // The paste's own time is looked at above; the caller's may end first.
+        if (timeoutMs >= 0 && Clock::now() >= deadline) return EventOf(TermEvent::Kind::Timeout);
+        continue;
+      }
       if (parser_.Pending()) {
         parser_.Timeout();
         continue;
