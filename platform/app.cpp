@@ -101,6 +101,11 @@ std::string EnterLeagueFolder(const std::optional<std::string>& option) {
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0) return "league folder " + path + ": " + std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return "league folder " + path + ": " + std::strerror(ENOTDIR);
+  // A printer file named relative to where the program was started stays
+  // there, for this program and every one it hands over to.
+  if (const char* printer = std::getenv("FAIRLOG_PRINTER");
+      printer != nullptr && *printer != '\0' && *printer != '|' && *printer != '/')
+    ::setenv("FAIRLOG_PRINTER", Absolute(printer).c_str(), 1);
   if (::chdir(path.c_str()) != 0) return "league folder " + path + ": " + std::strerror(errno);
   ::setenv(kLeagueVariable, path.c_str(), 1);
   return "";

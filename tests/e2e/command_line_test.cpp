@@ -234,3 +234,32 @@ TEST(LeagueFolderEndToEnd, TheEnvironmentNamesTheFolderWhenNoOptionDoes) {
 
 }  // namespace
 }  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// With --league the program works in the league folder, but a printer file
+// named relative to where it was started is written there, as its user meant.
+TEST(CommandLine, ARelativePrinterFileStaysWhereTheProgramWasStarted) {
+  TmuxSession t;
+  const TempFolder league;
+  t.StartWith("Scorprn1", {{"--league", league.Path()}, {"FAIRLOG_PRINTER=printed.txt"}, {}});
+  ASSERT_TRUE(t.WaitFor("F A I R L O G  P R I N T  M E N U")) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("G O L F  P R I N T  M E N U")) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("Input Name of your golf group:?")) << t.ScreenText();
+  t.Keys({"Enter", "Enter", "Enter"});
+  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor("F A I R L O G  P R I N T  M E N U")) << t.ScreenText();
+  t.Keys({"x"});
+  ASSERT_TRUE(t.WaitForExit());
+  EXPECT_NE(ReadFile(t.PathOf("printed.txt")).find("LIST DATE"), std::string::npos);
+  EXPECT_FALSE(FileExists(league.PathOf("printed.txt")));
+}
+
+}  // namespace
+}  // namespace fairlog::test
