@@ -1,11 +1,11 @@
 # Thin front over CMake: `make`, `make run`, `make test`, `make install PREFIX=...`,
-# `make sanitize`.
+# `make uninstall PREFIX=...`, `make sanitize`.
 BUILD   ?= build
 LEAGUE  ?= $(CURDIR)/league
 PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install bench fuzz sanitize clean
+.PHONY: all build run test install uninstall bench fuzz sanitize clean
 
 all: build
 
@@ -25,9 +25,14 @@ test: build
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# Removes from PREFIX the programs and manual pages that `make install` put there.
+uninstall: $(BUILD)/CMakeCache.txt
+	cmake -DPREFIX="$(PREFIX)" -P $(BUILD)/uninstall.cmake
+
 bench: build
 	$(BUILD)/bin/fairlog_bench
 	$(BUILD)/bin/fairlog_idle_bench $(BUILD)/bin/Scorbox1
+	$(BUILD)/bin/fairlog_print_bench
 
 # The course file reader under libFuzzer, apart from `make test` (which runs
 # only the seed corpus). FUZZ_SECONDS sets how long it runs.

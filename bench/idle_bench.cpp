@@ -43,12 +43,33 @@ long Drain(int fd, std::chrono::milliseconds span, std::string* seen = nullptr) 
   }
 }
 
+// Control bytes as \e, \r and \xNN, so that the bytes can be read.
+std::string Visible(const std::string& bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    char buf[8];
+    if (c == 27) out += "\\e";
+    else if (c < 32 || c >= 127) {
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else out += static_cast<char>(c);
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s path/to/Scorbox1\n", argv[0]);
     return 2;
+  }
+  // The program is started from the league folder, so a relative path to it
+  // (make bench gives build/bin/Scorbox1) is made absolute first.
+  char* program = realpath(argv[1], nullptr);
+  if (program == nullptr) {
+    std::perror(argv[1]);
+    return 1;
   }
   char tmpl[] = "/tmp/fairlog-idle-XXXXXX";
   if (mkdtemp(tmpl) == nullptr) {
@@ -63,7 +84,7 @@ int main(int argc, char** argv) {
     if (chdir(folder.c_str()) != 0) _exit(126);
     setenv("LANG", "C.UTF-8", 1);
     setenv("TERM", "xterm-256color", 1);
-    execl(argv[1], "Scorbox1", static_cast<char*>(nullptr));
+    execl(program, "Scorbox1", static_cast<char*>(nullptr));
     _exit(127);
   }
   std::string start;
@@ -74,13 +95,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double cpuBefore = CpuSeconds(pid);
-  const long bytes = Drain(master, std::chrono::seconds(10));
+  std::string idle;
+  const long bytes = Drain(master, std::chrono::seconds(10), &idle);
   const double cpu = CpuSeconds(pid) - cpuBefore;
-  std::printf("idle at the main menu for 10 s: CPU %.3f s (%.2f%% of one core), %.1f bytes written per second\n",
+  std::printf("idle at the main menu for 10 s: CPU %.3f s (%.2f%% of one core), %.1f bytes written per second"
+              " (the goal: at most 20)\n",
               cpu, cpu / 10.0 * 100.0, static_cast<double>(bytes) / 10.0);
+  std::printf("what the terminal got: %s\n", Visible(idle.substr(0, 160)).c_str());
   (void)!write(master, "8", 1);
   int status = 0;
   waitpid(pid, &status, 0);
   std::system(("rm -rf " + folder).c_str());
+  std::free(program);
   return 0;
 }

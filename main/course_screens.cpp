@@ -86,7 +86,7 @@ void EnterCourseStats(MainProgram& p, Course c) {
     stats.fields[static_cast<std::size_t>(i)] =
         ReadText(con, 7 + i, 3, FieldPrompt(t, i) + "? ", TextRule::RefuseCommaAndQuote);
   con.Write(17, 2, std::string(78, '='));
-  const std::string answer = Trim(UpperCase(ReadText(con, 18, 3, std::string(t.confirmation) + "? ")));
+  const std::string answer = Trim(UpperCase(ReadAnswer(con, 18, 3, std::string(t.confirmation) + "? ")));
   const bool written = answer == "Y" && SaveCourse(p, t, stats);
   if (written) {
     con.Write(21, 3, "Any of the above information may be changed or edited by putting");

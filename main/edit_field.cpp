@@ -27,7 +27,12 @@ class FieldEditor {
     con_.MoveCursor(row_, col_);
     con_.ShowCursor(true);
     for (;;) {
-      const Key key = *con_.WaitKey(-1);
+      const Key key = *con_.WaitKey(-1, PasteUse::Take);
+      if (key.IsPaste()) {
+        TypePaste();
+        AfterKey();
+        continue;
+      }
       if (key == keys::Home || key == keys::End) {  // the cursor moves, nothing is edited
         k_ = key == keys::Home ? 0 : text_.size();
         AfterKey();
@@ -39,7 +44,7 @@ class FieldEditor {
         text_ = original_;
         return End(kExitEnter);
       }
-      Act(key.IsScan() ? Translate(key) : key.Code());
+      Act(key.IsExtended() ? Translate(key) : key.Code());
       AfterKey();
     }
   }
@@ -80,9 +85,21 @@ class FieldEditor {
         SetShape(con_, insert_);
         return;
       default:
-        if (code < 32 || code == kQuote) con_.Bell();
-        else Put(static_cast<char>(code));
+        if (code < 32 || code == kQuote || !Put(static_cast<char>(code))) con_.Bell();
     }
+  }
+
+  // A paste is typed up to its first line end, which does not leave the
+  // field; its control characters are refused, never acted on. It rings the
+  // bell once if anything of it was refused or dropped.
+  void TypePaste() {
+    const PastedLine line = FirstLineOf(con_.Pasted());
+    bool refused = line.cut;
+    for (char c : line.text) {
+      const auto code = static_cast<std::uint8_t>(c);
+      if (code < 32 || code == kRubout || code == kQuote || !Put(c)) refused = true;
+    }
+    if (refused) con_.Bell();
   }
 
   void Step(bool possible, int by) {
@@ -93,23 +110,26 @@ class FieldEditor {
     k_ = by < 0 ? k_ - 1 : k_ + 1;
   }
 
-  void Put(char c) {
+  // False when the field has no room for c.
+  bool Put(char c) {
     if (first_) {  // typing over a field replaces it
       con_.Write(row_, col_, std::string(text_.size(), ' '));
       text_.clear();
       k_ = 0;
+      first_ = false;
     }
     if (insert_) {
-      if (text_.size() < max_) text_.insert(k_++, 1, c);
-      else con_.Bell();
+      if (text_.size() >= max_) return false;
+      text_.insert(k_++, 1, c);
     } else if (k_ < text_.size()) {
       text_[k_++] = c;
     } else if (text_.size() < max_) {
       text_.push_back(c);
       ++k_;
     } else {
-      con_.Bell();
+      return false;
     }
+    return true;
   }
 
   void Draw(bool reverse) {

@@ -132,7 +132,7 @@ void AskForFirstHandicap(MainProgram& p) {
   ClearBlock(con, 19, 19, 2, 77);
   ClearBlock(con, 21, 22, 1, 80);
   con.Write(21, 3, "Do you wish to use an existing handicap?");
-  const std::string answer = ReadText(con, 22, 3, "Enter <Y> if Yes, else enter a Carriage Return:? ");
+  const std::string answer = ReadAnswer(con, 22, 3, "Enter <Y> if Yes, else enter a Carriage Return:? ");
   if (!answer.empty()) ExistingHandicapScreen(p);
   else NewScoresScreen(p);
 }

@@ -4,9 +4,10 @@
 
 #include "data/backups.h"
 #include "main/screens.h"
+#include "platform/charset.h"
 #include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "screen/build_messages.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -32,9 +33,24 @@ bool MainProgram::BeforeChange(Change change) {
   return true;
 }
 
+std::string NewLeagueLine(std::string_view folder) {
+  constexpr std::string_view kSaying = "A new league is started in ", kCut = "...";
+  constexpr std::size_t kRoom = Console::kCols - 1;  // up to column 79
+  std::string name = LocaleToCp437(folder, '?');
+  if (kSaying.size() + name.size() > kRoom) {
+    name = std::string(kCut) + name.substr(name.size() - (kRoom - kSaying.size() - kCut.size()));
+  }
+  return std::string(kSaying) + name;
+}
+
 void MainProgram::StartUp() {
   ShowWelcome(con, "Welcome to Fairlog");
+  // A league started in the wrong folder is seen at once.
+  const bool newLeague = !FileExists(PathOf(kDataFileName));
   OpenLeague();
+  if (newLeague) {
+    CenterText(con, 19, NewLeagueLine(AbsolutePath(folder)));
+  }
   Pause(con, 1);
 }
 

@@ -13,7 +13,9 @@ void ShowPersonnelRecord(MainProgram& p) {
   ClearWorkArea(con);
   con.Write(4, 3, "Last Name: " + UpperCase(r.lastName));
   con.Write(4, 35, "First Name: " + UpperCase(r.firstName));
-  con.Write(4, 61, "Record #:" + FreeInt(p.state.browsePosition) + "of" + FreeInt(p.state.file.RecordCount()));
+  // From 10 golfers on, the count reaches column 80, where the frame's side stands.
+  WriteNumberUpTo(con, 4, 61, 79, "Record #:" + FreeInt(p.state.browsePosition) + "of",
+                  FreeInt(p.state.file.RecordCount()));
   con.Write(5, 3, "Street Address: " + r.street);
   con.Write(5, 60, "Phone: " + r.phone);
   con.Write(6, 3, "City, State, Zip: " + r.cityStateZip);

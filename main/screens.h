@@ -1,10 +1,18 @@
 #pragma once
 // The screens of the main program; each works on the program's shared state.
+#include <string>
+#include <string_view>
+
 namespace fairlog {
 
 class MainProgram;
 
 enum class EntryMode { Add, Edit };
+
+// The line of the welcome screen, below the design's row-18 message, that
+// names the folder in which a new league is started (in the locale's
+// character set, cut at its start to end before column 80).
+std::string NewLeagueLine(std::string_view folder);
 
 // Course statistics
 void CourseStatsMenu(MainProgram& p);

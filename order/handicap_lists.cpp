@@ -17,7 +17,7 @@ namespace fairlog {
 namespace {
 
 // Skip six lines over the perforation.
-void SendPrinterSetUp(Printer& printer) { printer.Raw(std::string("\x1bN\x06", 3)); }
+void SendPrinterSetUp(Printer& printer) { printer.SkipOverPerforation(6); }
 
 // Asks for the group name and the date, then waits for the go-ahead; false
 // when the operator backs out with Esc.

@@ -1,8 +1,25 @@
 #include "order/order_program.h"
 #include "platform/app.h"
 
-int main() {
-  return fairlog::RunProgram("Scorsrt1", [](fairlog::Services& s) {
+namespace {
+
+constexpr fairlog::ProgramInfo kInfo{
+    "Scorsrt1",
+    "shows and prints the golfers of a Fairlog league in handicap order: the ascending list, the four "
+    "groups A to D, and a browse. It never writes the golfers' data file.",
+    "  LeagData.Ran   the golfers; read (created empty when missing)\n"
+    "  PRINTER.TXT    the printouts, appended, unless FAIRLOG_PRINTER says otherwise\n"
+    "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
+    "                 a deletion that was stopped part way is finished or undone\n"
+    "                 at start-up\n",
+    true,
+    true,
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return fairlog::RunProgram(kInfo, argc, argv, [](fairlog::Services& s) {
     fairlog::OrderProgram program(s.console, s.clock, s.printer, s.starter, ".");
     program.Run();
   });

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "screen/build_messages.h"
 #include "screen/menu.h"
+#include "screen/report.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 
@@ -73,6 +74,7 @@ bool OrderProgram::Menu() {
       {KeysOf("6E", {keys::Esc}), LeaveMenu<OrderProgram>},
   }};
   DrawMenu(con, RecordCount());
+  ShowPrinterProblem(con, printer);
   return Dispatch<OrderProgram>(kMenu, *this, MenuKey(), WrongNumber<OrderProgram>) == MenuNext::Stay;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <chrono>
+#include <csignal>
 
 namespace fairlog {
 
@@ -38,7 +39,15 @@ void Console::Flush() {
   screen_.MarkClean();
 }
 
-std::optional<Key> Console::WaitKey(int timeoutMs) {
+PastedLine FirstLineOf(std::string_view paste) {
+  const auto end = paste.find_first_of("\r\n");
+  if (end == std::string_view::npos) return {std::string(paste), false};
+  std::size_t rest = end + 1;
+  if (paste[end] == '\r' && rest < paste.size() && paste[rest] == '\n') ++rest;
+  return {std::string(paste.substr(0, end)), rest < paste.size()};
+}
+
+std::optional<Key> Console::WaitKey(int timeoutMs, PasteUse pastes) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   Flush();
@@ -51,9 +60,16 @@ std::optional<Key> Console::WaitKey(int timeoutMs) {
     TermEvent e = terminal_.ReadEvent(wait);
     switch (e.kind) {
       case TermEvent::Kind::Key:
-        if (e.key == keys::CtrlC) throw QuitRequested();  // Ctrl-C ends the program cleanly
+        if (e.key == keys::CtrlC) throw QuitRequested(SIGINT);  // Ctrl-C ends the program cleanly
         return e.key;
       case TermEvent::Kind::Refused:
+        terminal_.Bell();
+        break;
+      case TermEvent::Kind::Paste:
+        if (pastes == PasteUse::Take) {
+          pasted_ = std::move(e.text);
+          return Key::Paste();
+        }
         terminal_.Bell();
         break;
       case TermEvent::Kind::Resize:
@@ -61,7 +77,7 @@ std::optional<Key> Console::WaitKey(int timeoutMs) {
         Flush();
         break;
       case TermEvent::Kind::Quit:
-        throw QuitRequested();
+        throw QuitRequested(e.signal != 0 ? e.signal : SIGHUP);  // no signal: the terminal hung up
       case TermEvent::Kind::Timeout:
         return std::nullopt;
     }

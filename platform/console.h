@@ -15,10 +15,25 @@
 namespace fairlog {
 
 // Thrown out of a key wait when the operator or the system asks the program
-// to end (Ctrl-C, SIGINT, SIGTERM, SIGHUP); the program unwinds and closes.
+// to end (Ctrl-C, SIGINT, SIGTERM, SIGHUP); the program unwinds and closes,
+// and ends by the signal (Ctrl-C counts as SIGINT) so that its shell sees it.
 struct QuitRequested : std::runtime_error {
-  QuitRequested() : std::runtime_error("quit requested") {}
+  explicit QuitRequested(int sig) : std::runtime_error("quit requested"), signal(sig) {}
+  int signal;
 };
+
+// Whether a key wait takes a bracketed paste. Only text entries do; every
+// other wait answers a paste with the bell alone.
+enum class PasteUse { Refuse, Take };
+
+// What a paste types into a text entry: its text up to the first line end
+// (CR, LF or CR LF); a paste never ends an entry. cut: something came after
+// that line end and is dropped.
+struct PastedLine {
+  std::string text;
+  bool cut = false;
+};
+PastedLine FirstLineOf(std::string_view paste);
 
 class Console {
  public:
@@ -44,8 +59,10 @@ class Console {
   void Tone(int hertz, int ticks) { terminal_.Tone(hertz, ticks); }
 
   std::optional<Key> PollKey() { return WaitKey(0); }
-  // Waits up to timeoutMs (-1: without limit). Resizes only repaint.
-  std::optional<Key> WaitKey(int timeoutMs);
+  // Waits up to timeoutMs (-1: without limit). Resizes only repaint. With
+  // PasteUse::Take a paste comes back as Key::Paste() and its text is Pasted().
+  std::optional<Key> WaitKey(int timeoutMs, PasteUse pastes = PasteUse::Refuse);
+  const std::string& Pasted() const { return pasted_; }
   // Shows what was written so far (progress messages before long work).
   void Flush();
 
@@ -57,6 +74,7 @@ class Console {
   ScreenBuffer screen_;
   bool reverse_ = false;
   bool fullRedraw_ = true;
+  std::string pasted_;
 };
 
 }  // namespace fairlog

@@ -1,5 +1,7 @@
 #pragma once
 // The narrow interface between the console and a real or scripted device.
+#include <string>
+
 #include "platform/key.h"
 
 namespace fairlog {
@@ -7,9 +9,13 @@ namespace fairlog {
 class ScreenBuffer;
 
 struct TermEvent {
-  enum class Kind { Key, Refused, Resize, Quit, Timeout };
+  // Resize: what the terminal showed is gone (a new size, a return from a
+  // suspension) and the whole screen must be presented again.
+  enum class Kind { Key, Refused, Paste, Resize, Quit, Timeout };
   Kind kind = Kind::Timeout;
   fairlog::Key key;
+  std::string text;  // a paste's text, CP437
+  int signal = 0;    // Quit: the signal that asks the program to end
 };
 
 class Terminal {

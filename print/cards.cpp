@@ -15,13 +15,13 @@
 namespace fairlog {
 namespace {
 
-
 std::string CardDate(const DateTime& d) {
   return TwoDigits(d.month) + "-" + TwoDigits(d.day) + "-" + std::to_string(d.year);
 }
 
 // Nine lines for a 2 3/4 by 1 3/4 inch label.
 void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home, const DateTime& today) {
+  printer.StartLabel();
   printer.Line(" " + UpperCase(Trim(g.firstName)) + " " + UpperCase(Trim(g.lastName)));
   printer.Line(" DATE: " + CardDate(today) + " TEE: " + UpperCase(std::string(1, g.teeType)));
   printer.Line(" HOME HANDICAP: -->" + FreeWhole(CourseHandicapOn(home, g)));

@@ -1,8 +1,28 @@
 #include "platform/app.h"
 #include "print/print_program.h"
 
-int main() {
-  return fairlog::RunProgram("Scorprn1", [](fairlog::Services& s) {
+namespace {
+
+constexpr fairlog::ProgramInfo kInfo{
+    "Scorprn1",
+    "is the print program of Fairlog: golfers' records, the roster, handicap cards and tee-off schedules."
+    " It never writes the golfers' data file.",
+    "  LeagData.Ran   the golfers; read (created empty when missing)\n"
+    "  HoCseDat.Seq, AwCseDat.Seq\n"
+    "                 the home and away course; read\n"
+    "  Configur.Dat   the tee-off schedules' settings; read\n"
+    "  PRINTER.TXT    the printouts, appended, unless FAIRLOG_PRINTER says otherwise\n"
+    "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
+    "                 a deletion that was stopped part way is finished or undone\n"
+    "                 at start-up\n",
+    true,
+    true,
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return fairlog::RunProgram(kInfo, argc, argv, [](fairlog::Services& s) {
     fairlog::PrintProgram program(s.console, s.clock, s.printer, s.starter, ".");
     program.Run();
   });

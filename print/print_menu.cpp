@@ -4,6 +4,7 @@
 #include "print/print_program.h"
 #include "print/screens.h"
 #include "screen/menu.h"
+#include "screen/report.h"
 #include "screen/screen.h"
 
 namespace fairlog {
@@ -39,6 +40,7 @@ void PrintMenu(PrintProgram& p) {
   }};
   do {
     DrawPrintMenu(p.con);
+    ShowPrinterProblem(p.con, p.printer);
   } while (Dispatch<PrintProgram>(kMenu, p, p.MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay);
 }
 

@@ -6,6 +6,7 @@
 #include "print/screens.h"
 #include "screen/build_messages.h"
 #include "screen/menu.h"
+#include "screen/report.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 
@@ -64,6 +65,7 @@ bool PrintProgram::Menu() {
       {KeysOf("5H"), ShowScreen<PrintProgram, ShowHelpPages>},
   }};
   DrawProgramMenu(con, RecordCount());
+  ShowPrinterProblem(con, printer);
   return Dispatch<PrintProgram>(kMenu, *this, MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay;
 }
 

@@ -5,14 +5,17 @@
 #include <optional>
 
 #include "platform/console.h"
+#include "screen/screen.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 
 namespace fairlog {
 
-std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc) {
+std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc, PasteUse pastes) {
   con.Write(row, col, prompt);
   const int start = col + static_cast<int>(prompt.size());
+  // Inside the frame the answer stops short of its right side, which stays whole.
+  const int last = con.Screen().At(row, Console::kCols).ch == kFrameSide ? Console::kCols - 1 : Console::kCols;
   std::string typed;
   con.SetCursorShape(11, 13);
   auto place = [&] {
@@ -23,10 +26,29 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
     for (std::size_t i = from; i < typed.size(); ++i) con.Write(row, start + static_cast<int>(i), " ");
     typed.resize(from);
   };
+  // Echoes a character of the answer; false when it is refused.
+  auto type = [&](std::uint8_t c) {
+    if (c < 32 || c == 127 || start + static_cast<int>(typed.size()) > last) return false;
+    const std::string typedChar(1, static_cast<char>(c));
+    con.Write(row, start + static_cast<int>(typed.size()), typedChar);
+    typed += typedChar;
+    return true;
+  };
   for (;;) {
     place();
-    const Key key = *con.WaitKey(-1);
-    if (!key.IsChar()) continue;  // extended keys have no meaning on a line
+    const Key key = *con.WaitKey(-1, pastes);
+    if (key.IsPaste()) {  // typed as it stands up to its line end, which does not end the entry
+      const PastedLine line = FirstLineOf(con.Pasted());
+      bool refused = line.cut;
+      for (char c : line.text)
+        if (!type(static_cast<std::uint8_t>(c))) refused = true;
+      if (refused) con.Bell();  // once for the whole paste
+      continue;
+    }
+    if (key.IsExtended()) {  // no extended key has a meaning on a line
+      con.Bell();
+      continue;
+    }
     const std::uint8_t c = key.Code();
     if (c == 13) break;
     if (c == 27) {
@@ -37,14 +59,8 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
       erase(0);
     } else if (c == 8) {
       if (!typed.empty()) erase(typed.size() - 1);
-    } else if (c < 32) {
+    } else if (!type(c)) {
       con.Bell();
-    } else if (start + static_cast<int>(typed.size()) > Console::kCols) {
-      con.Bell();
-    } else {
-      const std::string typedChar(1, static_cast<char>(c));
-      con.Write(row, start + static_cast<int>(typed.size()), typedChar);
-      typed += typedChar;
     }
   }
   con.ShowCursor(false);
@@ -57,10 +73,11 @@ namespace {
 // on row 24 and the same prompt is asked again in place.
 template <typename T>
 T AskUntil(Console& con, int row, int col, std::string_view prompt,
-           const std::function<std::optional<T>(const std::string&)>& accept, EscMode esc = EscMode::ClearLine) {
+           const std::function<std::optional<T>(const std::string&)>& accept, EscMode esc = EscMode::ClearLine,
+           PasteUse pastes = PasteUse::Take) {
   bool refused = false;
   for (;;) {
-    std::string line = ReadLine(con, row, col, prompt, esc);
+    std::string line = ReadLine(con, row, col, prompt, esc, pastes);
     if (auto value = accept(line)) {
       if (refused) con.Write(24, 1, std::string(15, ' '));
       return *value;
@@ -90,6 +107,16 @@ std::string ReadText(Console& con, int row, int col, std::string_view prompt, Te
     if (rule == TextRule::RefuseCommaAndQuote && line.find('"') != std::string::npos) return std::nullopt;
     return line;
   });
+}
+
+std::string ReadAnswer(Console& con, int row, int col, std::string_view prompt) {
+  return AskUntil<std::string>(
+      con, row, col, prompt,
+      [](const std::string& line) -> std::optional<std::string> {
+        if (line.find(',') != std::string::npos) return std::nullopt;
+        return line;
+      },
+      EscMode::ClearLine, PasteUse::Refuse);
 }
 
 double ReadNumber(Console& con, int row, int col, std::string_view prompt) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace fairlog {
+#include "platform/console.h"
 
-class Console;
+namespace fairlog {
 
 enum class EscMode {
   ClearLine,  // Esc clears what was typed on the line
@@ -15,9 +15,11 @@ enum class EscMode {
 };
 
 // Reads one line; Enter ends it. Returns the line as typed, trailing blanks
-// included; typing stops with the bell at column 80.
+// included; typing stops with the bell at column 80, or at column 79 where
+// the frame's right side stands at column 80. A paste types its first line
+// (it never ends the entry); an extended key is refused with the bell.
 std::string ReadLine(Console& con, int row, int col, std::string_view prompt,
-                     EscMode esc = EscMode::ClearLine);
+                     EscMode esc = EscMode::ClearLine, PasteUse pastes = PasteUse::Take);
 
 enum class TextRule { RefuseComma, RefuseCommaAndQuote };
 
@@ -31,6 +33,10 @@ std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt
 // with "Redo from start" and the prompt is asked again.
 std::string ReadText(Console& con, int row, int col, std::string_view prompt,
                      TextRule rule = TextRule::RefuseComma);
+
+// A question answered by Y or N (or Enter), read as a text entry; a paste
+// only rings the bell, so that no pasted letter answers it.
+std::string ReadAnswer(Console& con, int row, int col, std::string_view prompt);
 
 // Numeric entries; an entry that is not a number is refused with "Redo from
 // start" and asked again; an empty entry is 0.

@@ -7,6 +7,7 @@
 #include "screen/entry.h"
 #include "screen/league_program.h"
 #include "screen/screen.h"
+#include "text/cp437.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -29,6 +30,26 @@ bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& d, ReportHeading&
   p.con.Write(11, d.column, " Press <CR> to begin printing.");
   p.MenuKey();  // any key starts, Esc too
   return true;
+}
+
+void ShowPrinterProblem(Console& con, const Printer& printer) {
+  const auto problem = printer.Problem();
+  if (!problem) return;
+  constexpr std::size_t kWidth = 76;  // inside the frame, a blank either side
+  CenterText(con, 17, "Reports cannot be printed now:");
+  // The reason (it names a file or a command, as UTF-8) on two rows, broken
+  // at a blank; what does not fit ends in "...".
+  std::string rest = Utf8ToCp437(*problem);
+  for (int row = 18; row <= 19 && !rest.empty(); ++row) {
+    std::string part = rest;
+    if (part.size() > kWidth) {
+      const auto blank = rest.rfind(' ', kWidth);
+      part = rest.substr(0, blank != std::string::npos && blank > kWidth / 2 ? blank : kWidth);
+      if (row == 19) part = rest.substr(0, kWidth - 3) + "...";
+    }
+    rest = part.size() < rest.size() ? TrimLeft(rest.substr(part.size())) : "";
+    CenterText(con, row, part);
+  }
 }
 
 void PrintRule(PrintWriter& out, char c, int width) { out.Tab(1).Text(std::string(width, c)).EndLine(); }

@@ -7,7 +7,9 @@
 
 namespace fairlog {
 
+class Console;
 class LeagueProgram;
+class Printer;
 class PrintWriter;
 
 struct ReportHeading {
@@ -31,6 +33,10 @@ void DrawReportStart(LeagueProgram& p, std::string_view title, std::string_view 
 // Asks for the group name and the date (text entries), then waits for the
 // go-ahead; false when the operator backs out with Esc after the date.
 bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& dialogue, ReportHeading& heading);
+
+// When the printer cannot take a report, says so and why on rows 17 to 19
+// of a menu that leads to reports, before any report's dialogue starts.
+void ShowPrinterProblem(Console& con, const Printer& printer);
 
 // A line of `width` characters c from column 1.
 void PrintRule(PrintWriter& out, char c, int width);

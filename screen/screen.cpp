@@ -24,6 +24,16 @@ void ClearBlock(Console& con, int top, int bottom, int col, int width) {
   for (int r = top; r <= bottom; ++r) con.Write(r, col, blanks);
 }
 
+void WriteNumberUpTo(Console& con, int row, int col, int last, std::string_view label, std::string_view number) {
+  const auto room = static_cast<std::size_t>(last < col ? 0 : last - col + 1);
+  std::string_view digits = number;
+  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  std::string text(label);
+  if (label.size() + digits.size() <= room) text += number;
+  else if (label.size() < room) text += "%" + std::string(room - label.size() - 1, '*');
+  con.Write(row, col, std::string_view(text).substr(0, room));
+}
+
 void ClearWorkArea(Console& con) {
   ClearBlock(con, 4, 19, 2, 78);
   ClearBlock(con, 21, 23, 1, 80);

@@ -1,5 +1,6 @@
 #pragma once
 // The screen routines every program of the suite draws with.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,12 +12,20 @@ namespace fairlog {
 class Console;
 class Clock;
 
+// ║, the frame's sides; nothing typed or shown inside the frame writes over it.
+inline constexpr std::uint8_t kFrameSide = 0xBA;
+
 inline constexpr std::string_view kWrongNumber = " Wrong Number ! Press any key to continue ";
 
 void CenterText(Console& con, int row, std::string_view text);
 // Writes the lines one a row from (row, col) down: a menu's items.
 void WriteLines(Console& con, int row, int col, std::span<const char* const> lines);
 void ClearBlock(Console& con, int top, int bottom, int col, int width);
+// Writes label and number from col up to column last (79 inside the frame,
+// whose side is never written over): a number whose digits would pass it
+// shows as "%" and "*" up to it, never as digits cut short; the blank after
+// a free-format number is only cut.
+void WriteNumberUpTo(Console& con, int row, int col, int last, std::string_view label, std::string_view number);
 void ClearWorkArea(Console& con);
 void DrawDoubleBox(Console& con, int top, int left, int bottom, int right);
 void DrawSingleBox(Console& con, int top, int left, int bottom, int right);

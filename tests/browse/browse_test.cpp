@@ -64,6 +64,11 @@ TEST_F(BrowseTest, EnterInThePagingLoopGoesBackToTheSearchPrompt) {
   term.Type("b\r").Press(keys::Enter).Snap().Press(keys::Enter);
   BrowseScores(p);
   ExpectScreen(term.snaps[0], "browse_scores_prompt_again");
+  // So does F1, or any key without a scan code of its own; a paste only rings.
+  term.Type("b\r").Paste("a").Press(Key::Other()).Snap().Press(keys::Enter);
+  BrowseScores(p);
+  ExpectScreen(term.snaps[1], "browse_scores_prompt_again");
+  EXPECT_EQ(term.bells, 1);
 }
 
 TEST_F(BrowseTest, TwoGolfersWithOneKeyAreBothShownAndEachWriteGoesToTheOneShown) {
@@ -86,6 +91,24 @@ TEST_F(BrowseTest, PersonnelBrowserPagesAndEditsTheGolferShown) {
   ASSERT_EQ(term.snaps.size(), 2u);
   ExpectScreen(term.snaps[0], "browse_personnel_cal");
   ExpectScreen(term.snaps[1], "browse_personnel_abe");
+}
+
+TEST_F(BrowseTest, ThePersonnelRecordCountStopsShortOfTheFrame) {
+  Open(NumberedLeague(120));
+  DrawMainFrame(con);
+  struct Case {
+    int position;
+    std::string shown;
+  };
+  for (const Case& c : {Case{7, "Record #: 7 of 120 ║"}, Case{120, "Record #: 120 of%**║"}}) {
+    p.state.browsePosition = c.position;
+    ShowPersonnelRecord(p);
+    EXPECT_EQ(At(con, 4, 61, 20), c.shown);
+  }
+  Open(NumberedLeague(12));
+  p.state.browsePosition = 12;
+  ShowPersonnelRecord(p);
+  EXPECT_EQ(At(con, 4, 61, 20), "Record #: 12 of 12 ║");
 }
 
 }  // namespace

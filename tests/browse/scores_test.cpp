@@ -194,5 +194,17 @@ TEST_F(ScoresTest, DeleteRefusedWithNChangesNothingAndYesPurges) {
   EXPECT_EQ(ReadFile(p.PathOf("DELETED.seq")).substr(0, 17), "\"DAN            \"");
 }
 
+TEST_F(ScoresTest, APastedYesDeletesNoOneAndAPastedKeyNameIsSearched) {
+  Open({WithScores("ABE", 1), WithScores("DAN", 2)});
+  const std::string before = ReadFile(p.PathOf("LeagData.Ran"));
+  // The paste goes into the key name; at the browser's key wait and at the
+  // question it only rings.
+  term.Paste("d\r").Press(keys::Enter).Paste("d").Type("d").Paste("Y\r").Snap().Type("n\r").Press(keys::Enter);
+  BrowseScores(p);
+  EXPECT_EQ(term.bells, 2);
+  EXPECT_EQ(Row(term.snaps[0], 11), "   Y or N ?");
+  EXPECT_EQ(ReadFile(p.PathOf("LeagData.Ran")), before);
+}
+
 }  // namespace
 }  // namespace fairlog::test

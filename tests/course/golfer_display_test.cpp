@@ -56,6 +56,9 @@ TEST_F(GolferDisplayTest, OverlongCourseNamesAndValuesShowAlikeAndLeaveTheFrameW
   EXPECT_EQ(At(con, 7, 52, 15), "AWAY CSE HCAP: ");
   // An index too wide for "##.#" does not run over the tee type.
   EXPECT_EQ(At(con, 4, 30, 16), "USGA HCAP NDX: %");
+  // A number too wide for its place is "%" and "*" up to the place's end,
+  // never digits cut short.
+  EXPECT_EQ(At(con, 4, 45, 12), "%***********");
   EXPECT_EQ(At(con, 4, 57, 15), "TEE TYPE: WHITE");
 }
 

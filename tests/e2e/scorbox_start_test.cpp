@@ -12,6 +12,9 @@ TEST(ScorboxEndToEnd, EmptyFolderShowsWelcomeThenMenuAndCreatesTheDataFile) {
   t.Start("Scorbox1");
   ASSERT_TRUE(t.WaitFor("Welcome to Fairlog")) << t.ScreenText();
   ASSERT_TRUE(t.WaitFor("There are no records in the data file")) << t.ScreenText();
+  // Below it, where a new league is started: a wrong folder is seen at once.
+  ASSERT_TRUE(t.WaitFor("A new league is started in " + t.Folder())) << t.ScreenText();
+  EXPECT_NE(t.Screen()[18].find("A new league is started in " + t.Folder()), std::string::npos);
   ASSERT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
   auto rows = t.Screen();
   EXPECT_EQ(rows[0].substr(0, 3), "╔");

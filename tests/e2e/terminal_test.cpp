@@ -17,20 +17,47 @@ TEST(TerminalEndToEnd, TooSmallATerminalEndsBeforeAnyFileIsTouched) {
   EXPECT_FALSE(FileExists(t.PathOf("LeagData.Ran")));
 }
 
+TEST(TerminalEndToEnd, ASessionLeavesNoFolderAndNoSocketBehind) {
+  std::string folder, socket;
+  {
+    TmuxSession t;
+    folder = t.Folder();
+    socket = t.Socket();
+    t.Start("Scorbox1");
+    ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit"));
+    EXPECT_TRUE(FileExists(socket));
+  }
+  EXPECT_FALSE(FileExists(folder));
+  EXPECT_FALSE(FileExists(socket));
+  EXPECT_FALSE(FileExists(socket.substr(0, socket.rfind('/'))));
+}
+
 TEST(TerminalEndToEnd, SignalsAndCtrlCEndTheProgramCleanly) {
-  for (const char* how : {"TERM", "HUP", "INT", "C-c"}) {
+  // After its clean-up the program ends by the signal itself, so that the
+  // shell sees it: 128 + its number.
+  struct Case {
+    const char* how;
+    int signal;
+    int status;
+  };
+  for (const Case& c : {Case{"TERM", SIGTERM, 143}, Case{"HUP", SIGHUP, 129}, Case{"INT", SIGINT, 130},
+                        Case{"C-c", SIGINT, 130}}) {
+    const std::string how = c.how;
     TmuxSession t;
     WriteLeague(t.PathOf("LeagData.Ran"), NumberedLeague(3));
     const std::string before = ReadFile(t.PathOf("LeagData.Ran"));
     t.Start("Scorbox1");
     ASSERT_TRUE(t.WaitFor("There are currently 3 records in the file")) << how;
-    if (std::string(how) == "C-c") {
+    if (how == "C-c") {
       t.Keys({"C-c"});
     } else {
-      ::kill(t.PanePid(), std::string(how) == "TERM" ? SIGTERM : std::string(how) == "HUP" ? SIGHUP : SIGINT);
+      ::kill(t.PanePid(), c.signal);
     }
     EXPECT_TRUE(t.WaitForExit()) << how;
     EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), before) << how;
+    EXPECT_EQ(t.ExitStatus(), c.status) << how;
+    EXPECT_EQ(t.EndingSignal(), c.signal) << how;
+    EXPECT_NE(t.Output().find("\x1b[?1049l"), std::string::npos) << how;  // the terminal given back first
   }
 }
 

@@ -75,6 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"QuoteRefusedLater", "AB", 15, false, {End, "\"", Enter}, "AB", 0, 1},
         Script{"ControlCodeRefused", "AB", 15, false, {"\x01", "\x1f", Enter}, "AB", 0, 2},
         Script{"UnknownExtendedKeyRefused", "AB", 15, false, {F1, Enter}, "AB", 0, 1},
+        // F1, Ctrl-Left and every other key the suite has no scan code for.
+        Script{"OtherExtendedKeyRefused", "AB", 15, false, {Key::Other(), Enter}, "AB", 0, 1},
+        Script{"OtherKeyIsNotLeft", "AB", 15, false, {End, Key::Other(), "X", Enter}, "ABX", 0, 1},
+        Script{"CtrlZRefusedWhereItCannotSuspend", "AB", 15, false, {"\x1a", Enter}, "AB", 0, 1},
+        // A paste types its first line as if typed; it never leaves the field.
+        Script{"PasteReplacesAsFirstKey", "SMITH", 15, false, {Pasting{"JONES"}, Enter}, "JONES", 0, 0},
+        Script{"PasteInsertsAtTheCursor", "AD", 15, true, {Right, Pasting{"BC"}, Enter}, "ABCD", 0, 0},
+        Script{"PasteLineEndDoesNotEnter", "", 15, false, {Pasting{"SMITH\r"}, "S", Enter}, "SMITHS", 0, 0},
+        Script{"PasteCrLfIsOneLineEnd", "", 15, false, {Pasting{"SMITH\r\n"}, Enter}, "SMITH", 0, 0},
+        Script{"PasteAfterLineEndDroppedWithOneBell", "", 15, false, {Pasting{"3\rSMI\r8\r"}, Enter}, "3", 0, 1},
+        Script{"PasteBeyondTheFieldOneBell", "", 5, false, {Pasting{"ABCDEFGH"}, Enter}, "ABCDE", 0, 1},
+        Script{"PastedControlsAndQuotesRefused", "", 15, false, {Pasting{"A\x1b\tB\"C\x7f"}, Enter}, "ABC", 0, 1},
+        Script{"PastedUnknownCharacterRefused", "", 15, false, {Pasting{std::string("A") + '\0'}, Enter}, "A", 0, 1},
+        Script{"PasteThenEscRestores", "AB", 15, false, {Pasting{"XY"}, Esc}, "AB", 0, 0},
         Script{"CodePageLettersTaken", "", 15, false, {"\x81", "\xE1", Enter}, "\x81\xE1", 0, 0},
         // The control codes stand for the keys they replace.
         Script{"CtrlDIsRight", "ABC", 15, false, {"\x04", "\x04", "X", Enter}, "ABX", 0, 0},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/e2e_steps.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {
@@ -51,11 +52,6 @@ RecordBytes Personal(const std::string& key, const std::string& last, const std:
   return r;
 }
 
-void Answer(TmuxSession& t, const std::string& text) {
-  if (!text.empty()) t.Type(text);
-  t.Keys({"Enter"});
-}
-
 void TypePersonal(TmuxSession& t, const std::string& key, const std::string& last, const std::string& first) {
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
@@ -73,12 +69,7 @@ TEST(GolferEntryEndToEnd, ExistingHandicapAndFirstScoresLandInTheFile) {
   ASSERT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
 
   TypePersonal(t, "smith", "Smith", "John");
-  Answer(t, "y");
-  ASSERT_TRUE(t.WaitFor("Tees to be used to establish handicap are: ?")) << t.ScreenText();
-  Answer(t, "w");
-  ASSERT_TRUE(t.WaitFor("Enter the EXISTING HANDICAP:?")) << t.ScreenText();
-  Answer(t, "10");
-  ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
+  GiveExistingHandicap(t, "w", "10");
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("There are currently 1 records in the file")) << t.ScreenText();
 

@@ -51,6 +51,15 @@ TEST_F(OrderScreensTest, WrongKeyRingsAndItsAnswerIsNotActedOn) {
   ExpectScreen(term.snaps[1], "screens/menu_3_records");
 }
 
+TEST_F(OrderScreensTest, APrinterThatCannotTakeReportsIsNamedOnTheMenu) {
+  ThreeGolfers();
+  printer.problem = "printer |lp -d office: the command lp cannot be started: No such file or directory";
+  AfterStartUp().Snap().Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  ExpectScreen(term.snaps[0], "screens/menu_printer_problem");
+}
+
 TEST_F(OrderScreensTest, HelpPageReturnsOnAnyKey) {
   AfterStartUp().Type("h").Elapse().Snap().Type("z").Snap().Press(keys::Esc);
   Run();

@@ -45,6 +45,24 @@ TEST_F(MenuTest, OnlyTheListedKeysActInEitherCase) {
   }
 }
 
+TEST_F(MenuTest, APrinterThatCannotTakeReportsIsNamedOnBothMenus) {
+  printer.problem = "printer PRINTER.TXT: cannot be written: Read-only file system";
+  term.Snap().Type("1").Snap().Press(keys::Esc).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 2u);
+  ExpectScreen(term.snaps[0], "screens/program_menu_printer_problem");
+  ExpectScreen(term.snaps[1], "screens/print_menu_printer_problem");
+
+  // A long reason is broken at a blank; past two rows it is cut short.
+  printer.problem = "printer /media/usb-stick/club/printouts/" + std::string(60, 'x') +
+                    "/PRINTER.TXT: cannot be written: No such file or directory";
+  Session run(folder, clock, printer);
+  run.term.Snap().Press(keys::Esc);
+  run.program.Run();
+  ASSERT_EQ(run.term.snaps.size(), 1u);
+  ExpectScreen(run.term.snaps[0], "screens/program_menu_long_printer_problem");
+}
+
 TEST_F(MenuTest, PrintMenuKeysAndItsWrongKey) {
   Config("\"TITLE\",1,2,3,4\r\n");
   term.Type("1").Snap().Type("9").Snap().Type("5");  // a wrong key, then one not acted on

@@ -9,13 +9,12 @@
 
 #include "data/course_stats.h"
 #include "support/league_files.h"
+#include "support/e2e_steps.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {
 namespace {
 
-const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";
-const char* const kPrintMenu = "G O L F  P R I N T  M E N U";
 
 void MakeLeague(const TmuxSession& t) {
   WriteLeague(t.PathOf("LeagData.Ran"),
@@ -25,25 +24,6 @@ void MakeLeague(const TmuxSession& t) {
   home.fields = {"Willow Run", "72.1", "70.3", "68.2", "130", "125", "118", "72", "72", "72"};
   WriteCourseFile(t.PathOf("HoCseDat.Seq"), home);
   WriteCourseFile(t.PathOf("AwCseDat.Seq"), home);
-}
-
-// From the program menu through the roster and back to it.
-void PrintRoster(TmuxSession& t) {
-  t.Keys({"1"});
-  ASSERT_TRUE(t.WaitFor(kPrintMenu)) << t.ScreenText();
-  t.Keys({"1"});
-  ASSERT_TRUE(t.WaitFor("Input Name of your golf group:?")) << t.ScreenText();
-  t.Type("men's league");
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Enter Date to be put on list.?")) << t.ScreenText();
-  t.Type("10/21/91");
-  t.Keys({"Enter"});
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
-  t.Keys({"6"});
-  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
 }
 
 std::string Today() {
@@ -65,18 +45,7 @@ TEST(PrintEndToEnd, FromTheMainProgramPrintRosterAndCardThenHandBack) {
 
   PrintRoster(t);
 
-  t.Keys({"2"});
-  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
-  t.Type("fox");
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("LAST NAME: FOXLEY")) << t.ScreenText();
-  EXPECT_TRUE(t.WaitFor("Record #: 2 of 2")) << t.ScreenText();
-  t.Keys({"h"});
-  ASSERT_TRUE(t.WaitFor("Press <Enter> to print a handicap card.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Press Enter or CR to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("2 - (B>rowse score records")) << t.ScreenText();
+  PrintCard(t, "fox", "Record #: 2 of 2");
 
   t.Keys({"4"});
   ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << t.ScreenText();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/golfer_file.h"
+#include "support/e2e_steps.h"
 #include "support/league_files.h"
 #include "support/scratch_mount.h"
 #include "support/tmux_harness.h"
@@ -23,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kMainMenu = "Or press <Esc> to quit";
-const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";
 
 void MakeLeague(const std::string& folder, int golfers = 5) {
   std::vector<GolferRecord> league;
@@ -45,11 +45,6 @@ std::map<std::string, int> Keys(const std::string& folder) {
   return keys;
 }
 
-void Answer(TmuxSession& t, const std::string& text) {
-  if (!text.empty()) t.Type(text);
-  t.Keys({"Enter"});
-}
-
 void AddGolfer(TmuxSession& t, const std::string& key) {
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
@@ -57,12 +52,7 @@ void AddGolfer(TmuxSession& t, const std::string& key) {
                                    std::string(), std::string()})
     Answer(t, field);
   ASSERT_TRUE(t.WaitFor("Do you wish to use an existing handicap?")) << t.ScreenText();
-  Answer(t, "y");
-  ASSERT_TRUE(t.WaitFor("Tees to be used to establish handicap are: ?")) << t.ScreenText();
-  Answer(t, "w");
-  ASSERT_TRUE(t.WaitFor("Enter the EXISTING HANDICAP:?")) << t.ScreenText();
-  Answer(t, "10");
-  ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
+  GiveExistingHandicap(t, "w", "10");
   t.Keys({"y"});
 }
 
@@ -79,20 +69,6 @@ void DeleteGolfer(TmuxSession& t, const std::string& key) {
   ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
-}
-
-// From Scorprn1's program menu through the roster and back to it.
-void PrintRoster(TmuxSession& t) {
-  t.Keys({"1"});
-  ASSERT_TRUE(t.WaitFor("G O L F  P R I N T  M E N U")) << t.ScreenText();
-  t.Keys({"1"});
-  ASSERT_TRUE(t.WaitFor("Input Name of your golf group:?")) << t.ScreenText();
-  t.Keys({"Enter", "Enter", "Enter"});
-  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
-  t.Keys({"6"});
-  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
 }
 
 std::string Holder(const std::string& program, int pid) {

@@ -28,7 +28,7 @@ std::vector<std::string> Rows(const ScreenBuffer& screen) {
 }  // namespace
 
 void ExpectScreenIn(const std::string& goldenFolder, const ScreenBuffer& screen, const std::string& name,
-                    const char* file, int line) {
+                    const char* file, int lineNo) {
   const std::filesystem::path path = std::filesystem::path(goldenFolder) / (name + ".txt");
   const std::vector<std::string> actual = Rows(screen);
 
@@ -36,14 +36,14 @@ void ExpectScreenIn(const std::string& goldenFolder, const ScreenBuffer& screen,
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const std::string& row : actual) out << row << '\n';
-    if (!out) ADD_FAILURE_AT(file, line) << "could not write " << path.string();
+    if (!out) ADD_FAILURE_AT(file, lineNo) << "could not write " << path.string();
     std::cout << "[golden] wrote " << path.string() << '\n';
     return;
   }
 
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ADD_FAILURE_AT(file, line)
+    ADD_FAILURE_AT(file, lineNo)
         << "no golden screen " << path.string() << " (FAIRLOG_UPDATE_GOLDEN=1 writes it)\nThe screen:\n"
         << Dump(screen);
     return;
@@ -51,7 +51,7 @@ void ExpectScreenIn(const std::string& goldenFolder, const ScreenBuffer& screen,
   std::vector<std::string> golden;
   for (std::string line; std::getline(in, line);) golden.push_back(line);
   if (golden.size() != actual.size()) {
-    ADD_FAILURE_AT(file, line)
+    ADD_FAILURE_AT(file, lineNo)
         << path.string() << " has " << golden.size() << " lines, not " << actual.size();
     return;
   }
@@ -63,7 +63,7 @@ void ExpectScreenIn(const std::string& goldenFolder, const ScreenBuffer& screen,
     if (actual[i] != golden[i])
       diff << "row " << i + 1 << "\n  golden: |" << golden[i] << "|\n  screen: |" << actual[i] << "|\n";
   if (!diff.str().empty())
-    ADD_FAILURE_AT(file, line)
+    ADD_FAILURE_AT(file, lineNo)
         << "screen differs from golden " << name << " (" << path.string() << ")\n"
         << diff.str() << "The screen:\n"
         << Dump(screen);

@@ -3,27 +3,33 @@
 namespace fairlog {
 
 MemoryTerminal& MemoryTerminal::Type(const std::string& text) {
-  for (char c : text) script_.push_back({Step::Kind::Key, Key::Char(static_cast<std::uint8_t>(c))});
+  for (char c : text) script_.push_back({Step::Kind::Key, Key::Char(static_cast<std::uint8_t>(c)), {}});
   return *this;
 }
 
 MemoryTerminal& MemoryTerminal::Press(ScriptKey key) {
-  script_.push_back({Step::Kind::Key, key.key});
+  if (key.key.IsPaste()) return Paste(key.pasted);
+  script_.push_back({Step::Kind::Key, key.key, {}});
+  return *this;
+}
+
+MemoryTerminal& MemoryTerminal::Paste(const std::string& text) {
+  script_.push_back({Step::Kind::Paste, {}, text});
   return *this;
 }
 
 MemoryTerminal& MemoryTerminal::Elapse() {
-  script_.push_back({Step::Kind::Elapse, {}});
+  script_.push_back({Step::Kind::Elapse, {}, {}});
   return *this;
 }
 
 MemoryTerminal& MemoryTerminal::Snap() {
-  script_.push_back({Step::Kind::Snap, {}});
+  script_.push_back({Step::Kind::Snap, {}, {}});
   return *this;
 }
 
 MemoryTerminal& MemoryTerminal::Quit() {
-  script_.push_back({Step::Kind::Quit, {}});
+  script_.push_back({Step::Kind::Quit, {}, {}});
   return *this;
 }
 
@@ -40,15 +46,16 @@ TermEvent MemoryTerminal::ReadEvent(int timeoutMs) {
     // A timed wait may run out on its own; a program that waits for ever, or
     // keeps waiting, has run past the end of its test.
     if (timeoutMs < 0 || ++idleReads_ > 10000) throw ScriptExhausted();
-    return {TermEvent::Kind::Timeout, {}};
+    return {TermEvent::Kind::Timeout, {}, {}};
   }
   idleReads_ = 0;
   Step s = script_.front();
   script_.pop_front();
   switch (s.kind) {
-    case Step::Kind::Key: return {TermEvent::Kind::Key, s.key};
-    case Step::Kind::Quit: return {TermEvent::Kind::Quit, {}};
-    default: return {TermEvent::Kind::Timeout, {}};
+    case Step::Kind::Key: return {TermEvent::Kind::Key, s.key, {}};
+    case Step::Kind::Paste: return {TermEvent::Kind::Paste, {}, s.text};
+    case Step::Kind::Quit: return {TermEvent::Kind::Quit, {}, {}};
+    default: return {TermEvent::Kind::Timeout, {}, {}};
   }
 }
 

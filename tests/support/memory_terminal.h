@@ -17,12 +17,19 @@ struct ScriptExhausted : std::runtime_error {
   ScriptExhausted() : std::runtime_error("key script exhausted") {}
 };
 
-// One scripted key: a character written as text ("J", "\x1f"), or a key
-// such as keys::PgDn.
+// A bracketed paste in a key script.
+struct Pasting {
+  std::string text;
+};
+
+// One scripted key: a character written as text ("J", "\x1f"), a key such
+// as keys::PgDn, or a paste (Pasting{"SMITH\r"}).
 struct ScriptKey {
   ScriptKey(Key k) : key(k) {}  // NOLINT: scripts list keys and texts side by side
   ScriptKey(const char* text) : key(Key::Char(static_cast<std::uint8_t>(text[0]))) {}  // NOLINT
+  ScriptKey(Pasting p) : key(Key::Paste()), pasted(std::move(p.text)) {}  // NOLINT
   Key key;
+  std::string pasted;
 };
 
 class MemoryTerminal : public Terminal {
@@ -31,6 +38,8 @@ class MemoryTerminal : public Terminal {
   MemoryTerminal& Type(const std::string& text);
   // Queues one key (a character or an extended key from `keys`).
   MemoryTerminal& Press(ScriptKey key);
+  // Queues a bracketed paste of CP437 text.
+  MemoryTerminal& Paste(const std::string& text);
   // Queues a wait that runs out with no key.
   MemoryTerminal& Elapse();
   // Queues a capture of the screen as it stands when the program next waits.
@@ -51,8 +60,9 @@ class MemoryTerminal : public Terminal {
 
  private:
   struct Step {
-    enum class Kind { Key, Elapse, Snap, Quit } kind;
+    enum class Kind { Key, Paste, Elapse, Snap, Quit } kind;
     fairlog::Key key;
+    std::string text;
   };
   std::deque<Step> script_;
   int idleReads_ = 0;

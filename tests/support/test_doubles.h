@@ -2,10 +2,13 @@
 // The services that tests and benchmarks run programs on in place of the
 // real ones: a clock set by hand, a printer that keeps what it gets and a
 // starter that starts nothing. Never linked into a shipped program.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
+#include "platform/print_forms.h"
 #include "platform/printer.h"
 #include "platform/program_start.h"
 
@@ -18,12 +21,21 @@ class FakeClock : public Clock {
   DateTime now;
 };
 
+// Keeps every report it is sent, and the raw stream they make together.
 class MemoryPrinter : public Printer {
  public:
-  void Raw(std::string_view bytes) override { output.append(bytes); }
-  void EndReport() override { ++reports; }
+  std::optional<std::string> Problem() const override { return problem; }
   std::string output;
   int reports = 0;
+  std::vector<PrintedReport> documents;
+  std::optional<std::string> problem;  // what Problem() says
+
+ protected:
+  void Deliver(const PrintedReport& report) override {
+    output += RenderRaw(report);
+    documents.push_back(report);
+    ++reports;
+  }
 };
 
 // Records the requests.

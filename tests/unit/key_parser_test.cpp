@@ -1,15 +1,27 @@
 // Terminal bytes to the suite's keys.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+#include <vector>
+
 #include "platform/key_parser.h"
+#include "platform/charset.h"
 
 namespace fairlog {
 namespace {
 
-// A key written out for the tables: the character, or 0 and the scan code.
+// A key written out for the tables: the character, or 0 and the scan code;
+// an extended key without a scan code, a refused byte and a paste by name.
 std::string Ext(char scanCode) { return std::string(1, '\0') + scanCode; }
-std::string Text(const Key& key) {
-  return key.IsScan() ? Ext(static_cast<char>(key.Code())) : std::string(1, static_cast<char>(key.Code()));
+const std::string kOther = "<other>", kRefused = "<refused>";
+std::string Pasted(const std::string& text) { return "<paste:" + text + ">"; }
+
+std::string Text(const KeyEvent& e) {
+  if (e.kind == KeyEvent::Kind::Refused) return kRefused;
+  if (e.kind == KeyEvent::Kind::Paste) return Pasted(e.text);
+  if (e.key == Key::Other()) return kOther;
+  return e.key.IsScan() ? Ext(static_cast<char>(e.key.Code())) : std::string(1, static_cast<char>(e.key.Code()));
 }
 
 std::vector<std::string> Parse(const std::string& bytes, bool timeoutAtEnd = true) {
@@ -17,22 +29,58 @@ std::vector<std::string> Parse(const std::string& bytes, bool timeoutAtEnd = tru
   for (unsigned char b : bytes) p.Feed(b);
   if (timeoutAtEnd) p.Timeout();
   std::vector<std::string> keys;
-  while (p.HasEvent()) {
-    KeyEvent e = p.Next();
-    keys.push_back(e.kind == KeyEvent::Kind::Refused ? "<refused>" : Text(e.key));
-  }
+  while (p.HasEvent()) keys.push_back(Text(p.Next()));
   return keys;
 }
 
-TEST(KeyParser, SequencesBecomeScanCodes) {
-  struct Case { const char* bytes; std::string key; };
-  const Case cases[] = {
-      {"\x1b[A", Ext(72)},  {"\x1b[B", Ext(80)},  {"\x1b[C", Ext(77)},  {"\x1b[D", Ext(75)},
-      {"\x1bOA", Ext(72)},  {"\x1b[H", Ext(71)},  {"\x1b[F", Ext(79)},  {"\x1bOH", Ext(71)},
-      {"\x1b[1~", Ext(71)}, {"\x1b[4~", Ext(79)}, {"\x1b[2~", Ext(82)}, {"\x1b[3~", Ext(83)},
-      {"\x1b[5~", Ext(73)}, {"\x1b[6~", Ext(81)}, {"\x1b[1;5A", Ext(72)}, {"\x1b[7~", Ext(71)},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Parse(c.bytes), std::vector<std::string>{c.key}) << c.bytes + 1;
+// The input of these tables is decoded as in a UTF-8 terminal.
+class KeyParserUtf8 : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr); }
+  void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
+};
+
+struct Case {
+  const char* bytes;
+  std::vector<std::string> keys;
+};
+
+void ExpectAll(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    std::string shown;
+    for (unsigned char b : std::string(c.bytes)) shown += b == 27 ? std::string("\\e") : std::string(1, static_cast<char>(b));
+    EXPECT_EQ(Parse(c.bytes), c.keys) << shown;
+  }
+}
+
+TEST_F(KeyParserUtf8, SequencesByTheirGrammar) {
+  ExpectAll({
+      // The keys the suite names.
+      {"\x1b[A", {Ext(72)}},  {"\x1b[B", {Ext(80)}},  {"\x1b[C", {Ext(77)}},  {"\x1b[D", {Ext(75)}},
+      {"\x1bOA", {Ext(72)}},  {"\x1b[H", {Ext(71)}},  {"\x1b[F", {Ext(79)}},  {"\x1bOH", {Ext(71)}},
+      {"\x1b[1~", {Ext(71)}}, {"\x1b[4~", {Ext(79)}}, {"\x1b[2~", {Ext(82)}}, {"\x1b[3~", {Ext(83)}},
+      {"\x1b[5~", {Ext(73)}}, {"\x1b[6~", {Ext(81)}}, {"\x1b[7~", {Ext(71)}}, {"\x1b[8~", {Ext(79)}},
+      {"\x1b[1D", {Ext(75)}},
+      // Function keys in their xterm, rxvt and Linux console forms.
+      {"\x1bOP", {kOther}},      {"\x1bOS", {kOther}},      {"\x1b[11~", {kOther}},    {"\x1b[15~", {kOther}},
+      {"\x1b[24~", {kOther}},    {"\x1b[[A", {kOther}},     {"\x1b[[E", {kOther}},     {"\x1b[1;2P", {kOther}},
+      // Ctrl, Alt and Shift with the arrows and the editing keys: not the keys without them.
+      {"\x1b[1;5D", {kOther}},   {"\x1b[1;5A", {kOther}},   {"\x1b[1;3C", {kOther}},   {"\x1b[1;2B", {kOther}},
+      {"\x1b[3;5~", {kOther}},   {"\x1b[5;2~", {kOther}},   {"\x1bO5D", {kOther}},     {"\x1b[Z", {kOther}},
+      // Private, intermediate and overlong sequences are one key each, whatever their length.
+      {"\x1b[?1;2c", {kOther}},  {"\x1b[2 q", {kOther}},    {"\x1b[99~z", {kOther, "z"}},
+      {"\x1b[1;1;1;1;1;1;1;1;1;1;1~", {kOther}},
+      {"\x1b[;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1~x", {kOther, "x"}},
+      // A byte that has no place in a sequence breaks it off and counts itself.
+      {"\x1b[12\rA", {kOther, "\r", "A"}},  {"\x1b[1\x1b[A", {kOther, Ext(72)}},
+      // Alt with a character, and Esc sequences with intermediates.
+      {"\x1bx", {kOther}},       {"\x1b" "5", {kOther}},    {"\x1b(B", {kOther}},
+      // Strings the terminal sends are no keys: dropped up to BEL or ST.
+      {"\x1b]11;rgb:0000/0000/0000\x07" "a", {"a"}},        {"\x1bP1$r0m\x1b\\b", {"b"}},
+      {"\x1b_anything\x1b\\", {}},
+      // Alt-[ and Alt-O and a sequence cut off by the wait: one key, never text.
+      {"\x1b[", {kOther}},       {"\x1bO", {kOther}},       {"\x1b[12;", {kOther}},    {"\x1b]", {kOther}},
+  });
 }
 
 TEST(KeyParser, PlainBytes) {
@@ -40,6 +88,8 @@ TEST(KeyParser, PlainBytes) {
   EXPECT_EQ(Parse("\x7f"), std::vector<std::string>{"\b"});  // Backspace arrives as 8
   EXPECT_EQ(Parse("\n"), std::vector<std::string>{"\r"});
   EXPECT_EQ(Parse("\x13\x04\x16\x07"), (std::vector<std::string>{"\x13", "\x04", "\x16", "\x07"}));
+  EXPECT_EQ(Parse("\x1a\x03"), (std::vector<std::string>{"\x1a", "\x03"}));  // Ctrl-Z and Ctrl-C are the terminal's
+  EXPECT_EQ(Parse("\x1c"), std::vector<std::string>{kRefused});              // Ctrl-\ quits nothing
 }
 
 TEST(KeyParser, LoneEscIsToldFromASequenceByTheWait) {
@@ -49,21 +99,69 @@ TEST(KeyParser, LoneEscIsToldFromASequenceByTheWait) {
   EXPECT_TRUE(p.Pending());
   p.Timeout();
   ASSERT_TRUE(p.HasEvent());
-  EXPECT_EQ(Text(p.Next().key), "\x1b");
-  EXPECT_EQ(Parse("\x1bx"), (std::vector<std::string>{"\x1b", "x"}));
+  EXPECT_EQ(Text(p.Next()), "\x1b");
   EXPECT_EQ(Parse("\x1b\x1b[A"), (std::vector<std::string>{"\x1b", Ext(72)}));
+  EXPECT_EQ(Parse("\x1b\r"), (std::vector<std::string>{"\x1b", "\r"}));  // Esc, then a control key: both count
 }
 
-TEST(KeyParser, UnknownSequencesAreDroppedWhole) {
-  EXPECT_EQ(Parse("\x1b[99~z"), std::vector<std::string>{"z"});
-  EXPECT_EQ(Parse("\x1b[Z"), std::vector<std::string>{});
+TEST(KeyParser, AnUnfinishedSequenceWaitsForItsFinalByte) {
+  KeyParser p;
+  for (unsigned char b : std::string("\x1b[1;5")) p.Feed(b);
+  EXPECT_FALSE(p.HasEvent());
+  EXPECT_TRUE(p.Pending());
+  p.Feed('D');
+  ASSERT_TRUE(p.HasEvent());
+  EXPECT_EQ(Text(p.Next()), kOther);
+  EXPECT_FALSE(p.Pending());
 }
 
-TEST(KeyParser, Utf8CharactersMapBackToCp437OrAreRefused) {
+TEST_F(KeyParserUtf8, Utf8CharactersMapBackToCp437OrAreRefused) {
   EXPECT_EQ(Parse("\xc3\xa9"), std::vector<std::string>{"\x82"});       // é
   EXPECT_EQ(Parse("\xe2\x95\x94"), std::vector<std::string>{"\xC9"});   // ╔
-  EXPECT_EQ(Parse("\xe2\x82\xac"), std::vector<std::string>{"<refused>"});  // € has no code
-  EXPECT_EQ(Parse("\xc3"), std::vector<std::string>{"<refused>"});      // cut short
+  EXPECT_EQ(Parse("\xe2\x82\xac"), std::vector<std::string>{kRefused});  // € has no code
+  EXPECT_EQ(Parse("\xc3"), std::vector<std::string>{kRefused});      // cut short
+  EXPECT_EQ(Parse("\xc3" "a"), (std::vector<std::string>{kRefused, "a"}));  // broken off, the byte counts
+  EXPECT_EQ(Parse("\xe2\x98\xba"), std::vector<std::string>{kRefused});  // ☺: only a control byte has its code
+}
+
+TEST(KeyParserLocale, Latin1AndAsciiTerminals) {
+  if (std::setlocale(LC_CTYPE, "en_US.ISO-8859-1") == nullptr) GTEST_SKIP() << "no en_US.ISO-8859-1 locale";
+  EXPECT_EQ(Parse("\xe9"), std::vector<std::string>{"\x82"});           // é in Latin-1 is CP437 é
+  EXPECT_EQ(Parse("\xc4\xa9"), (std::vector<std::string>{"\x8e", kRefused}));  // Ä, then © has no code
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  EXPECT_EQ(Parse("\xe9" "a"), (std::vector<std::string>{kRefused, "a"}));  // ASCII has no é
+}
+
+TEST_F(KeyParserUtf8, PastesComeWholeUpToTheirEndMarker) {
+  ExpectAll({
+      {"\x1b[200~3\rSMI\r\x1b[201~", {Pasted("3\rSMI\r")}},
+      {"x\x1b[200~\xc3\xa9\x1b[A\x1b[201~y", {"x", Pasted("\x82\x1b[A"), "y"}},   // its Esc bytes are text
+      {"\x1b[200~\xe2\x82\xac!\x1b[201~", {Pasted(std::string(1, '\0') + "!")}},  // € has no code
+      {"\x1b[200~\x1b[201~", {Pasted("")}},
+      {"\x1b[201~a", {"a"}},  // an end marker with no paste is nothing
+  });
+  // The wait for a lone Esc does not end a paste.
+  EXPECT_EQ(Parse("\x1b[200~abc"), std::vector<std::string>{});
+}
+
+TEST(KeyParser, APasteEndsWhenItRunsTooLongOrTooBig) {
+  KeyParser p;
+  for (unsigned char b : std::string("\x1b[200~abc")) p.Feed(b);
+  EXPECT_TRUE(p.InPaste());
+  p.EndPaste();
+  ASSERT_TRUE(p.HasEvent());
+  EXPECT_EQ(Text(p.Next()), Pasted("abc"));
+  EXPECT_FALSE(p.InPaste());
+  p.Feed('8');  // after it, keys are keys again
+  EXPECT_EQ(Text(p.Next()), "8");
+
+  // 4 KB are kept; the rest up to the end marker goes with the paste.
+  const std::string big(KeyParser::kPasteLimit + 500, 'X');
+  for (unsigned char b : "\x1b[200~" + big + "8\x1b[201~" + "z") p.Feed(b);
+  ASSERT_TRUE(p.HasEvent());
+  EXPECT_EQ(Text(p.Next()), Pasted(std::string(KeyParser::kPasteLimit, 'X')));
+  EXPECT_EQ(Text(p.Next()), "z");
+  EXPECT_FALSE(p.HasEvent());
 }
 
 }  // namespace

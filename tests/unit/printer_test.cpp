@@ -20,16 +20,16 @@ class PrinterTest : public ::testing::Test {
 };
 
 TEST_F(PrinterTest, FileDestinationAppendsLinesEndedByCrLfAndRawBytes) {
-  const std::string path = folder + "/out.txt";
+  const std::string path = folder + "/out.prn";
   test::WriteFile(path, "old\r\n");
   {
     SystemPrinter printer(path);
-    printer.Raw("\x1bN\x06");
+    printer.SkipOverPerforation(6);
     printer.Line("ROSTER");
     printer.EndReport();
-    printer.Line("second");
+    printer.Line("second");  // a report the program never ended is not sent in part
   }
-  EXPECT_EQ(test::ReadFile(path), "old\r\n\x1bN\x06ROSTER\r\nsecond\r\n");
+  EXPECT_EQ(test::ReadFile(path), "old\r\n\x1bN\x06ROSTER\r\n");
 }
 
 TEST_F(PrinterTest, PipeDestinationGetsTheSameBytesWithoutAShell) {
@@ -64,6 +64,7 @@ TEST_F(PrinterTest, FailuresNameTheDestination) {
   SystemPrinter missingFolder(folder + "/no/such/dir/out.txt");
   try {
     missingFolder.Line("x");
+    missingFolder.EndReport();
     FAIL();
   } catch (const PrinterError& e) {
     EXPECT_NE(std::string(e.what()).find(folder + "/no/such/dir/out.txt"), std::string::npos);
@@ -87,6 +88,7 @@ TEST(PrintWriter, TextAtAColumnIsPaddedOrGoesToTheNextLine) {
   PrintWriter w(printer);
   w.Tab(5).Text("AB").Tab(7).Text("C").Tab(3).Text("D").EndLine();
   w.Tab(1).Text("E").EndLine();
+  printer.EndReport();
   EXPECT_EQ(printer.output, "    ABC\r\n  D\r\nE\r\n");  // C lands just after AB, at column 7
 }
 

@@ -108,8 +108,55 @@ TEST_F(ScreenTest, LineInputEchoesEditsAndStopsAtColumnEighty) {
   EXPECT_EQ(Row(con, 5), "  Name? ac");
   term.Type(std::string(10, 'x')).Press(keys::Enter);
   EXPECT_EQ(ReadLine(con, 6, 71, "12345"), "xxxxx");  // columns 76 to 80
-  EXPECT_EQ(term.bells, 5);
+  EXPECT_EQ(term.bells, 6);  // Left, which a line cannot act on, and the five x beyond column 80
   EXPECT_EQ(At(con, 6, 76, 5), "xxxxx");
+}
+
+TEST_F(ScreenTest, InsideTheFrameTypingStopsAtColumn79) {
+  DrawMainFrame(con);
+  term.Type(std::string(10, 'x')).Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 15, 71, "12345"), "xxxx");  // columns 76 to 79
+  EXPECT_EQ(term.bells, 6);
+  EXPECT_EQ(At(con, 15, 76, 5), "xxxx║");
+  // Pasted too.
+  term.Paste(std::string(10, 'y')).Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 16, 71, "12345"), "yyyy");
+  EXPECT_EQ(term.bells, 7);
+  EXPECT_EQ(At(con, 16, 76, 5), "yyyy║");
+  // Below the frame a line still runs to column 80.
+  term.Type(std::string(6, 'z')).Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 22, 71, "12345"), "zzzzz");
+}
+
+TEST_F(ScreenTest, APasteTypesItsFirstLineAndNeverEndsTheEntry) {
+  term.Paste("3\r").Paste("SMI\r\n").Type("TH").Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 5, 1, "? "), "3SMITH");
+  EXPECT_EQ(term.bells, 0);
+  term.Paste("ab\rcd").Paste("e\x1b\tf").Press(keys::Enter);  // the rest after a line end, and controls
+  EXPECT_EQ(ReadLine(con, 6, 1, "? "), "abef");
+  EXPECT_EQ(term.bells, 2);
+  // Numbers take pastes as typed text, "Redo from start" included.
+  term.Paste("12x").Press(keys::Enter).Paste("71.5").Press(keys::Enter);
+  EXPECT_EQ(ReadSingle(con, 7, 1, ":"), 71.5f);
+}
+
+TEST_F(ScreenTest, AYesOrNoQuestionAndEveryWaitAnswerAPasteWithTheBellAlone) {
+  term.Paste("Y\r").Type("n\r");
+  EXPECT_EQ(ReadAnswer(con, 11, 3, " Y or N ? "), "n");
+  EXPECT_EQ(Row(con, 11), "   Y or N ? n");
+  EXPECT_EQ(term.bells, 1);
+  term.Paste("8").Press(Key::Other());
+  EXPECT_EQ(WaitMenuKey(con, clock), Key::Other());  // F1 and the like: any other key
+  EXPECT_EQ(term.bells, 2);
+  term.Paste("x").Snap().Type("q");
+  PressAnyKey(con, "Message");
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(test::Row(term.snaps[0], 22).find("Message") != std::string::npos, true);  // still waiting
+  EXPECT_EQ(term.bells, 3);
+  term.Paste("ab").Type("c");
+  Pause(con, 1);
+  EXPECT_EQ(term.bells, 4);
+  EXPECT_TRUE(term.ScriptDone());
 }
 
 TEST_F(ScreenTest, EscClearsTheLineOrIsTheAnswer) {

@@ -2,7 +2,8 @@
 // ended, since tmux itself does not always learn a pane's exit status.
 // Usage: fairlog_launcher RECORD PROGRAM [ARGUMENTS...]
 // RECORD.pid gets the program's process id once it runs; RECORD gets its
-// status as a shell shows it (the exit code, or 128 + the signal).
+// status as a shell shows it (the exit code, or 128 + the signal), written
+// last; RECORD.signal gets the signal that ended it, when one did.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   const int shown = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (WIFSIGNALED(status)) WriteNumber(record + ".signal", WTERMSIG(status));
   WriteNumber(record, shown);
   return shown;
 }

@@ -1,0 +1,185 @@
+// Scorprn1 in a real terminal printing in each form: the form chosen by the
+// destination, a PDF file, the print queue as a pipe that saves each job,
+// a report backed out before it starts, a renderer that fails, settings
+// refused at start, and a letter outside CP437 typed at a prompt.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "data/course_stats.h"
+#include "support/league_files.h"
+#include "support/pdf_reader.h"
+#include "support/e2e_steps.h"
+#include "support/tmux_harness.h"
+
+namespace fairlog::test {
+namespace {
+
+
+void MakeLeague(const TmuxSession& t) {
+  WriteLeague(t.PathOf("LeagData.Ran"),
+              {MakeGolfer("MULLER", "M\x81ller", "Ren\x82" "e", 'W', 12.4f, {{7043, 80, 70.3f, 125.0f}}),
+               MakeGolfer("ADAMS", "Adams", "Al", 'B', 5.3f, {{7043, 84, 72.1f, 130.0f}})});
+  CourseStats home;
+  home.fields = {"Willow Run", "72.1", "70.3", "68.2", "130", "125", "118", "72", "72", "72"};
+  WriteCourseFile(t.PathOf("HoCseDat.Seq"), home);
+  WriteCourseFile(t.PathOf("AwCseDat.Seq"), home);
+}
+
+// SAVER keeps each job it is sent as job1, job2, ... in the league folder.
+std::string Saver(const TmuxSession& t) {
+  const std::string saver = t.PathOf("SAVER");
+  WriteFile(saver, "#!/bin/sh\nn=1\nwhile [ -e \"" + t.Folder() + "/job$n\" ]; do n=$((n+1)); done\ncat > \"" +
+                       t.Folder() + "/job$n\"\n");
+  ::chmod(saver.c_str(), 0755);
+  return saver;
+}
+
+void End(TmuxSession& t) {
+  t.Keys({"x"});
+  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
+  EXPECT_EQ(t.ExitStatus(), 0);
+}
+
+const std::string kRosterLine = "M\u00FCller           Ren\u00E9e      WHITE              1          14         12.4";
+
+TEST(PrintFormsEndToEnd, TheRosterInTheFormOfEachDestination) {
+  const struct {
+    std::vector<std::string> env;
+    std::string file;
+    std::string line;  // one line of the roster, as that form holds it
+  } cases[] = {
+      {{}, "PRINTER.TXT", kRosterLine + "\n"},
+      {{"FAIRLOG_PRINTER=printer.out"}, "printer.out",
+       "M\x81ller           Ren\x82" "e      WHITE              1          14         12.4\r\n"},
+      {{"FAIRLOG_PRINTER_FORM=raw"}, "PRINTER.TXT",
+       "M\x81ller           Ren\x82" "e      WHITE              1          14         12.4\r\n"},
+      {{"FAIRLOG_PRINTER=Roster.PDF"}, "Roster.PDF", "%PDF-"},
+  };
+  for (const auto& c : cases) {
+    TmuxSession t;
+    MakeLeague(t);
+    t.Start("Scorprn1", c.env);
+    ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+    PrintRoster(t);
+    End(t);
+    const std::string printed = ReadFile(t.PathOf(c.file));
+    EXPECT_NE(printed.find(c.line), std::string::npos) << c.file << "\n" << printed;
+    if (c.line == "%PDF-") {
+      std::string why;
+      if (!HavePoppler(why)) continue;
+      EXPECT_EQ(ReadPdfInfo(t.PathOf(c.file)).pages, 1);
+      const std::string text = PageText(t.PathOf(c.file), 1, 72.0, 0, 0, 612, 792);
+      EXPECT_NE(text.find("* * * MEN'S LEAGUE * * *"), std::string::npos) << text;
+      EXPECT_NE(text.find("M\u00FCller"), std::string::npos) << text;
+    }
+  }
+}
+
+TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBackedOut) {
+  TmuxSession t;
+  MakeLeague(t);
+  t.Start("Scorprn1", {"FAIRLOG_PRINTER=|" + Saver(t) + " -d office", "FAIRLOG_PRINTER_FORM=pdf"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  StartRoster(t);
+  t.Keys({"Escape"});  // at the first go-ahead: the roster never starts
+  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  EXPECT_FALSE(FileExists(t.PathOf("job1")));
+
+  PrintRoster(t);
+  PrintCard(t, "mul", "LAST NAME: M\u00FCLLER");
+  End(t);
+
+  for (const char* job : {"job1", "job2"}) {
+    const std::string pdf = ReadFile(t.PathOf(job));
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << job;
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos) << job;
+  }
+  EXPECT_FALSE(FileExists(t.PathOf("job3")));
+  std::string why;
+  if (!HavePoppler(why)) GTEST_SKIP() << why;
+  // The card on the first label of its sheet.
+  const auto words = ReadWords(t.PathOf("job2"));
+  ASSERT_FALSE(words.empty());
+  EXPECT_EQ(words[0].text, "REN\u00E9E");
+  EXPECT_NEAR(words[0].xMin, 9 + 7.2, 0.2);
+}
+
+TEST(PrintFormsEndToEnd, AFontThatCannotBeLoadedIsNamedOnTheMenuAndFailsTheReportWritingNothing) {
+  TmuxSession t;
+  MakeLeague(t);
+  t.Start("Scorprn1", {"FAIRLOG_PRINTER=roster.pdf", "FAIRLOG_FONT=/no/such/font.ttf"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("Reports cannot be printed now:")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("printer roster.pdf: the font /no/such/font.ttf cannot be loaded: No such")) << t.ScreenText();
+  StartRoster(t);
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
+  EXPECT_EQ(t.ExitStatus(), 1);
+  EXPECT_NE(t.AllText().find("Scorprn1: printer roster.pdf: cannot make the PDF: the font /no/such/font.ttf cannot be "
+                             "loaded: No such file or directory"),
+            std::string::npos)
+      << t.AllText();
+  EXPECT_FALSE(FileExists(t.PathOf("roster.pdf")));
+}
+
+TEST(PrintFormsEndToEnd, TheDefaultPrinterFileLiesInTheLeagueFolderAndOneThatCannotBeOpenedIsNamed) {
+  TmuxSession t;
+  MakeLeague(t);
+  ::mkdir(t.PathOf("PRINTER.TXT").c_str(), 0755);  // a folder where the printer file should be
+  t.Start("Scorprn1");
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("printer PRINTER.TXT: cannot be written: Is a directory")) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor(kPrintMenu)) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("printer PRINTER.TXT: cannot be written: Is a directory")) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  End(t);
+}
+
+TEST(PrintFormsEndToEnd, SettingsThatCannotBeUsedAreRefusedAtStart) {
+  const struct {
+    std::string env;
+    std::string message;
+  } cases[] = {
+      {"FAIRLOG_PRINTER_FORM=postscript", "Scorprn1: FAIRLOG_PRINTER_FORM=postscript: the form is raw, text or pdf"},
+      {"FAIRLOG_PAPER=legal", "Scorprn1: FAIRLOG_PAPER=legal: the paper is letter or a4"},
+      {"FAIRLOG_LABELS=3,6", "Scorprn1: FAIRLOG_LABELS=3,6: give columns,rows,width,height,left,top"},
+  };
+  for (const auto& c : cases) {
+    TmuxSession t;
+    MakeLeague(t);
+    const std::string league = ReadFile(t.PathOf("LeagData.Ran"));
+    t.Start("Scorprn1", {c.env});
+    ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
+    EXPECT_EQ(t.ExitStatus(), 1) << c.env;
+    EXPECT_NE(t.AllText().find(c.message), std::string::npos) << t.AllText();
+    EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), league);
+  }
+}
+
+TEST(PrintFormsEndToEnd, ALetterOutsideCp437AtAPromptRingsTheBellAndIsNeverStoredOrPrinted) {
+  TmuxSession t;
+  MakeLeague(t);
+  t.Start("Scorprn1");
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  EXPECT_FALSE(t.BellRang());
+  // L with stroke and z with acute have no CP437 code; o with acute has.
+  PrintRoster(t, "\u0141\u00F3d\u017A club");
+  EXPECT_TRUE(t.BellRang());
+  End(t);
+  const std::string printed = ReadFile(t.PathOf("PRINTER.TXT"));
+  EXPECT_NE(printed.find("* * * \u00F3D CLUB * * *"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find('?'), std::string::npos) << printed;
+}
+
+}  // namespace
+}  // namespace fairlog::test

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The manual pages render without a warning, name themselves for whatis, and
+# say everything the programs' --help says of the environment and options.
+# Usage: man_pages.sh MAN_DIR BIN_DIR
+set -u
+man=$1
+bin=$2
+status=0
+for page in "$man"/*.1 "$man"/*.5; do
+  warnings=$(LC_ALL=C.UTF-8 groff -man -t -Tutf8 -ww -z "$page" 2>&1)
+  if [ -n "$warnings" ]; then
+    echo "$page: $warnings"
+    status=1
+  fi
+  if ! lexgrog "$page" >/dev/null 2>&1; then
+    echo "$page: no NAME section that whatis can read"
+    status=1
+  fi
+done
+for program in Scorbox1 Scorprn1 Scorsrt1 Scordoc1; do
+  page="$man/$program.1"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null | sed 's/‐//g')
+  for word in $("$bin/$program" --help | grep -oE -- '--[a-z]+|\b[A-Z][A-Z_]{2,}\b' | sort -u); do
+    if ! grep -qF -- "$word" <<<"$text"; then
+      echo "$page does not mention $word, which $program --help does"
+      status=1
+    fi
+  done
+done
+exit $status

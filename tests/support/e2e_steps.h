@@ -1,0 +1,70 @@
+#pragma once
+// Steps that the end-to-end tests of several areas take alike in Scorbox1.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/tmux_harness.h"
+
+namespace fairlog::test {
+
+// Types the answer to the prompt on screen (nothing for an empty one) and Enter.
+inline void Answer(TmuxSession& t, const std::string& text) {
+  if (!text.empty()) t.Type(text);
+  t.Keys({"Enter"});
+}
+
+// At "Do you wish to use an existing handicap?": yes, the tees and the
+// handicap, up to the question whether the golfer goes into the file.
+inline void GiveExistingHandicap(TmuxSession& t, const std::string& tees, const std::string& handicap) {
+  Answer(t, "y");
+  ASSERT_TRUE(t.WaitFor("Tees to be used to establish handicap are: ?")) << t.ScreenText();
+  Answer(t, tees);
+  ASSERT_TRUE(t.WaitFor("Enter the EXISTING HANDICAP:?")) << t.ScreenText();
+  Answer(t, handicap);
+  ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
+}
+
+inline const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";
+inline const char* const kPrintMenu = "G O L F  P R I N T  M E N U";
+
+// From Scorprn1's program menu to the roster's first go-ahead, with the group
+// name and the list date typed as given.
+inline void StartRoster(TmuxSession& t, const std::string& group = "men's league",
+                        const std::string& date = "10/21/91") {
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor(kPrintMenu)) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("Input Name of your golf group:?")) << t.ScreenText();
+  Answer(t, group);
+  ASSERT_TRUE(t.WaitFor("Enter Date to be put on list.?")) << t.ScreenText();
+  Answer(t, date);
+}
+
+// The roster printed, and back on the program menu.
+inline void PrintRoster(TmuxSession& t, const std::string& group = "men's league") {
+  StartRoster(t, group);
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+}
+
+// From Scorprn1's program menu: the browse to the golfer whose key starts
+// with prefix (shown shows he is on screen) and his card printed.
+inline void PrintCard(TmuxSession& t, const std::string& prefix, const std::string& shown) {
+  t.Keys({"2"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, prefix);
+  ASSERT_TRUE(t.WaitFor(shown)) << t.ScreenText();
+  t.Keys({"h"});
+  ASSERT_TRUE(t.WaitFor("Press <Enter> to print a handicap card.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Press Enter or CR to begin printing.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("2 - (B>rowse score records")) << t.ScreenText();
+}
+
+}  // namespace fairlog::test
