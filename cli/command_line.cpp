@@ -14,6 +14,7 @@
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
 #include "platform/files.h"
+#include "platform/version.h"
 
 namespace fairlog::cli {
 namespace {
@@ -107,7 +108,9 @@ int Check(const Options& o, std::ostream& out) {
 int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& out, std::ostream& err) {
   Options o;
   CLI::App app{"Export, import, check, back up and restore the league of the Fairlog programs.", "fairlog"};
-  app.set_version_flag("--version", std::string("fairlog ") + kVersion);
+  std::string version = std::string(kToolName) + " (Fairlog) " + FAIRLOG_VERSION;
+  if (*FAIRLOG_COMMIT != '\0') version += ", commit " + std::string(FAIRLOG_COMMIT);
+  app.set_version_flag("--version", version);
   app.add_option("--league", o.league, "the league folder (default: $FAIRLOG_LEAGUE, else the current folder)")
       ->envname("FAIRLOG_LEAGUE");
   app.require_subcommand(1);

@@ -7,8 +7,6 @@
 
 namespace fairlog::cli {
 
-inline constexpr const char* kVersion = "1.0";
-
 int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& out, std::ostream& err);
 
 }  // namespace fairlog::cli

@@ -20,7 +20,7 @@ TEST(CommandLine, ExitStatusOfEachForm) {
   league.Golfers({MakeGolfer("ABLE", "Able", "Al", 'W', 5.0f)});
   const std::vector<StatusCase> cases = {
       {{"--help"}, 0, "Subcommands:"},
-      {{"--version"}, 0, "fairlog 1.0"},
+      {{"--version"}, 0, "fairlog (Fairlog) 1.0.0"},
       {{"export", "--help"}, 0, "golfers, scores or handicaps"},
       {{"import", "--help"}, 0, "--dry-run"},
       {{"restore", "--help"}, 0, "a backup's name"},

@@ -32,7 +32,7 @@ done
 
 # The command-line tool: the data layer and the system services, never a
 # terminal or a screen.
-check cli '(cli|data|text)/[a-z_0-9]+\.h|platform/(clock|files|signals|unique_fd)\.h'
+check cli '(cli|data|text)/[a-z_0-9]+\.h|platform/(clock|files|signals|unique_fd|version)\.h'
 if [ -x "$bin/fairlog" ] && nm -C "$bin/fairlog" | grep -qiE ' [TU] .*(ncurses|initscr|fairlog::Console)'; then
   echo "fairlog links a terminal or the console"
   status=1

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# make install puts the four programs and the manual pages below its prefix,
+# make install puts the four programs, fairlog and the manual pages below its prefix,
 # and make uninstall takes away exactly those and nothing else.
 # Usage: install_uninstall.sh BUILD_DIR
 set -u
@@ -20,7 +20,8 @@ mkdir -p "$prefix/bin" && echo keep >"$prefix/bin/other-program"
 DESTDIR=$root/stage cmake --install "$build" --prefix /usr/local >/dev/null || exit 1
 cp -a "$root/stage/usr/local/." "$prefix/"
 for f in bin/Scorbox1 bin/Scorprn1 bin/Scorsrt1 bin/Scordoc1 share/man/man1/Scorbox1.1 share/man/man1/Scorprn1.1 \
-         share/man/man1/Scorsrt1.1 share/man/man1/Scordoc1.1 share/man/man5/fairlog-league.5; do
+         share/man/man1/Scorsrt1.1 share/man/man1/Scordoc1.1 share/man/man5/fairlog-league.5 \
+         bin/fairlog share/man/man1/fairlog.1; do
   [ -f "$prefix/$f" ] || { echo "make install did not put $f in place"; status=1; }
 done
 MANPATH=$prefix/share/man man -w fairlog-league >/dev/null 2>&1 || { echo "man does not find fairlog-league(5)"; status=1; }
