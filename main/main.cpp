@@ -12,6 +12,8 @@ constexpr fairlog::ProgramInfo kInfo{
     "  HoCseDat.Seq   the home course; read, and written by its course menu\n"
     "  AwCseDat.Seq   the away course; read, and written by its course menu\n"
     "  DELETED.seq    a line added for every golfer deleted\n"
+    "  LeagData.Lck   the writer's lock, held while it runs\n"
+    "  Backups/       a backup before the first change of a day and every deletion\n"
     "  GolfDele.DAT, LeagData.Bak\n"
     "                 work files of a deletion, there only while one runs\n",
     false,

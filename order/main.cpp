@@ -7,11 +7,11 @@ constexpr fairlog::ProgramInfo kInfo{
     "Scorsrt1",
     "shows and prints the golfers of a Fairlog league in handicap order: the ascending list, the four "
     "groups A to D, and a browse. It never writes the golfers' data file.",
-    "  LeagData.Ran   the golfers; read (created empty when missing)\n"
+    "  LeagData.Ran   the golfers; only read (none when missing; never made)\n"
     "  PRINTER.TXT    the printouts, appended, unless FAIRLOG_PRINTER says otherwise\n"
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
     "                 a deletion that was stopped part way is finished or undone\n"
-    "                 at start-up\n",
+    "                 at start-up when no writer has the league open\n",
     true,
     true,
 };

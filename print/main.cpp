@@ -7,14 +7,14 @@ constexpr fairlog::ProgramInfo kInfo{
     "Scorprn1",
     "is the print program of Fairlog: golfers' records, the roster, handicap cards and tee-off schedules."
     " It never writes the golfers' data file.",
-    "  LeagData.Ran   the golfers; read (created empty when missing)\n"
+    "  LeagData.Ran   the golfers; only read (none when missing; never made)\n"
     "  HoCseDat.Seq, AwCseDat.Seq\n"
     "                 the home and away course; read\n"
     "  Configur.Dat   the tee-off schedules' settings; read\n"
     "  PRINTER.TXT    the printouts, appended, unless FAIRLOG_PRINTER says otherwise\n"
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
     "                 a deletion that was stopped part way is finished or undone\n"
-    "                 at start-up\n",
+    "                 at start-up when no writer has the league open\n",
     true,
     true,
 };
