@@ -83,6 +83,11 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string temp = path + ".new";
   try {
     WriteFileSynced(temp, bytes);
+    // The new file keeps the old one's permissions (a league kept private
+    // stays private).
+    struct stat old{};
+    if (::stat(path.c_str(), &old) == 0 && ::chmod(temp.c_str(), old.st_mode & 07777) != 0)
+      ThrowFileError(temp, errno);
   } catch (const FileError&) {
     ::unlink(temp.c_str());
     throw;

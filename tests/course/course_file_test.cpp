@@ -94,6 +94,16 @@ TEST(CourseWriter, WhatIsWrittenReadsBack) {
   EXPECT_EQ(ReadFile(path), kQuarryOakLine);
 }
 
+TEST(CourseWriter, TheNewFileKeepsTheOldOnesPermissions) {
+  TempFolder dir;
+  const std::string path = dir.PathOf(kHomeCourseFile);
+  WriteFile(path, "old");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  WriteCourseFile(path, kQuarryOak);
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(CourseWriter, ReplacesTheFileWholeAndLeavesNothingAside) {
   TempFolder dir;
   const std::string path = dir.PathOf(kAwayCourseFile);
