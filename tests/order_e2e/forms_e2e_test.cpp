@@ -6,6 +6,7 @@
 
 #include "support/league_files.h"
 #include "support/pdf_reader.h"
+#include "support/e2e_steps.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {
@@ -17,14 +18,6 @@ void WriteGolfers(const TmuxSession& t) {
   WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("WHITE", "WHITE", "ANN", 'W', 12.3f),
                                          MakeGolfer("MULLER", "M\x81LLER", "REN\x82", 'B', -3.4f),
                                          MakeGolfer("GREEN", "GREEN", "BO", 'R', 9.5f)});
-}
-
-std::string Saver(const TmuxSession& t) {
-  const std::string saver = t.PathOf("SAVER");
-  WriteFile(saver, "#!/bin/sh\nn=1\nwhile [ -e \"" + t.Folder() + "/job$n\" ]; do n=$((n+1)); done\ncat > \"" +
-                       t.Folder() + "/job$n\"\n");
-  ::chmod(saver.c_str(), 0755);
-  return saver;
 }
 
 // Answers the list dialogue; goAhead false backs out with Esc after the

@@ -29,15 +29,6 @@ void MakeLeague(const TmuxSession& t) {
   WriteCourseFile(t.PathOf("AwCseDat.Seq"), home);
 }
 
-// SAVER keeps each job it is sent as job1, job2, ... in the league folder.
-std::string Saver(const TmuxSession& t) {
-  const std::string saver = t.PathOf("SAVER");
-  WriteFile(saver, "#!/bin/sh\nn=1\nwhile [ -e \"" + t.Folder() + "/job$n\" ]; do n=$((n+1)); done\ncat > \"" +
-                       t.Folder() + "/job$n\"\n");
-  ::chmod(saver.c_str(), 0755);
-  return saver;
-}
-
 void End(TmuxSession& t) {
   t.Keys({"x"});
   ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();

@@ -138,18 +138,23 @@ TEST_F(PurgeTest, AStaleCopyThatIsASecondNameOfTheDataFileIsNotWrittenThrough) {
   EXPECT_EQ(ReadFile(Path(kDataFileName)), before);  // the old file is in force, the leaver still in it
 }
 
-TEST_F(PurgeTest, SomebodysOwnBackupFileStopsThePurgeBeforeItStarts) {
-  Load({MakeGolfer("ABE"), Leaver("FOX")});
-  const std::string before = ReadFile(Path(kDataFileName));
-  test::WriteFile(Path(kPurgeBackupFile), "mine");
+// The purge fails, naming what stood in its way, with the old file in force.
+void ExpectNotMadeIn(const std::string& folder, GolferFile& file, const KeyIndex& index, const std::string& named) {
   Quiet q;
   try {
     PurgeMarked(folder, file, index, q);
     FAIL() << "the purge went ahead";
   } catch (const PurgeFailed& e) {
     EXPECT_FALSE(e.newFileInForce);
-    EXPECT_NE(std::string(e.what()).find("LeagData.Bak"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
   }
+}
+
+TEST_F(PurgeTest, SomebodysOwnBackupFileStopsThePurgeBeforeItStarts) {
+  Load({MakeGolfer("ABE"), Leaver("FOX")});
+  const std::string before = ReadFile(Path(kDataFileName));
+  test::WriteFile(Path(kPurgeBackupFile), "mine");
+  ExpectNotMadeIn(folder, file, index, "LeagData.Bak");
   EXPECT_EQ(ReadFile(Path(kDataFileName)), before);
   EXPECT_EQ(ReadFile(Path(kPurgeBackupFile)), "mine");
   EXPECT_FALSE(FileExists(Path(kPurgeCopyFile)));
@@ -159,14 +164,7 @@ TEST_F(PurgeTest, APurgeThatFailsBeforeTheLinkTakesItsCopyAway) {
   Load({MakeGolfer("ABE"), Leaver("FOX")});
   const std::string before = ReadFile(Path(kDataFileName));
   std::filesystem::create_directory(Path(kArchiveFile));  // the archive line cannot be added
-  Quiet q;
-  try {
-    PurgeMarked(folder, file, index, q);
-    FAIL() << "the purge went ahead";
-  } catch (const PurgeFailed& e) {
-    EXPECT_FALSE(e.newFileInForce);
-    EXPECT_NE(std::string(e.what()).find(kArchiveFile), std::string::npos) << e.what();
-  }
+  ExpectNotMadeIn(folder, file, index, kArchiveFile);
   EXPECT_EQ(ReadFile(Path(kDataFileName)), before);
   EXPECT_FALSE(HasPurgeLeftovers(folder));
 }

@@ -2,6 +2,8 @@
 // Steps that the end-to-end tests of several areas take alike in Scorbox1.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "support/tmux_harness.h"
@@ -23,6 +25,16 @@ inline void GiveExistingHandicap(TmuxSession& t, const std::string& tees, const 
   ASSERT_TRUE(t.WaitFor("Enter the EXISTING HANDICAP:?")) << t.ScreenText();
   Answer(t, handicap);
   ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
+}
+
+// A print command, SAVER, that keeps each job it is sent as job1, job2, ...
+// in the league folder; returns its path.
+inline std::string Saver(const TmuxSession& t) {
+  const std::string saver = t.PathOf("SAVER");
+  WriteFile(saver, "#!/bin/sh\nn=1\nwhile [ -e \"" + t.Folder() + "/job$n\" ]; do n=$((n+1)); done\ncat > \"" +
+                       t.Folder() + "/job$n\"\n");
+  ::chmod(saver.c_str(), 0755);
+  return saver;
 }
 
 inline const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";
