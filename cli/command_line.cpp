@@ -66,9 +66,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   std::optional<WriterHold> hold;
   if (!o.dryRun) {
     hold.emplace(o.league, clock);
-    const RecoveryResult recovery = RecoverPurge(o.league);
-    if (!recovery.message.empty()) err << kToolName << ": " << recovery.message << "\n";
-    if (recovery.mustEnd) throw Failure(AbsolutePath(o.league) + ": " + recovery.advice);
+    RecoverAsWriter(o.league, err);
   }
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
   ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,

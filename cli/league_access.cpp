@@ -15,22 +15,20 @@ void RequireFolder(const std::string& folder) {
   if (!S_ISDIR(st.st_mode)) throw Failure(AbsolutePath(folder) + " is not a folder");
 }
 
-void RecoverAsReader(const std::string& folder, Clock& clock, std::ostream& err) {
-  if (!HasPurgeLeftovers(folder)) return;
-  LeagueLock lock;
-  const LeagueLock::Attempt attempt = lock.Take(folder, kToolName, clock.Now());
-  switch (attempt.outcome) {
-    case LeagueLock::Outcome::Taken: break;
-    case LeagueLock::Outcome::NotWritable:
-      throw Failure("The league in " + AbsolutePath(folder) +
-                    " needs the recovery of a stopped deletion by Scorbox1 on a folder it can write");
-    case LeagueLock::Outcome::HeldByOther:
-    case LeagueLock::Outcome::NoLocks: return;
-  }
-  const RecoveryResult recovery = RecoverPurge(folder);
+namespace {
+
+void Report(const RecoveryResult& recovery, const std::string& folder, std::ostream& err) {
   if (!recovery.message.empty()) err << kToolName << ": " << recovery.message << "\n";
   if (recovery.mustEnd) throw Failure(AbsolutePath(folder) + ": " + recovery.advice);
 }
+
+}  // namespace
+
+void RecoverAsReader(const std::string& folder, Clock& clock, std::ostream& err) {
+  if (const auto recovery = RecoverWhenFree(folder, kToolName, clock.Now())) Report(*recovery, folder, err);
+}
+
+void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(RecoverPurge(folder), folder, err); }
 
 WriterHold::WriterHold(const std::string& folder, Clock& clock) {
   const LeagueLock::Attempt attempt = lock_.Take(folder, kToolName, clock.Now());

@@ -32,6 +32,8 @@ void RequireFolder(const std::string& folder);
 // work files are that writer's deletion at work and are left alone. What
 // was done is said on err.
 void RecoverAsReader(const std::string& folder, Clock& clock, std::ostream& err);
+// A writer, holding the lock, finishes or undoes one at once.
+void RecoverAsWriter(const std::string& folder, std::ostream& err);
 
 // The writer's lock for the rest of a writer's run, taken before anything is
 // read; refused with the holder named.

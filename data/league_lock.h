@@ -14,6 +14,8 @@
 namespace fairlog {
 
 inline constexpr const char* kLockFileName = "LeagData.Lck";
+// The one program of the suite that writes the league.
+inline constexpr const char* kWriterProgram = "Scorbox1";
 // The environment variable that carries the lock across a hand-over.
 inline constexpr const char* kLockFdVariable = "FAIRLOG_LOCK_FD";
 

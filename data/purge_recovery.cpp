@@ -8,6 +8,7 @@
 
 #include "data/golfer_file.h"
 #include "data/league_files.h"
+#include "data/league_lock.h"
 #include "platform/files.h"
 #include "text/text.h"
 
@@ -162,6 +163,21 @@ bool HasPurgeLeftovers(const std::string& folder) {
 RecoveryResult RecoverPurge(const std::string& folder) { return Recovery(folder, true).Run(); }
 
 RecoveryResult ForeseeRecovery(const std::string& folder) { return Recovery(folder, false).Run(); }
+
+std::optional<RecoveryResult> RecoverWhenFree(const std::string& folder, const std::string& program,
+                                              const DateTime& now) {
+  if (!HasPurgeLeftovers(folder)) return std::nullopt;
+  LeagueLock lock;
+  switch (lock.Take(folder, program, now).outcome) {
+    case LeagueLock::Outcome::Taken: return RecoverPurge(folder);
+    case LeagueLock::Outcome::NotWritable:
+      throw FileError("The league in " + AbsolutePath(folder) + " needs the recovery of a stopped deletion by " +
+                      kWriterProgram + " on a folder it can write");
+    case LeagueLock::Outcome::HeldByOther:
+    case LeagueLock::Outcome::NoLocks: break;
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> MarkedForDeletion(const std::string& dataPath) {
   GolferFile file;

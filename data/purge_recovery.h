@@ -2,8 +2,11 @@
 // Finishes or undoes a deletion purge that was stopped part way (power cut,
 // kill), before any program opens LeagData.Ran. It acts only on what it can
 // prove to be a purge's leftovers; anything else it leaves as it is.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/clock.h"
 
 namespace fairlog {
 
@@ -23,6 +26,14 @@ struct RecoveryResult {
 bool HasPurgeLeftovers(const std::string& folder);
 
 RecoveryResult RecoverPurge(const std::string& folder);
+
+// Recovery by a program that does not hold the writer's lock: only when it
+// can take the lock at once (and lets it go again). While a writer holds it
+// the work files are that writer's deletion at work and are left alone
+// (nullopt, as when there are none). Throws FileError when a stopped
+// deletion waits on a folder that cannot be written.
+std::optional<RecoveryResult> RecoverWhenFree(const std::string& folder, const std::string& program,
+                                              const DateTime& now);
 // What RecoverPurge would do in the folder as it is now, touching nothing:
 // the message says it in the future ("recovery would complete ...").
 RecoveryResult ForeseeRecovery(const std::string& folder);

@@ -36,8 +36,7 @@ void LeagueProgram::ClaimLeague() {
   if (attempt.outcome != LeagueLock::Outcome::Taken) throw LeagueRefused(Refusal(attempt));
 }
 
-void LeagueProgram::RecoverNow() {
-  const RecoveryResult recovery = RecoverPurge(folder);
+void LeagueProgram::Report(const RecoveryResult& recovery) {
   if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
   if (recovery.mustEnd) throw FileError(AbsolutePath(folder) + ": " + recovery.advice);
   if (!recovery.undone) return;
@@ -50,21 +49,10 @@ void LeagueProgram::RecoverNow() {
 // Leftovers are acted on only by the program that holds the writer's lock:
 // while another one holds it they are its deletion at work.
 void LeagueProgram::Recover() {
-  if (!HasPurgeLeftovers(folder)) return;
-  LeagueLock& lock = league_.lock;
-  if (lock.Held()) return RecoverNow();
-  const LeagueLock::Attempt attempt = lock.Take(folder, name, clock.Now());
-  switch (attempt.outcome) {
-    case LeagueLock::Outcome::Taken:
-      RecoverNow();
-      lock.Release();
-      return;
-    case LeagueLock::Outcome::NotWritable:
-      throw FileError("The league in " + AbsolutePath(folder) + " needs the recovery of a stopped deletion by " + kWriterProgram +
-                      " on a folder it can write");
-    case LeagueLock::Outcome::HeldByOther:
-    case LeagueLock::Outcome::NoLocks:
-      return;
+  if (league_.lock.Held()) {
+    if (HasPurgeLeftovers(folder)) Report(RecoverPurge(folder));
+  } else if (const auto recovery = RecoverWhenFree(folder, name, clock.Now())) {
+    Report(*recovery);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/golfer_file.h"
 #include "data/league_lock.h"
+#include "data/purge_recovery.h"
 #include "platform/key.h"
 
 namespace fairlog {
@@ -15,9 +16,6 @@ namespace fairlog {
 class Console;
 class Clock;
 class ProgramStarter;
-
-// The one program of the suite that writes the league.
-inline constexpr const char* kWriterProgram = "Scorbox1";
 
 // The program cannot have the league (another writer holds it, the folder
 // cannot be written); it ends before it touches any file.
@@ -82,7 +80,7 @@ class LeagueProgram {
 
  private:
   void Recover();
-  void RecoverNow();
+  void Report(const RecoveryResult& recovery);
   std::string Refusal(const LeagueLock::Attempt& attempt) const;
   LeagueState& league_;
 };
