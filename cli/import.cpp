@@ -84,25 +84,15 @@ class Row {
 std::optional<std::string> ToCp437(const std::string& utf8, std::string& reason) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t size = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                             : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (size == 0 || i + size > utf8.size()) {
+    const std::size_t start = i;
+    const auto cp = NextUtf8(utf8, i);
+    if (!cp) {
       reason = "is not UTF-8 text";
       return std::nullopt;
     }
-    char32_t cp = size == 1 ? lead : lead & (0x7F >> size);
-    for (std::size_t k = 1; k < size; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) {
-        reason = "is not UTF-8 text";
-        return std::nullopt;
-      }
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    const std::string character = utf8.substr(i, size);
-    i += size;
-    const auto code = UnicodeToCp437(cp);
+    const std::string character = utf8.substr(start, i - start);
+    const std::size_t size = character.size();
+    const auto code = UnicodeToCp437(*cp);
     if (!code) {
       reason = "holds " + Quoted(character) + ", which code page 437 cannot hold";
       return std::nullopt;

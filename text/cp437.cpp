@@ -88,19 +88,32 @@ std::string Cp437ToUtf8(const std::string& bytes) {
   return out;
 }
 
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const std::size_t size = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                           : (lead & 0xF8) == 0xF0 ? 4 : 0;
+  if (size == 0 || i + size > text.size()) {
+    ++i;
+    return std::nullopt;
+  }
+  char32_t cp = size == 1 ? lead : lead & (0x7F >> size);
+  for (std::size_t k = 1; k < size; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) {
+      ++i;
+      return std::nullopt;
+    }
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  i += size;
+  return cp;
+}
+
 std::string Utf8ToCp437(const std::string& utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = c;
-    int extra = 0;
-    if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
-    else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
-    ++i;
-    for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    auto code = UnicodeToCp437(cp);
+    const auto cp = NextUtf8(utf8, i);
+    const auto code = cp ? UnicodeToCp437(*cp) : std::nullopt;
     out += static_cast<char>(code ? *code : '?');
   }
   return out;
