@@ -1,6 +1,5 @@
 #include "cli/check.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -15,6 +14,7 @@
 #include "data/score_slots.h"
 #include "platform/files.h"
 #include "text/cp437.h"
+#include "text/numform.h"
 #include "text/numtext.h"
 #include "text/text.h"
 
@@ -22,12 +22,6 @@ namespace fairlog::cli {
 namespace {
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-std::string Shortest(float v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
 
 std::string Shown(float v) {
   if (std::isnan(v)) return "NaN";
@@ -60,8 +54,8 @@ void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
   slots.LoadFrom(g);
   ComputeHandicap(computed, slots);
   if (!SameBits(computed.handicapIndex, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
-    out.push_back(who + ": the stored index " + Shortest(g.handicapIndex) +
-                  " is not the one its scores give (" + Shortest(computed.handicapIndex) + ")");
+    out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) +
+                  " is not the one its scores give (" + ShortestSingle(computed.handicapIndex) + ")");
   }
   if (g.teeType == '*') out.push_back(who + " is marked for deletion; a deletion in Scorbox1 takes him out");
 }

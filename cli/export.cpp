@@ -32,21 +32,16 @@ Cell Index(float value, const char* pattern) {
   return {Cell::Kind::Number, shown};
 }
 
-// A course handicap at its full value, as a whole number.
+// A course handicap at its full value, as a whole number: the free form of
+// the roster and the cards without its blanks and the "%" of a value too wide.
 Cell CourseHandicapCell(double value) {
   if (std::isnan(value)) return {};
-  if (std::isinf(value)) return {Cell::Kind::Number, value < 0 ? "-inf" : "inf"};
-  char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value + 0.0, std::chars_format::fixed, 0);
-  return {Cell::Kind::Number, std::string(buf, r.ptr)};
+  std::string shown = Trim(FreeWhole(value));
+  if (shown.starts_with("%")) shown.erase(0, 1);
+  return {Cell::Kind::Number, shown};
 }
 
-// The shortest text that reads back as the same single-precision value.
-Cell Single(float value) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  return {Cell::Kind::Number, std::string(buf, r.ptr)};
-}
+Cell Single(float value) { return {Cell::Kind::Number, ShortestSingle(value)}; }
 
 Cell Tee(char tee) { return Text(std::string(1, tee)); }
 
@@ -225,7 +220,7 @@ std::string HandicapPage(const Table& t, const std::string& folder, const DateTi
   const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);
   const std::string title = config.usable && !Trim(config.title).empty() ? Cp437ToUtf8(Trim(config.title))
                                                                           : "Handicap list";
-  const std::string date = TwoDigits(today.month) + "-" + TwoDigits(today.day) + "-" + std::to_string(today.year);
+  const std::string date = CardDate(today);
   const int n = static_cast<int>(t.rows.size());
   std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +

@@ -182,11 +182,9 @@ std::optional<std::int16_t> WholeField(const Row& row, const std::string& column
 std::optional<float> SingleField(const Row& row, const std::string& column, Problems& problems) {
   const std::string& text = row[column];
   const auto v = ParseNumberEntry(text);
-  if (!v || !std::isfinite(*v) || std::fabs(*v) > 3.4e38) {
-    problems.Add(row.Line(), column, Quoted(text) + " is not a number");
-    return std::nullopt;
-  }
-  return ToSingle(*v);
+  const auto single = v ? ToStoredSingle(*v) : std::nullopt;
+  if (!single) problems.Add(row.Line(), column, Quoted(text) + " is not a number");
+  return single;
 }
 
 std::string KeyOf(const GolferRecord& g) { return TrimRight(g.keyName); }

@@ -2,7 +2,13 @@
 
 #include <ctime>
 
+#include "text/text.h"
+
 namespace fairlog {
+
+std::string CardDate(const DateTime& d) {
+  return TwoDigits(d.month) + "-" + TwoDigits(d.day) + "-" + std::to_string(d.year);
+}
 
 DateTime SystemClock::Now() {
   auto now = std::chrono::system_clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 // System date and time of day.
 #include <chrono>
+#include <string>
 
 namespace fairlog {
 
@@ -9,6 +10,9 @@ struct DateTime {
   int hour = 0, minute = 0, second = 0;
   int millisecond = 0;
 };
+
+// The date as the handicap cards print it: 07-04-1993.
+std::string CardDate(const DateTime& d);
 
 class Clock {
  public:

@@ -15,10 +15,6 @@
 namespace fairlog {
 namespace {
 
-std::string CardDate(const DateTime& d) {
-  return TwoDigits(d.month) + "-" + TwoDigits(d.day) + "-" + std::to_string(d.year);
-}
-
 // Nine lines for a 2 3/4 by 1 3/4 inch label.
 void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home, const DateTime& today) {
   printer.StartLabel();

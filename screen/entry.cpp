@@ -134,9 +134,8 @@ std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt) 
 
 float ReadSingle(Console& con, int row, int col, std::string_view prompt) {
   return AskUntil<float>(con, row, col, prompt, [](const std::string& line) -> std::optional<float> {
-    auto v = ParseNumberEntry(line);
-    if (!v || !std::isfinite(*v) || std::fabs(*v) > 3.4e38) return std::nullopt;
-    return ToSingle(*v);
+    const auto v = ParseNumberEntry(line);
+    return v ? ToStoredSingle(*v) : std::nullopt;
   });
 }
 

@@ -123,6 +123,17 @@ long RoundHalfEven(double value) {
   return static_cast<long>(r);
 }
 
+std::optional<float> ToStoredSingle(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > 3.4e38) return std::nullopt;
+  return ToSingle(value);
+}
+
+std::string ShortestSingle(float value) {
+  char buf[64];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, result.ptr);
+}
+
 std::optional<std::int16_t> ToInt16(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   const double r = std::nearbyint(value);

@@ -34,5 +34,11 @@ long RoundHalfEven(double value);
 std::optional<std::int16_t> ToInt16(double value);
 // Rounds to IEEE single precision, as where a single is stored.
 inline float ToSingle(double value) { return static_cast<float>(value); }
+// The value as a single when one can hold it; nullopt for infinities, NaN
+// and values beyond single precision's range.
+std::optional<float> ToStoredSingle(double value);
+// The shortest text that reads back as the same single ("5.3", not
+// "5.300000190734863").
+std::string ShortestSingle(float value);
 
 }  // namespace fairlog
