@@ -65,27 +65,6 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return line;
 }
 
-// The folder made absolute against the current one, without "." steps or a
-// trailing slash; it is not resolved further, so the name stays as given.
-std::string Absolute(const std::string& folder) {
-  std::string path = folder;
-  if (path[0] != '/') {
-    char cwd[PATH_MAX];
-    if (::getcwd(cwd, sizeof cwd) == nullptr) return path;
-    path = std::string(cwd) + "/" + path;
-  }
-  std::string out;
-  std::size_t from = 0;
-  while (from <= path.size()) {
-    std::size_t to = path.find('/', from);
-    if (to == std::string::npos) to = path.size();
-    const std::string part = path.substr(from, to - from);
-    if (!part.empty() && part != ".") out += "/" + part;
-    from = to + 1;
-  }
-  return out.empty() ? "/" : out;
-}
-
 // Moves into the league folder named by --league or FAIRLOG_LEAGUE and hands
 // it on, through the environment, to every program started from here. An
 // empty result is fine; otherwise it says why the folder cannot be used.
@@ -97,7 +76,7 @@ std::string EnterLeagueFolder(const std::optional<std::string>& option) {
     folder = v;
   }
   if (folder.empty()) return "";
-  const std::string path = Absolute(folder);
+  const std::string path = AbsolutePath(folder);
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0) return "league folder " + path + ": " + std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return "league folder " + path + ": " + std::strerror(ENOTDIR);
@@ -105,7 +84,7 @@ std::string EnterLeagueFolder(const std::optional<std::string>& option) {
   // there, for this program and every one it hands over to.
   if (const char* printer = std::getenv("FAIRLOG_PRINTER");
       printer != nullptr && *printer != '\0' && *printer != '|' && *printer != '/')
-    ::setenv("FAIRLOG_PRINTER", Absolute(printer).c_str(), 1);
+    ::setenv("FAIRLOG_PRINTER", AbsolutePath(printer).c_str(), 1);
   if (::chdir(path.c_str()) != 0) return "league folder " + path + ": " + std::strerror(errno);
   ::setenv(kLeagueVariable, path.c_str(), 1);
   return "";

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,12 +144,23 @@ void RemoveFile(const std::string& path) {
 }
 
 std::string AbsolutePath(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  if (ec) return path;
-  std::string text = absolute.lexically_normal().string();
-  if (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
+  std::string whole = path;
+  if (whole.empty() || whole[0] != '/') {
+    char cwd[PATH_MAX];
+    if (::getcwd(cwd, sizeof cwd) == nullptr) return path;
+    whole = std::string(cwd) + "/" + whole;
+  }
+  // ".." is kept: past a symbolic link it is not the folder the name spells.
+  std::string out;
+  std::size_t from = 0;
+  while (from <= whole.size()) {
+    std::size_t to = whole.find('/', from);
+    if (to == std::string::npos) to = whole.size();
+    const std::string part = whole.substr(from, to - from);
+    if (!part.empty() && part != ".") out += "/" + part;
+    from = to + 1;
+  }
+  return out.empty() ? "/" : out;
 }
 
 bool FileExists(const std::string& path) {

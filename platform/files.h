@@ -58,8 +58,9 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name);
 
 bool FileExists(const std::string& path);
 
-// The path made absolute, as messages name a folder ("." is no help on a
-// screen); the path as given when the current folder is unknown.
+// The path made absolute against the current folder, without "." steps or a
+// trailing slash, ".." kept as it is; the path as given when the current
+// folder is unknown. Messages name folders so ("." is no help on a screen).
 std::string AbsolutePath(const std::string& path);
 
 }  // namespace fairlog
