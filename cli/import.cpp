@@ -189,6 +189,17 @@ std::optional<float> SingleField(const Row& row, const std::string& column, Prob
 
 std::string KeyOf(const GolferRecord& g) { return TrimRight(g.keyName); }
 
+// The date, score, course rating and slope of a scores row, each problem
+// said; the entry when all four can be stored.
+std::optional<ScoreEntry> EntryFields(const Row& row, Problems& problems) {
+  const auto date = WholeField(row, "date", problems, true);
+  const auto score = WholeField(row, "score", problems, false);
+  const auto rating = SingleField(row, "course_rating", problems);
+  const auto slope = SingleField(row, "slope_rating", problems);
+  if (!date || !score || !rating || !slope) return std::nullopt;
+  return ScoreEntry{*date, *score, *rating, *slope};
+}
+
 struct Header {
   std::map<std::string, std::size_t> columns;
   bool usable = true;
@@ -395,18 +406,15 @@ class Importer {
       if (!RowFits(rows[i], rows[0], problems_)) continue;
       const Row row(rows[i], header.columns);
       GolferRecord* g = Golfer(row);
-      const auto date = WholeField(row, "date", problems_, true);
-      const auto score = WholeField(row, "score", problems_, false);
-      const auto rating = SingleField(row, "course_rating", problems_);
-      const auto slope = SingleField(row, "slope_rating", problems_);
-      if (!g || !date || !score || !rating || !slope) continue;
+      const auto entry = EntryFields(row, problems_);
+      if (!g || !entry) continue;
       float homeRating = 0, homeSlope = 0;
-      if (*rating == 0.0f || *slope == 0.0f) {
-        const std::string column = *rating == 0.0f ? "course_rating" : "slope_rating";
+      if (entry->courseRating == 0.0f || entry->slope == 0.0f) {
+        const std::string column = entry->courseRating == 0.0f ? "course_rating" : "slope_rating";
         if (!HomeValues(row.Line(), column, g->teeType, "an empty or zero rating or slope", homeRating, homeSlope))
           continue;
       }
-      AddScore(*g, ScoreEntry{*date, *score, *rating, *slope}, homeRating, homeSlope);
+      AddScore(*g, *entry, homeRating, homeSlope);
       ++added;
       golfers.insert(KeyOf(*g));
     }
@@ -425,15 +433,12 @@ class Importer {
       const Row row(rows[i], header.columns);
       GolferRecord* g = Golfer(row);
       const auto slot = WholeField(row, "slot", problems_, false);
-      const auto date = WholeField(row, "date", problems_, true);
-      const auto score = WholeField(row, "score", problems_, false);
-      const auto rating = SingleField(row, "course_rating", problems_);
-      const auto slope = SingleField(row, "slope_rating", problems_);
+      const auto entry = EntryFields(row, problems_);
       if (slot && (*slot < 1 || *slot > GolferRecord::kScoreEntries)) {
         problems_.Add(row.Line(), "slot", Quoted(row["slot"]) + " is not a slot from 1 to 20");
         continue;
       }
-      if (!g || !slot || !date || !score || !rating || !slope) continue;
+      if (!g || !slot || !entry) continue;
       const std::string key = KeyOf(*g);
       if (!touched.count(key) &&
           !std::all_of(g->scores.begin(), g->scores.end(), [](const ScoreEntry& e) { return e == ScoreEntry{}; })) {
@@ -449,10 +454,10 @@ class Importer {
       }
       touched[key] = g;
       ScoreSlots& s = slots[key];
-      s.date[*slot] = *date;
-      s.score[*slot] = *score;
-      s.courseRating[*slot] = *rating;
-      s.slope[*slot] = *slope;
+      s.date[*slot] = entry->date;
+      s.score[*slot] = entry->score;
+      s.courseRating[*slot] = entry->courseRating;
+      s.slope[*slot] = entry->slope;
     }
     int given = 0;
     for (auto& [key, g] : touched) {
