@@ -39,7 +39,7 @@ bench: build
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_CORPUS   = tests/course/fuzz/corpus/course
-FUZZ_SOURCES  = tests/course/fuzz/course_reader_fuzz.cpp data/course_stats.cpp platform/files.cpp \
+FUZZ_SOURCES  = tests/course/fuzz/course_reader_fuzz.cpp data/course_stats.cpp system/files.cpp \
                 text/numform.cpp text/numtext.cpp
 
 fuzz:

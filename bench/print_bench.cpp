@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "data/course_stats.h"
-#include "platform/console.h"
-#include "platform/pdf_form.h"
-#include "platform/printer.h"
+#include "terminal/console.h"
+#include "printer/pdf_form.h"
+#include "printer/printer.h"
 #include "print/print_program.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "main/main_program.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/program_start.h"
+#include "system/clock.h"
+#include "terminal/console.h"
+#include "system/program_start.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/temp_folder.h"

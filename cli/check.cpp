@@ -12,7 +12,7 @@
 #include "data/purge_recovery.h"
 #include "data/schedule_config.h"
 #include "data/score_slots.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 #include "text/numtext.h"

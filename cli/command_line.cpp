@@ -13,8 +13,8 @@
 #include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
-#include "platform/files.h"
-#include "platform/version.h"
+#include "system/files.h"
+#include "system/version.h"
 
 namespace fairlog::cli {
 namespace {

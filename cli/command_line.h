@@ -3,7 +3,7 @@
 // work failed (or check found a problem), 2 a wrong command line.
 #include <iosfwd>
 
-#include "platform/clock.h"
+#include "system/clock.h"
 
 namespace fairlog::cli {
 

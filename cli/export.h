@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "system/clock.h"
 
 namespace fairlog::cli {
 

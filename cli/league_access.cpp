@@ -5,7 +5,7 @@
 
 #include "data/backups.h"
 #include "data/purge_recovery.h"
-#include "platform/files.h"
+#include "system/files.h"
 
 namespace fairlog::cli {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/league_lock.h"
-#include "platform/clock.h"
+#include "system/clock.h"
 
 namespace fairlog::cli {
 

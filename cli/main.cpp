@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/command_line.h"
-#include "platform/clock.h"
+#include "system/clock.h"
 
 int main(int argc, char** argv) {
   fairlog::SystemClock clock;

@@ -9,7 +9,7 @@
 #include "data/golfer_record.h"
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
-#include "platform/files.h"
+#include "system/files.h"
 
 namespace fairlog::cli {
 namespace {

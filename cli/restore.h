@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "platform/clock.h"
+#include "system/clock.h"
 
 namespace fairlog::cli {
 

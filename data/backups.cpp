@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "data/league_files.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -1,6 +1,6 @@
 #include "data/course_stats.h"
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 

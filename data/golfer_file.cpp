@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "platform/files.h"
+#include "system/files.h"
 
 namespace fairlog {
 

@@ -4,8 +4,8 @@
 
 #include "data/golfer_record.h"
 #include "data/league_files.h"
-#include "platform/files.h"
-#include "platform/unique_fd.h"
+#include "system/files.h"
+#include "system/unique_fd.h"
 
 namespace fairlog {
 

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -8,8 +8,8 @@
 // find the lock held, never the decision.
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/unique_fd.h"
+#include "system/clock.h"
+#include "system/unique_fd.h"
 
 namespace fairlog {
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/signals.h"
+#include "system/files.h"
+#include "system/signals.h"
 
 namespace fairlog {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "data/golfer_file.h"
 #include "data/key_index.h"
-#include "platform/files.h"
+#include "system/files.h"
 
 namespace fairlog {
 

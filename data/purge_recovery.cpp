@@ -9,7 +9,7 @@
 #include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/league_lock.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -2,7 +2,7 @@
 
 #include "data/course_stats.h"
 #include "data/league_files.h"
-#include "platform/files.h"
+#include "system/files.h"
 
 namespace fairlog {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "help/topics.h"
-#include "platform/console.h"
-#include "platform/program_start.h"
+#include "terminal/console.h"
+#include "system/program_start.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
 

@@ -3,7 +3,7 @@
 // screens, and the way back to the main program. It opens no file.
 #include <string>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 
 namespace fairlog {
 

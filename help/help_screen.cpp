@@ -1,6 +1,6 @@
 #include "help/help_screen.h"
 
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "screen/screen.h"
 #include "text/text.h"
 

@@ -4,7 +4,7 @@
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "main/tee_answer.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 

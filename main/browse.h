@@ -1,7 +1,7 @@
 #pragma once
 // The search-and-page loop that the score browser and the personnel browser share.
-#include "platform/key.h"
-#include "screen/pager.h"
+#include "terminal/key.h"
+#include "league_screens/pager.h"
 
 namespace fairlog {
 

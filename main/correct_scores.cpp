@@ -4,7 +4,7 @@
 #include "data/handicap.h"
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "text/numform.h"

@@ -1,6 +1,6 @@
 #include "main/edit_field.h"
 
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 
 namespace fairlog {
 

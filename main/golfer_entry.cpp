@@ -2,7 +2,7 @@
 #include "main/first_scores.h"
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "text/text.h"

@@ -1,5 +1,5 @@
 #include "main/main_program.h"
-#include "platform/app.h"
+#include "terminal/app.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 #include "text/text.h"

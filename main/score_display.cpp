@@ -4,7 +4,7 @@
 #include "data/golfer_values.h"
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "screen/golfer_display.h"
+#include "league_screens/golfer_display.h"
 
 namespace fairlog {
 

@@ -1,6 +1,6 @@
 #include "main/tee_answer.h"
 
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "text/text.h"

@@ -1,7 +1,7 @@
 #include "order/order_program.h"
 #include "order/screens.h"
-#include "platform/console.h"
-#include "screen/pager.h"
+#include "terminal/console.h"
+#include "league_screens/pager.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 

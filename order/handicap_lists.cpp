@@ -5,9 +5,9 @@
 
 #include "order/order_program.h"
 #include "order/screens.h"
-#include "platform/console.h"
-#include "platform/printer.h"
-#include "screen/report.h"
+#include "terminal/console.h"
+#include "printer/printer.h"
+#include "report/report.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 #include "text/text.h"

@@ -1,6 +1,6 @@
 #include "order/order_program.h"
 #include "order/screens.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "screen/screen.h"
 #include "text/text.h"
 

@@ -1,5 +1,5 @@
 #include "order/order_program.h"
-#include "platform/app.h"
+#include "terminal/app.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "order/screens.h"
-#include "platform/console.h"
-#include "screen/build_messages.h"
+#include "terminal/console.h"
+#include "league_screens/build_messages.h"
 #include "screen/menu.h"
-#include "screen/report.h"
+#include "report/report.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 

@@ -1,10 +1,10 @@
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "print/print_program.h"
 #include "print/printing.h"
 #include "print/record_view.h"
 #include "print/screens.h"
 #include "screen/entry.h"
-#include "screen/pager.h"
+#include "league_screens/pager.h"
 #include "screen/screen.h"
 #include "text/text.h"
 

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "data/golfer_values.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/printer.h"
+#include "system/clock.h"
+#include "terminal/console.h"
+#include "printer/printer.h"
 #include "print/print_program.h"
 #include "print/printing.h"
 #include "print/screens.h"
-#include "screen/report.h"
+#include "report/report.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 #include "text/text.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "print/print_program.h"
 #include "print/screens.h"
 #include "screen/screen.h"

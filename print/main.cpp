@@ -1,4 +1,4 @@
-#include "platform/app.h"
+#include "terminal/app.h"
 #include "print/print_program.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <array>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "print/print_program.h"
 #include "print/screens.h"
 #include "screen/menu.h"
-#include "screen/report.h"
+#include "report/report.h"
 #include "screen/screen.h"
 
 namespace fairlog {

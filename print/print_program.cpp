@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "print/screens.h"
-#include "screen/build_messages.h"
+#include "league_screens/build_messages.h"
 #include "screen/menu.h"
-#include "screen/report.h"
+#include "report/report.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 

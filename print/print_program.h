@@ -5,7 +5,7 @@
 
 #include "data/golfer_record.h"
 #include "data/key_index.h"
-#include "screen/league_program.h"
+#include "league_screens/league_program.h"
 
 namespace fairlog {
 

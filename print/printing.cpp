@@ -1,7 +1,7 @@
 #include "print/printing.h"
 
 #include "data/golfer_record.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "print/print_program.h"
 #include "screen/screen.h"
 

@@ -1,7 +1,7 @@
 #include "data/golfer_values.h"
 #include "print/print_program.h"
 #include "print/record_view.h"
-#include "screen/golfer_display.h"
+#include "league_screens/golfer_display.h"
 
 namespace fairlog {
 

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "data/schedule_config.h"
-#include "platform/console.h"
-#include "platform/printer.h"
+#include "terminal/console.h"
+#include "printer/printer.h"
 #include "print/print_program.h"
 #include "print/schedule.h"
 #include "print/screens.h"
 #include "screen/entry.h"
-#include "screen/report.h"
+#include "report/report.h"
 #include "screen/screen.h"
 
 namespace fairlog {

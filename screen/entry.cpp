@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "screen/screen.h"
 #include "text/numform.h"
 #include "text/numtext.h"

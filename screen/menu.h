@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/screen.h"
 
 namespace fairlog {

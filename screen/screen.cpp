@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/console.h"
+#include "system/clock.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "data/course_stats.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 

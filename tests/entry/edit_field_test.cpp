@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "main/edit_field.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
 

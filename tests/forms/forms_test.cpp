@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/pdf_form.h"
-#include "platform/print_forms.h"
+#include "printer/pdf_form.h"
+#include "printer/print_forms.h"
 #include "report_maker.h"
 #include "support/pdf_reader.h"
 #include "text/cp437.h"

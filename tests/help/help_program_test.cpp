@@ -6,8 +6,8 @@
 #include <string>
 
 #include "help/help_program.h"
-#include "platform/console.h"
-#include "platform/program_start.h"
+#include "terminal/console.h"
+#include "system/program_start.h"
 #include "support/golden_screen.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "order/order_program.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/printer.h"
-#include "platform/program_start.h"
+#include "system/clock.h"
+#include "terminal/console.h"
+#include "printer/printer.h"
+#include "system/program_start.h"
 #include "support/golden_screen.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "order_fixture.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "screen/screen.h"
 #include "support/tmux_harness.h"
 #include "text/text.h"

@@ -2,7 +2,7 @@
 // help pages and the hand-over to the other programs.
 #include "print_fixture.h"
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "support/test_doubles.h"
 
 namespace fairlog::test {

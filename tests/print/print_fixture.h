@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "data/course_stats.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/printer.h"
-#include "platform/program_start.h"
+#include "system/clock.h"
+#include "terminal/console.h"
+#include "printer/printer.h"
+#include "system/program_start.h"
 #include "print/print_program.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"

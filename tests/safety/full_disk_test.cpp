@@ -9,7 +9,7 @@
 
 #include "data/golfer_file.h"
 #include "data/league_files.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "support/league_files.h"
 #include "support/scratch_mount.h"
 #include "support/temp_folder.h"

@@ -7,12 +7,13 @@ src=$1
 bin=$2
 status=0
 
-# Prints the project includes of the files in folder that do not match allowed.
+# Prints the project includes of the files in folder that do not name one of
+# the folders in allowed (a |-separated list).
 check() {
   local folder=$1 allowed=$2
   local found
   found=$(grep -HnE '^#include "' "$src/$folder"/*.h "$src/$folder"/*.cpp 2>/dev/null |
-          grep -vE "#include \"($allowed)\"" || true)
+          grep -vE "#include \"($allowed)/[a-z_0-9]+\.h\"" || true)
   if [ -n "$found" ]; then
     echo "$folder/ includes what its layer may not use:"
     echo "$found"
@@ -20,19 +21,25 @@ check() {
   fi
 }
 
-check text 'text/[a-z_0-9]+\.h'
-check platform '(platform|text)/[a-z_0-9]+\.h'
-# The data layer works without a terminal: the clock, files, signals and
-# descriptors of the platform only.
-check data '(data|text)/[a-z_0-9]+\.h|platform/(clock|files|signals|unique_fd)\.h'
-check screen '(screen|data|platform|text)/[a-z_0-9]+\.h'
-for program in main print order help; do
-  check "$program" "($program|screen|data|platform|text)/[a-z_0-9]+\\.h"
+# From the bottom up; each folder names itself and the folders below it that
+# it may use.
+check text 'text'
+check system 'system|text'
+check printer 'printer|system|text'
+check terminal 'terminal|printer|system|text'
+check data 'data|system|text'
+check screen 'screen|terminal|system|text'
+check league_screens 'league_screens|screen|data|terminal|system|text'
+check report 'report|league_screens|screen|data|printer|terminal|system|text'
+# The programs that print; the others never reach the printer.
+for program in print order; do
+  check "$program" "$program|report|league_screens|screen|data|printer|terminal|system|text"
 done
-
+check main 'main|league_screens|screen|data|terminal|system|text'
+check help 'help|screen|terminal|system|text'
 # The command-line tool: the data layer and the system services, never a
 # terminal or a screen.
-check cli '(cli|data|text)/[a-z_0-9]+\.h|platform/(clock|files|signals|unique_fd|version)\.h'
+check cli 'cli|data|system|text'
 if [ -x "$bin/fairlog" ] && nm -C "$bin/fairlog" | grep -qiE ' [TU] .*(ncurses|initscr|fairlog::Console)'; then
   echo "fairlog links a terminal or the console"
   status=1

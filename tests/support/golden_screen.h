@@ -6,8 +6,8 @@
 // the screens instead of compared; look at each one before committing it.
 #include <string>
 
-#include "platform/console.h"
-#include "platform/screen_buffer.h"
+#include "terminal/console.h"
+#include "terminal/screen_buffer.h"
 
 namespace fairlog::test {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/key.h"
-#include "platform/screen_buffer.h"
-#include "platform/terminal.h"
+#include "terminal/key.h"
+#include "terminal/screen_buffer.h"
+#include "terminal/terminal.h"
 
 namespace fairlog {
 

@@ -2,7 +2,7 @@
 // Helpers for reading the in-memory screen in tests.
 #include <string>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "text/cp437.h"
 
 namespace fairlog::test {

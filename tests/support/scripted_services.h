@@ -4,10 +4,10 @@
 // starter that starts nothing.
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/printer.h"
-#include "platform/program_start.h"
+#include "system/clock.h"
+#include "terminal/console.h"
+#include "printer/printer.h"
+#include "system/program_start.h"
 #include "support/memory_terminal.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"

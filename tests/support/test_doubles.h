@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/print_forms.h"
-#include "platform/printer.h"
-#include "platform/program_start.h"
+#include "system/clock.h"
+#include "printer/print_forms.h"
+#include "printer/printer.h"
+#include "system/program_start.h"
 
 namespace fairlog {
 

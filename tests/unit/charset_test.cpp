@@ -4,7 +4,7 @@
 #include <clocale>
 #include <string>
 
-#include "platform/charset.h"
+#include "terminal/charset.h"
 
 namespace fairlog {
 namespace {

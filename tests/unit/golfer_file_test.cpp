@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "data/golfer_file.h"
-#include "platform/files.h"
+#include "system/files.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"

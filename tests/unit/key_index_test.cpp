@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include "data/key_index.h"
-#include "platform/console.h"
-#include "platform/files.h"
-#include "screen/build_messages.h"
+#include "terminal/console.h"
+#include "system/files.h"
+#include "league_screens/build_messages.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"

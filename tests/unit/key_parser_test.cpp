@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_parser.h"
-#include "platform/charset.h"
+#include "terminal/key_parser.h"
+#include "terminal/charset.h"
 
 namespace fairlog {
 namespace {

@@ -2,7 +2,7 @@
 // labels of a card run, beyond what the reports themselves show.
 #include <gtest/gtest.h>
 
-#include "platform/print_forms.h"
+#include "printer/print_forms.h"
 
 namespace fairlog {
 namespace {

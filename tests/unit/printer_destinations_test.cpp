@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/print_forms.h"
-#include "platform/printer.h"
+#include "printer/print_forms.h"
+#include "printer/printer.h"
 #include "support/temp_folder.h"
 #include "support/scratch_mount.h"
 #include "support/tmux_harness.h"

@@ -7,8 +7,8 @@
 #include <locale.h>
 #include <map>
 
-#include "platform/printer.h"
-#include "platform/printer_settings.h"
+#include "printer/printer.h"
+#include "printer/printer_settings.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 

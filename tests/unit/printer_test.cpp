@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/printer.h"
+#include "printer/printer.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"
 #include "support/tmux_harness.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "platform/program_start.h"
+#include "system/program_start.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 

@@ -1,8 +1,8 @@
 // The screen routines on the in-memory console.
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
-#include "platform/console.h"
+#include "system/clock.h"
+#include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"

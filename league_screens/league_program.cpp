@@ -1,0 +1,94 @@
+#include "league_screens/league_program.h"
+
+#include "data/purge_recovery.h"
+#include "system/clock.h"
+#include "terminal/console.h"
+#include "system/files.h"
+#include "system/program_start.h"
+#include "screen/screen.h"
+#include "text/numform.h"
+
+namespace fairlog {
+
+const Key& LeagueProgram::MenuKey() {
+  league_.menuKey = WaitMenuKey(con, clock);
+  return league_.menuKey;
+}
+
+void LeagueProgram::Run() {
+  ClaimLeague();
+  StartUp();
+  while (Menu()) {
+  }
+  End();
+}
+
+std::string LeagueProgram::Refusal(const LeagueLock::Attempt& attempt) const {
+  if (attempt.outcome == LeagueLock::Outcome::NotWritable)
+    return attempt.refusal + "; Scorprn1 and Scorsrt1 can still print from it";
+  return attempt.refusal;
+}
+
+void LeagueProgram::ClaimLeague() {
+  LeagueLock& lock = league_.lock;
+  if (lock.Held() || lock.Adopt(folder, name, clock.Now()) || !IsWriter()) return;
+  const LeagueLock::Attempt attempt = lock.Take(folder, name, clock.Now());
+  if (attempt.outcome != LeagueLock::Outcome::Taken) throw LeagueRefused(Refusal(attempt));
+}
+
+void LeagueProgram::Report(const RecoveryResult& recovery) {
+  if (!recovery.message.empty()) PressAnyKey(con, recovery.message);
+  if (recovery.mustEnd) throw FileError(AbsolutePath(folder) + ": " + recovery.advice);
+  if (!recovery.undone) return;
+  const auto marked = MarkedForDeletion(PathOf(kDataFileName));
+  if (marked.empty()) return;
+  std::string more = marked.size() > 1 ? " and" + FreeInt(static_cast<long>(marked.size() - 1)) + "more" : "";
+  PressAnyKey(con, "Still marked for deletion: " + marked.front() + more);
+}
+
+// Leftovers are acted on only by the program that holds the writer's lock:
+// while another one holds it they are its deletion at work.
+void LeagueProgram::Recover() {
+  if (league_.lock.Held()) {
+    if (HasPurgeLeftovers(folder)) Report(RecoverPurge(folder));
+  } else if (const auto recovery = RecoverWhenFree(folder, name, clock.Now())) {
+    Report(*recovery);
+  }
+}
+
+void LeagueProgram::OpenLeague() {
+  ClaimLeague();
+  league_.file.Close();
+  Recover();
+  BuildOrder();
+}
+
+void LeagueProgram::HandOver(const std::string& program) {
+  LeagueLock& lock = league_.lock;
+  bool takenHere = false;
+  if (program == kWriterProgram && !lock.Held()) {
+    // After execv nothing could come back here to say the writer was refused.
+    const LeagueLock::Attempt attempt = lock.Take(folder, name, clock.Now());
+    if (attempt.outcome != LeagueLock::Outcome::Taken) {
+      PressAnyKey(con, Refusal(attempt));
+      return;
+    }
+    takenHere = true;
+  }
+  league_.file.Close();
+  lock.PassOn();
+  const std::string failure = starter.Start(program);
+  lock.TakeBack();
+  if (takenHere) lock.Release();
+  PressAnyKey(con, failure);
+  OpenLeague();
+}
+
+void LeagueProgram::End() {
+  league_.file.Close();
+  league_.lock.Release();
+  con.Clear();
+  con.Flush();
+}
+
+}  // namespace fairlog

@@ -1,0 +1,228 @@
+#include "printer/pdf_form.h"
+
+#include <algorithm>
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <ft2build.h>
+#include <unistd.h>
+#include FT_FREETYPE_H
+#include <memory>
+#include <vector>
+
+#include "printer/print_forms.h"
+#include "system/unique_fd.h"
+#include "text/cp437.h"
+
+namespace fairlog {
+namespace {
+
+constexpr double kPoints = 72.0;                // a PDF unit is a point, 72 to the inch
+constexpr double kCell = kPoints / 10;          // 10 characters an inch
+constexpr double kLine = kPoints / 6;           // 6 lines an inch
+constexpr double kMargin = 0.25;                // inches around the scaled form
+constexpr double kFormWidth = kFormColumns / 10.0;
+constexpr double kFormHeight = kFormLines / 6.0;
+
+// One FreeType library for the process: cairo keeps font faces in its
+// caches after a document is done, and their FreeType faces need it.
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
+    return lib;
+  }();
+  return library;
+}
+
+std::string Hex(char32_t cp) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+  return buf;
+}
+
+// The font file, opened by FreeType; the reason when it cannot be.
+std::string OpenFace(const std::string& path, FT_Face& face) {
+  face = nullptr;
+  UniqueFd probe(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!probe.Valid()) return "the font " + path + " cannot be loaded: " + std::strerror(errno);
+  if (Library() == nullptr) return "FreeType cannot be started";
+  if (FT_New_Face(Library(), path.c_str(), 0, &face) != 0) {
+    face = nullptr;
+    return "the font " + path + " cannot be loaded: not a font file FreeType can read";
+  }
+  if (!FT_IS_SCALABLE(face) || face->max_advance_width <= 0) {
+    FT_Done_Face(face);
+    face = nullptr;
+    return "the font " + path + " cannot be loaded: not a scalable font";
+  }
+  return "";
+}
+
+cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct CairoDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  void operator()(cairo_font_face_t* f) const { cairo_font_face_destroy(f); }
+};
+template <typename T>
+using CairoPtr = std::unique_ptr<T, CairoDeleter>;
+
+const cairo_user_data_key_t kFaceKey{};
+
+void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+
+class Drawer {
+ public:
+  Drawer(const PdfLook& look, std::string& out) : look_(look) {
+    FT_Face face = nullptr;
+    if (std::string why = OpenFace(look.font, face); !why.empty()) throw RenderError(why);
+    face_ = face;
+    font_.reset(cairo_ft_font_face_create_for_ft_face(face, 0));
+    // From here cairo owns the FreeType face and lets it go with its own.
+    if (cairo_font_face_set_user_data(font_.get(), &kFaceKey, face, DoneFace) != CAIRO_STATUS_SUCCESS) {
+      FT_Done_Face(face);
+      throw RenderError("cairo cannot take the font " + look.font);
+    }
+    // The font's widest glyph fills a cell; its ascent and descent share a
+    // line in their own proportion.
+    size_ = kCell * face->units_per_EM / face->max_advance_width;
+    const double ascent = face->ascender, descent = -face->descender;
+    baseline_ = ascent + descent > 0 ? kLine * ascent / (ascent + descent) : kLine * 0.8;
+
+    surface_.reset(cairo_pdf_surface_create_for_stream(Collect, &out, look.paper.width * kPoints,
+                                                       look.paper.height * kPoints));
+    cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "Fairlog");
+    cr_.reset(cairo_create(surface_.get()));
+    cairo_set_font_face(cr_.get(), font_.get());
+    cairo_set_font_size(cr_.get(), size_);
+    cairo_set_source_rgb(cr_.get(), 0, 0, 0);
+  }
+
+  // One line of CP437 bytes with its first cell's top left at (x, y).
+  void DrawLine(const std::string& line, double x, double y) {
+    glyphs_.clear();
+    clusters_.clear();
+    utf8_.clear();
+    for (std::size_t col = 0; col < line.size(); ++col) {
+      const char32_t cp = Cp437ToUnicode(static_cast<std::uint8_t>(line[col]));
+      if (cp == U' ' || cp == 0x00A0) continue;
+      const FT_UInt index = FT_Get_Char_Index(face_, cp);
+      if (index == 0) throw RenderError("the font " + look_.font + " has no glyph for " + Hex(cp));
+      glyphs_.push_back({index, x + static_cast<double>(col) * kCell, y + baseline_});
+      const std::size_t before = utf8_.size();
+      AppendUtf8(utf8_, cp);
+      clusters_.push_back({static_cast<int>(utf8_.size() - before), 1});
+    }
+    if (glyphs_.empty()) return;
+    cairo_show_text_glyphs(cr_.get(), utf8_.data(), static_cast<int>(utf8_.size()), glyphs_.data(),
+                           static_cast<int>(glyphs_.size()), clusters_.data(), static_cast<int>(clusters_.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
+  }
+
+  void FormPage(const FormPage& page) {
+    const FormPlacement at = PlaceForm(look_.paper);
+    cairo_save(cr_.get());
+    cairo_translate(cr_.get(), at.x, at.y);
+    cairo_scale(cr_.get(), at.scale, at.scale);
+    for (std::size_t i = 0; i < page.lines.size(); ++i) DrawLine(page.lines[i], 0, static_cast<double>(i) * kLine);
+    cairo_restore(cr_.get());
+    EndPage();
+  }
+
+  // The cards of one sheet, each on its label, the sheet at its true size.
+  void LabelPage(const std::vector<std::vector<std::string>>& cards, std::size_t first, std::size_t count) {
+    const LabelSheet& s = look_.labels;
+    for (std::size_t k = 0; k < count; ++k) {
+      const auto& card = cards[first + k];
+      const int column = static_cast<int>(k) % s.columns, row = static_cast<int>(k) / s.columns;
+      const double x = (s.left + column * (s.width + s.gapAcross)) * kPoints;
+      const double y = (s.top + row * (s.height + s.gapDown)) * kPoints;
+      const double w = s.width * kPoints, h = s.height * kPoints;
+      // A card stands in the middle of its label's height; what would run
+      // over its edges stays on it.
+      const double pad = std::max(0.0, (h - static_cast<double>(card.size()) * kLine) / 2);
+      cairo_save(cr_.get());
+      cairo_rectangle(cr_.get(), x, y, w, h);
+      cairo_clip(cr_.get());
+      for (std::size_t i = 0; i < card.size(); ++i) DrawLine(card[i], x, y + pad + static_cast<double>(i) * kLine);
+      cairo_restore(cr_.get());
+    }
+    EndPage();
+  }
+
+  void Finish() {
+    cr_.reset();
+    cairo_surface_finish(surface_.get());
+    Check();
+  }
+
+ private:
+  void EndPage() {
+    cairo_show_page(cr_.get());
+    Check();
+  }
+  void Check() {
+    cairo_status_t status = cr_ ? cairo_status(cr_.get()) : CAIRO_STATUS_SUCCESS;
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface_.get());
+    if (status != CAIRO_STATUS_SUCCESS) throw RenderError(std::string("cairo: ") + cairo_status_to_string(status));
+  }
+
+  const PdfLook& look_;
+  FT_Face face_ = nullptr;
+  CairoPtr<cairo_font_face_t> font_;
+  CairoPtr<cairo_surface_t> surface_;
+  CairoPtr<cairo_t> cr_;
+  double size_ = 12;
+  double baseline_ = 9.6;
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
+  std::string utf8_;
+};
+
+}  // namespace
+
+FormPlacement PlaceForm(const Paper& paper) {
+  const double scale =
+      std::min({1.0, (paper.width - 2 * kMargin) / kFormWidth, (paper.height - 2 * kMargin) / kFormHeight});
+  return {(paper.width - kFormWidth * scale) / 2 * kPoints, (paper.height - kFormHeight * scale) / 2 * kPoints,
+          scale};
+}
+
+std::optional<std::string> FontProblem(const std::string& path) {
+  FT_Face face = nullptr;
+  std::string why = OpenFace(path, face);
+  if (face != nullptr) FT_Done_Face(face);
+  if (why.empty()) return std::nullopt;
+  return why;
+}
+
+std::string RenderPdf(const PrintedReport& report, const PdfLook& look) {
+  std::string out;
+  {
+    Drawer drawer(look, out);
+    if (report.OnLabels()) {
+      const auto cards = CardsOf(report);
+      const auto perSheet = static_cast<std::size_t>(std::max(1, look.labels.PerSheet()));
+      for (std::size_t first = 0; first < cards.size(); first += perSheet)
+        drawer.LabelPage(cards, first, std::min(perSheet, cards.size() - first));
+      if (cards.empty()) drawer.LabelPage(cards, 0, 0);
+    } else {
+      auto pages = LayOutForm(report);
+      if (pages.empty()) pages.emplace_back();
+      for (const auto& page : pages) drawer.FormPage(page);
+    }
+    drawer.Finish();
+  }
+  return out;
+}
+
+}  // namespace fairlog

@@ -1,0 +1,41 @@
+#pragma once
+// The PDF form, drawn with cairo: the continuous form's pages, 80 columns at
+// 10 characters an inch by 66 lines at 6 lines an inch, scaled as a whole to
+// fit the paper inside margins of a quarter inch and centred; or, for a card
+// run, sheets of labels at their true size. Every glyph sits in a cell of
+// its own, from a font loaded from its file.
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "printer/printed_report.h"
+#include "printer/printer_settings.h"
+
+namespace fairlog {
+
+// The PDF could not be made; what() gives the reason.
+struct RenderError : std::runtime_error {
+  explicit RenderError(const std::string& message) : std::runtime_error(message) {}
+};
+
+struct PdfLook {
+  Paper paper = LetterPaper();
+  LabelSheet labels;
+  std::string font = kDefaultFont;
+};
+
+// The whole document. Throws RenderError.
+std::string RenderPdf(const PrintedReport& report, const PdfLook& look);
+
+// Why the font cannot be used, when it cannot.
+std::optional<std::string> FontProblem(const std::string& path);
+
+// Where the form lies on the paper, in points from the page's top left.
+struct FormPlacement {
+  double x = 0;
+  double y = 0;
+  double scale = 1;
+};
+FormPlacement PlaceForm(const Paper& paper);
+
+}  // namespace fairlog

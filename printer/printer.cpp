@@ -1,0 +1,395 @@
+#include "printer/printer.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "printer/pdf_form.h"
+#include "system/unique_fd.h"
+
+extern char** environ;
+
+namespace fairlog {
+
+void Printer::SkipOverPerforation(int lines) { report_.skipOverPerforation = lines; }
+
+void Printer::Line(std::string_view text) { report_.lines.emplace_back(text); }
+
+void Printer::StartLabel() { report_.labelStarts.push_back(report_.lines.size()); }
+
+void Printer::EndReport() {
+  const PrintedReport report = std::exchange(report_, PrintedReport{});
+  if (!report.Empty()) Deliver(report);
+}
+
+PrinterFileCalls SystemFileCalls() { return {::write, ::ftruncate}; }
+
+PrinterSettings SystemPrinter::FromEnvironment() {
+  return ReadPrinterSettings([](const char* name) { return std::getenv(name); });
+}
+
+SystemPrinter::SystemPrinter(PrinterSettings settings, PrinterFileCalls calls)
+    : settings_(std::move(settings)), calls_(calls) {
+  if (settings_.destination.empty()) settings_.destination = kDefaultDestination;
+}
+
+SystemPrinter::SystemPrinter(const std::string& destination)
+    : SystemPrinter([&] {
+        PrinterSettings s;
+        s.destination = destination;
+        return s;
+      }()) {}
+
+void SystemPrinter::Fail(const std::string& what, int err) const {
+  std::string msg = "printer " + settings_.destination + ": " + what;
+  if (err != 0) msg += ": " + std::string(std::strerror(err));
+  throw PrinterError(msg);
+}
+
+namespace {
+
+constexpr std::string_view kNumber = "%n";
+
+bool IsNumbered(const std::string& destination) { return destination.find(kNumber) != std::string::npos; }
+
+std::string Numbered(const std::string& pattern, int n) {
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const auto next = pattern.find(kNumber, at);
+    out += pattern.substr(at, next - at);
+    if (next == std::string::npos) return out;
+    out += std::to_string(n);
+    at = next + kNumber.size();
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsCharacterDevice(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+std::vector<std::string> CommandWords(const std::string& destination) {
+  std::vector<std::string> words;
+  std::istringstream in(destination.substr(1));
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// Where execvp would find the command; errno-like reason when nowhere.
+int FindCommand(const std::string& name) {
+  auto runnable = [](const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    return ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0 ? 0 : errno;
+  };
+  if (name.find('/') != std::string::npos) return runnable(name);
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+  int reason = ENOENT;
+  for (std::size_t at = 0; at <= dirs.size();) {
+    auto colon = dirs.find(':', at);
+    if (colon == std::string::npos) colon = dirs.size();
+    std::string dir = dirs.substr(at, colon - at);
+    if (dir.empty()) dir = ".";
+    const int r = runnable(dir + "/" + name);
+    if (r == 0) return 0;
+    if (r != ENOENT && r != ENOTDIR) reason = r;
+    at = colon + 1;
+  }
+  return reason;
+}
+
+int CanWriteFolder(const std::string& folder) {
+  struct stat st{};
+  if (::stat(folder.c_str(), &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// SIGPIPE held back while a report goes into a pipe, so that a command that
+// ends early is a write error here, never the end of the program.
+class PipeSignalHold {
+ public:
+  PipeSignalHold() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &saved_);
+  }
+  ~PipeSignalHold() {
+    const timespec none{0, 0};
+    while (sigtimedwait(&pipe_, nullptr, &none) > 0) {
+    }
+    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+  }
+  PipeSignalHold(const PipeSignalHold&) = delete;
+  PipeSignalHold& operator=(const PipeSignalHold&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t saved_;
+};
+
+}  // namespace
+
+std::optional<std::string> SystemPrinter::Problem() const {
+  const std::string& d = settings_.destination;
+  const std::string prefix = "printer " + d + ": ";
+  const PrintForm form = settings_.FormToUse();
+  if (form == PrintForm::Pdf) {
+    if (auto font = FontProblem(settings_.font)) return prefix + *font;
+  }
+  if (settings_.IsPipe()) {
+    const auto words = CommandWords(d);
+    if (words.empty()) return prefix + "no command after |";
+    if (const int err = FindCommand(words[0]))
+      return prefix + "the command " + words[0] + " cannot be started: " + std::strerror(err);
+    return std::nullopt;
+  }
+  const bool device = IsCharacterDevice(d);
+  // A new file is made in the folder: a numbered one, a PDF put in place
+  // by a rename, or a file that is not there yet.
+  struct stat st{};
+  const bool exists = !IsNumbered(d) && ::stat(d.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return prefix + "cannot be written: " + std::strerror(EISDIR);
+  const bool renamedInPlace = form == PrintForm::Pdf && !device;
+  if (!exists || renamedInPlace || IsNumbered(d)) {
+    if (const int err = CanWriteFolder(FolderOf(d))) return prefix + "cannot be written: " + std::strerror(err);
+  }
+  if (exists && !renamedInPlace && ::faccessat(AT_FDCWD, d.c_str(), W_OK, AT_EACCESS) != 0)
+    return prefix + "cannot be written: " + std::strerror(errno);
+  return std::nullopt;
+}
+
+std::string SystemPrinter::Render(const PrintedReport& report, PrintForm form) const {
+  switch (form) {
+    case PrintForm::Raw: return RenderRaw(report);
+    case PrintForm::Text: return RenderText(report, settings_.labels.PerSheet());
+    case PrintForm::Pdf: break;
+  }
+  try {
+    return RenderPdf(report, {settings_.paper, settings_.labels, settings_.font});
+  } catch (const RenderError& e) {
+    Fail(std::string("cannot make the PDF: ") + e.what(), 0);
+  }
+}
+
+void SystemPrinter::Deliver(const PrintedReport& report) {
+  const PrintForm form = settings_.FormToUse();
+  const bool pipe = settings_.IsPipe();
+  // A list backed out at its first prompt leaves its set-up alone. The raw
+  // stream to a file or device keeps it, as the design sends it; nothing
+  // else has a page to show for it, and no print job is started for it.
+  if (report.lines.empty() && (form != PrintForm::Raw || pipe)) return;
+  // The whole document first: a renderer that fails has started and
+  // written nothing.
+  const std::string bytes = Render(report, form);
+  if (pipe) {
+    Pipe(bytes);
+  } else if (IsNumbered(settings_.destination) ||
+             (form == PrintForm::Pdf && !IsCharacterDevice(settings_.destination))) {
+    WriteNewFile(bytes);
+  } else {
+    Append(settings_.destination, bytes);
+  }
+}
+
+// The report in one write, or not at all: when the write fails, a file is
+// cut back to the length it had (one the write made is removed again), and
+// the cut is checked.
+void SystemPrinter::Append(const std::string& path, const std::string& bytes) const {
+  bool made = false;
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  if (!fd.Valid() && errno == ENOENT) {
+    fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    made = fd.Valid();
+    if (!fd.Valid() && errno == EEXIST) fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  }
+  if (!fd.Valid()) Fail("cannot open", errno);
+  struct stat st{};
+  if (::fstat(fd.Get(), &st) != 0) Fail("cannot open", errno);
+  const bool regular = S_ISREG(st.st_mode);
+  const off_t oldLength = st.st_size;
+
+  std::size_t done = 0;
+  int err = 0;
+  while (done < bytes.size() && err == 0) {
+    // A device may take a report in parts; a file that takes only part (a
+    // full disk) gives its reason at the next write.
+    const ssize_t n = calls_.write(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (n > 0) done += static_cast<std::size_t>(n);
+    else if (n == 0) err = EIO;
+    else if (errno != EINTR) err = errno;
+  }
+  if (err == 0 && regular && ::fsync(fd.Get()) != 0) err = errno;
+  if (err == 0) err = fd.Close();
+  if (err == 0) return;
+
+  std::string cut;
+  if (regular && made) {
+    fd.Reset();
+    ::unlink(path.c_str());
+  } else if (regular) {
+    const std::string length = std::to_string(oldLength);
+    // The descriptor may be gone after a close that failed; the name serves then.
+    const int rc = fd.Valid() ? calls_.ftruncate(fd.Get(), oldLength) : ::truncate(path.c_str(), oldLength);
+    struct stat after{};
+    if (rc != 0) {
+      cut = "; cutting the file back to its " + length + " bytes failed: " + std::strerror(errno);
+    } else if ((fd.Valid() ? ::fstat(fd.Get(), &after) : ::stat(path.c_str(), &after)) != 0 ||
+               after.st_size != oldLength) {
+      cut = "; the file could not be cut back to its " + length + " bytes";
+    }
+  }
+  Fail("cannot write: " + std::string(std::strerror(err)) + cut, 0);
+}
+
+// The document written beside its name and put in place by a rename, so
+// that the name only ever holds a whole one. A name with %n takes the
+// smallest number from 1 whose file does not exist.
+void SystemPrinter::WriteNewFile(const std::string& bytes) const {
+  const std::string& d = settings_.destination;
+  const std::string folder = FolderOf(d);
+  std::string temp;
+  UniqueFd fd;
+  static unsigned serial = 0;
+  for (int tries = 0; !fd.Valid(); ++tries) {
+    temp = folder + "/." + BaseOf(d) + "." + std::to_string(::getpid()) + "." + std::to_string(++serial) + ".part";
+    fd.Reset(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!fd.Valid() && (errno != EEXIST || tries > 100)) Fail("cannot write", errno);
+  }
+  auto failAside = [&](const std::string& what, int err) {
+    fd.Reset();
+    ::unlink(temp.c_str());
+    Fail(what, err);
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = calls_.write(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) failAside("cannot write", n < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.Get()) != 0) failAside("cannot write", errno);
+  if (const int err = fd.Close()) failAside("cannot write", err);
+
+  if (!IsNumbered(d)) {
+    if (::rename(temp.c_str(), d.c_str()) != 0) failAside("cannot write", errno);
+  } else {
+    for (int n = 1;; ++n) {
+      const std::string name = Numbered(d, n);
+      // Exclusive: a number another program took meanwhile is passed by.
+      int rc = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+      if (rc != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+        rc = ::link(temp.c_str(), name.c_str());
+        if (rc == 0) ::unlink(temp.c_str());
+      }
+      if (rc == 0) break;
+      if (errno != EEXIST) failAside("cannot write " + name, errno);
+    }
+  }
+  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Valid()) ::fsync(dir.Get());
+}
+
+// The command gets the whole document on its standard input, and no other
+// descriptor of the program: only 0, 1 and 2 (output and errors go to
+// /dev/null, away from the full-screen terminal).
+void SystemPrinter::Pipe(const std::string& bytes) const {
+  std::vector<std::string> words = CommandWords(settings_.destination);
+  if (words.empty()) Fail("no command after |", 0);
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  int pipeFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) Fail("cannot make a pipe", errno);
+  UniqueFd readEnd(pipeFds[0]);
+  UniqueFd writeEnd(pipeFds[1]);
+
+  const PipeSignalHold hold;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, readEnd.Get(), 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, pipeDefault;
+  sigemptyset(&none);
+  sigemptyset(&pipeDefault);
+  sigaddset(&pipeDefault, SIGPIPE);  // ignored here; the command gets it as usual
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &pipeDefault);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = -1;
+  const int spawnErr = ::posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (spawnErr != 0) Fail("the command " + words[0] + " could not be started", spawnErr);
+  readEnd.Reset();
+
+  int writeErr = 0;
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(writeEnd.Get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      writeErr = errno;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  const int closeErr = writeEnd.Close();
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status)) Fail("the command was stopped by a signal", 0);
+  if (WEXITSTATUS(status) == 127) Fail("the command " + words[0] + " could not be started", 0);
+  if (WEXITSTATUS(status) != 0) Fail("the command ended with status " + std::to_string(WEXITSTATUS(status)), 0);
+  if (writeErr == EPIPE) Fail("the command ended before it took the whole report", 0);
+  if (writeErr != 0) Fail("cannot write", writeErr);
+  if (closeErr != 0) Fail("cannot close", closeErr);
+}
+
+PrintWriter& PrintWriter::Tab(int column) {
+  if (static_cast<int>(line_.size()) + 1 > column) EndLine();
+  while (static_cast<int>(line_.size()) + 1 < column) line_ += ' ';
+  return *this;
+}
+
+PrintWriter& PrintWriter::Text(std::string_view text) {
+  line_ += text;
+  return *this;
+}
+
+PrintWriter& PrintWriter::EndLine() {
+  printer_.Line(line_);
+  line_.clear();
+  return *this;
+}
+
+}  // namespace fairlog

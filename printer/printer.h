@@ -1,0 +1,98 @@
+#pragma once
+// The printer. A report is collected line by line as the report code makes
+// it, and goes out whole when it ends, in the form its destination takes:
+// the raw stream of CP437 bytes with CR LF and the set-up bytes, UTF-8
+// text, or a PDF. Where it goes is set by FAIRLOG_PRINTER: a file or device,
+// or "|command" to pipe each report into (started without a shell). Unset:
+// PRINTER.TXT in the current folder.
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+#include "printer/printed_report.h"
+#include "printer/printer_settings.h"
+
+namespace fairlog {
+
+// The printer cannot take a report; what() names the destination and the reason.
+struct PrinterError : std::runtime_error {
+  explicit PrinterError(const std::string& message) : std::runtime_error(message) {}
+};
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // The set-up of the lists: the printer skips lines over the perforation
+  // at the foot of every page.
+  void SkipOverPerforation(int lines);
+  void Line(std::string_view text);
+  // The lines from here to the next label, or to the end, are one card.
+  void StartLabel();
+  // Ends one report and sends it whole. A report with nothing in it sends
+  // nothing. A report still open when the printer goes (the program ended
+  // by a signal part way) is dropped, not sent in part.
+  void EndReport();
+
+  // Why the destination cannot take a report, when it cannot; the menus
+  // that lead to reports show it before any dialogue starts.
+  virtual std::optional<std::string> Problem() const { return std::nullopt; }
+
+ protected:
+  virtual void Deliver(const PrintedReport& report) = 0;
+
+ private:
+  PrintedReport report_;
+};
+
+// The calls a printer file is written with; a test puts failing ones in.
+struct PrinterFileCalls {
+  ssize_t (*write)(int fd, const void* bytes, std::size_t count);
+  int (*ftruncate)(int fd, off_t length);
+};
+PrinterFileCalls SystemFileCalls();
+
+class SystemPrinter : public Printer {
+ public:
+  explicit SystemPrinter(PrinterSettings settings, PrinterFileCalls calls = SystemFileCalls());
+  // destination as in FAIRLOG_PRINTER, the rest as without the variables;
+  // empty means PRINTER.TXT.
+  explicit SystemPrinter(const std::string& destination);
+  // Throws PrinterError for a value that cannot be used.
+  static PrinterSettings FromEnvironment();
+
+  std::optional<std::string> Problem() const override;
+  const PrinterSettings& Settings() const { return settings_; }
+
+ protected:
+  void Deliver(const PrintedReport& report) override;
+
+ private:
+  std::string Render(const PrintedReport& report, PrintForm form) const;
+  [[noreturn]] void Fail(const std::string& what, int err) const;
+  void Append(const std::string& path, const std::string& bytes) const;
+  void WriteNewFile(const std::string& bytes) const;
+  void Pipe(const std::string& bytes) const;
+
+  PrinterSettings settings_;
+  PrinterFileCalls calls_;
+};
+
+// Builds printed lines with the column rule of the suite: a text placed at
+// column c is preceded by blanks up to c; when the line already reaches past
+// c, the line is ended first and the text goes to column c of the next line.
+class PrintWriter {
+ public:
+  explicit PrintWriter(Printer& printer) : printer_(printer) {}
+  PrintWriter& Tab(int column);
+  PrintWriter& Text(std::string_view text);
+  PrintWriter& EndLine();
+
+ private:
+  Printer& printer_;
+  std::string line_;
+};
+
+}  // namespace fairlog

@@ -1,0 +1,171 @@
+#include "printer/printer_settings.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "printer/printer.h"
+#include "text/numtext.h"
+#include "text/text.h"
+
+namespace fairlog {
+
+Paper LetterPaper() { return {"Letter", 8.5, 11.0}; }
+Paper A4Paper() { return {"A4", 210.0 / 25.4, 297.0 / 25.4}; }
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && Lower(text.substr(text.size() - end.size())) == end;
+}
+
+bool IsCharacterDevice(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+// The paper of /etc/papersize: its first line that is not a comment.
+std::optional<std::string> PaperFromFile(const std::string& path) {
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    const std::string name = Trim(line);
+    if (name.empty() || name[0] == '#') continue;
+    return name;
+  }
+  return std::nullopt;
+}
+
+// The locale's paper, from its width in millimetres. The C and POSIX
+// locales name A4 only because glibc gives them one; they say nothing.
+std::optional<Paper> PaperFromLocale(const EnvLookup& env) {
+  const char* name = nullptr;
+  for (const char* var : {"LC_ALL", "LC_PAPER", "LANG"}) {
+    const char* v = env(var);
+    if (v != nullptr && *v != '\0') {
+      name = v;
+      break;
+    }
+  }
+  if (name == nullptr) return std::nullopt;
+  const std::string n = name;
+  if (n == "C" || n == "POSIX" || n.rfind("C.", 0) == 0) return std::nullopt;
+  locale_t loc = ::newlocale(LC_PAPER_MASK, name, static_cast<locale_t>(nullptr));
+  if (loc == static_cast<locale_t>(nullptr)) return std::nullopt;
+  const auto width = static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(_NL_PAPER_WIDTH, loc)));
+  ::freelocale(loc);
+  if (width == 210) return A4Paper();
+  if (width == 216) return LetterPaper();
+  return std::nullopt;
+}
+
+std::string Value(const EnvLookup& env, const char* name) {
+  const char* v = env(name);
+  return v != nullptr ? v : "";
+}
+
+[[noreturn]] void Refuse(const char* name, const std::string& value, const std::string& why) {
+  throw PrinterError(std::string(name) + "=" + value + ": " + why);
+}
+
+}  // namespace
+
+PrintForm PrinterSettings::FormToUse() const {
+  if (form) return *form;
+  if (IsPipe() || IsCharacterDevice(destination)) return PrintForm::Raw;
+  if (EndsWith(destination, ".pdf")) return PrintForm::Pdf;
+  if (EndsWith(destination, ".txt")) return PrintForm::Text;
+  return PrintForm::Raw;
+}
+
+std::optional<PrintForm> ParseForm(std::string_view text) {
+  const std::string t = Lower(Trim(text));
+  if (t == "raw") return PrintForm::Raw;
+  if (t == "text") return PrintForm::Text;
+  if (t == "pdf") return PrintForm::Pdf;
+  return std::nullopt;
+}
+
+std::optional<Paper> ParsePaper(std::string_view text) {
+  const std::string t = Lower(Trim(text));
+  if (t == "letter") return LetterPaper();
+  if (t == "a4") return A4Paper();
+  return std::nullopt;
+}
+
+std::optional<LabelSheet> ParseLabels(std::string_view text) {
+  std::vector<double> v;
+  std::string_view rest = text;
+  for (;;) {
+    const auto comma = rest.find(',');
+    const std::string item = Trim(rest.substr(0, comma));
+    const auto number = ParseNumberEntry(item);
+    if (item.empty() || !number || !std::isfinite(*number)) return std::nullopt;
+    v.push_back(*number);
+    if (comma == std::string_view::npos) break;
+    rest = rest.substr(comma + 1);
+  }
+  if (v.size() < 6 || v.size() > 8) return std::nullopt;
+  auto whole = [](double d) { return d >= 1 && d <= 100 && d == std::floor(d); };
+  if (!whole(v[0]) || !whole(v[1])) return std::nullopt;
+  LabelSheet s;
+  s.columns = static_cast<int>(v[0]);
+  s.rows = static_cast<int>(v[1]);
+  s.width = v[2];
+  s.height = v[3];
+  s.left = v[4];
+  s.top = v[5];
+  s.gapAcross = v.size() > 6 ? v[6] : 0;
+  s.gapDown = v.size() > 7 ? v[7] : 0;
+  // A card is nine lines at six an inch; a lower label would cut it.
+  if (s.width <= 0 || s.height < 1.5 || s.left < 0 || s.top < 0 || s.gapAcross < 0 || s.gapDown < 0)
+    return std::nullopt;
+  if (s.width > 100 || s.height > 100 || s.left > 100 || s.top > 100 || s.gapAcross > 100 || s.gapDown > 100)
+    return std::nullopt;
+  return s;
+}
+
+PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile) {
+  PrinterSettings s;
+  if (const std::string d = Value(env, "FAIRLOG_PRINTER"); !d.empty()) s.destination = d;
+  if (const std::string f = Value(env, "FAIRLOG_PRINTER_FORM"); !f.empty()) {
+    s.form = ParseForm(f);
+    if (!s.form) Refuse("FAIRLOG_PRINTER_FORM", f, "the form is raw, text or pdf");
+  }
+  if (const std::string p = Value(env, "FAIRLOG_PAPER"); !p.empty()) {
+    const auto paper = ParsePaper(p);
+    if (!paper) Refuse("FAIRLOG_PAPER", p, "the paper is letter or a4");
+    s.paper = *paper;
+  } else {
+    // The system's settings are not ours to refuse: one that names another
+    // paper leaves the choice to the next.
+    std::optional<Paper> paper;
+    if (const std::string ps = Value(env, "PAPERSIZE"); !ps.empty()) paper = ParsePaper(ps);
+    if (!paper) {
+      if (const auto fromFile = PaperFromFile(papersizeFile)) paper = ParsePaper(*fromFile);
+    }
+    if (!paper) paper = PaperFromLocale(env);
+    if (paper) s.paper = *paper;
+  }
+  if (const std::string f = Value(env, "FAIRLOG_FONT"); !f.empty()) s.font = f;
+  if (const std::string l = Value(env, "FAIRLOG_LABELS"); !l.empty()) {
+    const auto labels = ParseLabels(l);
+    if (!labels)
+      Refuse("FAIRLOG_LABELS", l,
+             "give columns,rows,width,height,left,top and up to two gaps, in inches; a label at least 1.5 high");
+    s.labels = *labels;
+  }
+  return s;
+}
+
+}  // namespace fairlog

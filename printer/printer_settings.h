@@ -1,0 +1,67 @@
+#pragma once
+// What the environment says about the printer: where reports go, in which
+// form, on which paper, with which font, and the label sheet of the cards.
+// A value the suite cannot use is refused when the program starts, with the
+// variable named, rather than found out when the first report is done.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "printer/print_forms.h"
+
+namespace fairlog {
+
+struct Paper {
+  std::string name;  // "Letter", "A4"
+  double width = 0;  // inches
+  double height = 0;
+};
+Paper LetterPaper();
+Paper A4Paper();
+
+// A sheet of labels, filled left to right, then down. Inches.
+struct LabelSheet {
+  int columns = 3;
+  int rows = 6;
+  double width = 2.75;
+  double height = 1.75;
+  double left = 0.125;
+  double top = 0.25;
+  double gapAcross = 0;
+  double gapDown = 0;
+  int PerSheet() const { return columns * rows; }
+};
+
+inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+inline constexpr const char* kDefaultDestination = "PRINTER.TXT";
+
+struct PrinterSettings {
+  std::string destination = kDefaultDestination;  // a file or device, or "|command words"
+  std::optional<PrintForm> form;                  // when set, the form whatever the destination
+  Paper paper = LetterPaper();
+  LabelSheet labels;
+  std::string font = kDefaultFont;
+
+  bool IsPipe() const { return !destination.empty() && destination[0] == '|'; }
+  // The form set, or the one that follows from the destination: a pipe, a
+  // character device and a name with any other ending get the raw stream;
+  // ".txt" the text, ".pdf" a PDF (endings in either case).
+  PrintForm FormToUse() const;
+};
+
+// The environment as the programs read it; tests give their own.
+using EnvLookup = std::function<const char*(const char*)>;
+
+// FAIRLOG_PRINTER, FAIRLOG_PRINTER_FORM, FAIRLOG_PAPER (else PAPERSIZE, else
+// the file papersizeFile, else the locale's LC_PAPER, else Letter),
+// FAIRLOG_FONT and FAIRLOG_LABELS. Throws PrinterError naming the variable
+// whose value cannot be used.
+PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile = "/etc/papersize");
+
+std::optional<PrintForm> ParseForm(std::string_view text);
+std::optional<Paper> ParsePaper(std::string_view text);
+// "columns,rows,width,height,left,top[,gap across[,gap down]]", inches.
+std::optional<LabelSheet> ParseLabels(std::string_view text);
+
+}  // namespace fairlog

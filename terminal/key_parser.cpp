@@ -1,0 +1,252 @@
+#include "terminal/key_parser.h"
+
+#include <optional>
+
+#include "terminal/charset.h"
+#include "text/cp437.h"
+
+namespace fairlog {
+namespace {
+
+constexpr std::uint8_t kEsc = 27, kBel = 7, kCtrlBackslash = 28;
+constexpr std::size_t kParamsKept = 16;  // longer than any key the suite names
+constexpr char kPasteStart[] = "200", kPasteEnd[] = "201";
+constexpr std::string_view kPasteEndMarker = "\x1b[201~";
+
+bool IsParameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
+bool IsIntermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
+bool IsFinal(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+
+// The final byte of a CSI or SS3 sequence without parameters.
+std::optional<Key> LetterKey(std::uint8_t c) {
+  switch (c) {
+    case 'A': return keys::Up;
+    case 'B': return keys::Down;
+    case 'C': return keys::Right;
+    case 'D': return keys::Left;
+    case 'H': return keys::Home;
+    case 'F': return keys::End;
+    default: return std::nullopt;
+  }
+}
+
+// CSI n ~ sequences.
+std::optional<Key> TildeKey(const std::string& n) {
+  if (n == "1" || n == "7") return keys::Home;
+  if (n == "2") return keys::Ins;
+  if (n == "3") return keys::Del;
+  if (n == "4" || n == "8") return keys::End;
+  if (n == "5") return keys::PgUp;
+  if (n == "6") return keys::PgDn;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void KeyParser::Emit(KeyEvent::Kind kind, Key key) { events_.push_back(KeyEvent{kind, key, {}}); }
+
+void KeyParser::EmitChar(std::uint8_t code) {
+  if (code == kCtrlBackslash) return Emit(KeyEvent::Kind::Refused);  // the quit key is not honoured
+  if (code == 127) code = 8;   // Backspace arrives as 8
+  if (code == 10) code = 13;   // a line feed ends a line like Enter
+  Emit(KeyEvent::Kind::Key, Key::Char(code));
+}
+
+void KeyParser::EmitOther() { Emit(KeyEvent::Kind::Key, Key::Other()); }
+
+KeyEvent KeyParser::Next() {
+  KeyEvent e = std::move(events_.front());
+  events_.pop_front();
+  return e;
+}
+
+void KeyParser::Reset() {
+  state_ = State::Ground;
+  params_.clear();
+  paramsCut_ = intermediates_ = malformed_ = false;
+}
+
+void KeyParser::FinishCsi(std::uint8_t final) {
+  const std::string params = params_;
+  const bool plain = !paramsCut_ && !intermediates_ && !malformed_;
+  Reset();
+  if (plain && final == '~' && params == kPasteStart) {
+    state_ = State::Paste;
+    paste_.clear();
+    pasteTail_.clear();
+    pasteCut_ = false;
+    return;
+  }
+  if (plain && final == '~' && params == kPasteEnd) return;  // the end of a paste already ended
+  std::optional<Key> key;
+  if (plain && final == '~') key = TildeKey(params);
+  // With parameters (Ctrl-Left is CSI 1;5D) it is another key; "1" alone is
+  // the key unmodified.
+  else if (plain && (params.empty() || params == "1")) key = LetterKey(final);
+  Emit(KeyEvent::Kind::Key, key ? *key : Key::Other());
+}
+
+void KeyParser::FinishPaste() {
+  KeyEvent e{KeyEvent::Kind::Paste, Key::Paste(), LocaleToCp437(paste_, '\0')};
+  state_ = State::Ground;
+  paste_.clear();
+  pasteTail_.clear();
+  events_.push_back(std::move(e));
+}
+
+void KeyParser::EndPaste() {
+  if (state_ == State::Paste) FinishPaste();
+}
+
+void KeyParser::Ground(std::uint8_t b) {
+  if (mbPending_ && b < 0x80) {  // a character broken off: refused, the new byte goes on
+    mb_ = std::mbstate_t{};
+    mbPending_ = false;
+    Emit(KeyEvent::Kind::Refused);
+  }
+  if (b == kEsc) {
+    state_ = State::Escape;
+    return;
+  }
+  if (b < 0x80) return EmitChar(b);
+  char32_t cp = 0;
+  const bool wasPending = mbPending_;
+  const int r = DecodeLocaleByte(b, mb_, cp);
+  mbPending_ = r == -2;
+  if (r == -2) return;
+  if (r < 0 && wasPending) {  // the character before was broken off by this byte
+    Emit(KeyEvent::Kind::Refused);
+    return Ground(b);
+  }
+  const auto code = r < 0 ? std::nullopt : UnicodeToCp437(cp);
+  if (code && *code >= 0x80) Emit(KeyEvent::Kind::Key, Key::Char(*code));
+  else Emit(KeyEvent::Kind::Refused);  // no CP437 code, or one that only a control byte has
+}
+
+void KeyParser::Feed(std::uint8_t b) {
+  switch (state_) {
+    case State::Ground:
+      return Ground(b);
+
+    case State::Escape:
+      if (b == '[') {
+        state_ = State::Csi;
+      } else if (b == 'O') {
+        state_ = State::Ss3;
+      } else if (b == ']' || b == 'P' || b == 'X' || b == '^' || b == '_') {
+        state_ = State::String;  // OSC, DCS, SOS, PM, APC
+      } else if (IsIntermediate(b)) {
+        state_ = State::EscIntermediate;
+      } else if (b >= 0x30 && b <= 0x7E) {
+        Reset();
+        EmitOther();  // Esc and a character in one go: Alt and that key
+      } else {
+        // Esc, then a control byte, another Esc or a character beyond
+        // ASCII: the Esc stands alone and the byte is read anew.
+        Reset();
+        EmitChar(kEsc);
+        Ground(b);
+      }
+      return;
+
+    case State::EscIntermediate:
+      if (IsIntermediate(b)) return;
+      Reset();
+      EmitOther();
+      if (!(b >= 0x30 && b <= 0x7E)) Ground(b);
+      return;
+
+    case State::Csi:
+      if (IsParameter(b)) {
+        if (intermediates_) malformed_ = true;
+        if (params_.size() < kParamsKept) params_ += static_cast<char>(b);
+        else paramsCut_ = true;
+      } else if (IsIntermediate(b)) {
+        intermediates_ = true;
+      } else if (b == '[' && params_.empty() && !intermediates_) {
+        state_ = State::LinuxFKey;  // the Linux console's F1 to F5: CSI [ A to E
+      } else if (IsFinal(b)) {
+        FinishCsi(b);
+      } else {
+        // A byte that has no place in a sequence breaks it off.
+        Reset();
+        EmitOther();
+        Ground(b);
+      }
+      return;
+
+    case State::LinuxFKey:
+      Reset();
+      EmitOther();
+      if (!IsFinal(b)) Ground(b);
+      return;
+
+    case State::Ss3:
+      if (IsParameter(b)) {
+        if (params_.size() < kParamsKept) params_ += static_cast<char>(b);
+        else paramsCut_ = true;
+        return;
+      }
+      {
+        const bool plain = params_.empty() && !paramsCut_;
+        Reset();
+        if (IsFinal(b)) {
+          const auto key = plain ? LetterKey(b) : std::nullopt;
+          Emit(KeyEvent::Kind::Key, key ? *key : Key::Other());
+        } else {
+          EmitOther();
+          Ground(b);
+        }
+      }
+      return;
+
+    case State::String:
+      // Terminal reports, not keys: dropped up to BEL or ST (Esc \).
+      if (b == kBel) Reset();
+      else if (b == kEsc) state_ = State::StringEscape;
+      return;
+
+    case State::StringEscape:
+      Reset();
+      if (b != '\\') {  // not a terminator: a new sequence begins
+        Feed(kEsc);
+        Feed(b);
+      }
+      return;
+
+    case State::Paste:
+      if (paste_.size() < kPasteLimit + kPasteEndMarker.size()) paste_ += static_cast<char>(b);
+      else pasteCut_ = true;
+      pasteTail_ += static_cast<char>(b);
+      if (pasteTail_.size() > kPasteEndMarker.size()) pasteTail_.erase(0, 1);
+      if (pasteTail_ == kPasteEndMarker) {
+        if (!pasteCut_) paste_.resize(paste_.size() - kPasteEndMarker.size());
+        if (paste_.size() > kPasteLimit) paste_.resize(kPasteLimit);
+        FinishPaste();
+      }
+      return;
+  }
+}
+
+void KeyParser::Timeout() {
+  if (mbPending_) {
+    mb_ = std::mbstate_t{};
+    mbPending_ = false;
+    Emit(KeyEvent::Kind::Refused);
+  }
+  switch (state_) {
+    case State::Ground:
+    case State::Paste:
+      return;
+    case State::Escape:
+      Reset();
+      return EmitChar(kEsc);
+    default:
+      // Alt-[ and Alt-O begin like sequences; a sequence cut off is one key
+      // as well, never its bytes as text.
+      Reset();
+      return EmitOther();
+  }
+}
+
+}  // namespace fairlog
