@@ -48,11 +48,13 @@ std::string Visible(const std::string& bytes) {
   std::string out;
   for (unsigned char c : bytes) {
     char buf[8];
-    if (c == 27) out += "\\e";
+    if (c == 27)
+      out += "\\e";
     else if (c < 32 || c >= 127) {
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
       out += buf;
-    } else out += static_cast<char>(c);
+    } else
+      out += static_cast<char>(c);
   }
   return out;
 }
@@ -98,9 +100,10 @@ int main(int argc, char** argv) {
   std::string idle;
   const long bytes = Drain(master, std::chrono::seconds(10), &idle);
   const double cpu = CpuSeconds(pid) - cpuBefore;
-  std::printf("idle at the main menu for 10 s: CPU %.3f s (%.2f%% of one core), %.1f bytes written per second"
-              " (the goal: at most 20)\n",
-              cpu, cpu / 10.0 * 100.0, static_cast<double>(bytes) / 10.0);
+  std::printf(
+      "idle at the main menu for 10 s: CPU %.3f s (%.2f%% of one core), %.1f bytes written per second"
+      " (the goal: at most 20)\n",
+      cpu, cpu / 10.0 * 100.0, static_cast<double>(bytes) / 10.0);
   std::printf("what the terminal got: %s\n", Visible(idle.substr(0, 160)).c_str());
   (void)!write(master, "8", 1);
   int status = 0;

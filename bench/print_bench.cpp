@@ -33,7 +33,8 @@ struct League {
     std::vector<GolferRecord> golfers = test::NumberedLeague(kGolfers);
     for (std::size_t i = 0; i < golfers.size(); ++i) {
       golfers[i].handicapIndex = static_cast<float>(i % 37) - 3.5f;
-      for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) golfers[i].Entry(k).score = static_cast<std::int16_t>(70 + (i + k) % 30);
+      for (int k = 1; k <= GolferRecord::kScoreEntries; ++k)
+        golfers[i].Entry(k).score = static_cast<std::int16_t>(70 + (i + k) % 30);
     }
     test::WriteLeague(dir.PathOf("LeagData.Ran"), golfers);
     CourseStats home;

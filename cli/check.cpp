@@ -39,7 +39,8 @@ void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
   if (!value) {
     out.push_back(who + ": the score count " + Cp437ToUtf8("\"" + g.totalScores + "\"") + " is no number");
   } else if (*value < 0 || *value > GolferRecord::kScoreEntries || *value != std::floor(*value)) {
-    out.push_back(who + ": the score count " + Trim(Cp437ToUtf8(g.totalScores)) + " is not a whole number from 0 to 20");
+    out.push_back(who + ": the score count " + Trim(Cp437ToUtf8(g.totalScores)) +
+                  " is not a whole number from 0 to 20");
   }
   if (!std::isfinite(g.handicapIndex)) out.push_back(who + ": the handicap index is " + Shown(g.handicapIndex));
   for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
@@ -54,8 +55,8 @@ void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
   slots.LoadFrom(g);
   ComputeHandicap(computed, slots);
   if (!SameBits(computed.handicapIndex, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
-    out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) +
-                  " is not the one its scores give (" + ShortestSingle(computed.handicapIndex) + ")");
+    out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) + " is not the one its scores give (" +
+                  ShortestSingle(computed.handicapIndex) + ")");
   }
   if (g.teeType == '*') out.push_back(who + " is marked for deletion; a deletion in Scorbox1 takes him out");
 }
@@ -86,8 +87,7 @@ void CheckDataFile(const std::string& folder, std::vector<std::string>& out) {
         GolferRecord::Decode(reinterpret_cast<const std::uint8_t*>(data.bytes.data()) + i * GolferRecord::kSize);
     CheckGolfer(n, g, out);
     const auto [at, fresh] = firstWith.emplace(TrimRight(g.keyName), n);
-    if (!fresh)
-      out.push_back(Who(n, g) + " has the same key as record " + std::to_string(at->second));
+    if (!fresh) out.push_back(Who(n, g) + " has the same key as record " + std::to_string(at->second));
   }
 }
 

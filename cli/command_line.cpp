@@ -39,14 +39,16 @@ void CheckUsage(const Options& o, bool exporting, bool restoring) {
 
 int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
   RecoverAsReader(o.league, clock, err);
-  const Table table = o.kind == "golfers" ? GolfersTable(o.league)
+  const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
                       : o.kind == "scores" ? ScoresTable(o.league)
                                            : HandicapsTable(o.league);
-  const std::string text = o.format == "json" ? TableJson(table)
+  const std::string text = o.format == "json"   ? TableJson(table)
                            : o.format == "html" ? HandicapPage(table, o.league, clock.Now())
                                                 : TableCsv(table);
-  if (o.output.empty()) out << text << std::flush;
-  else ReplaceFileAtomically(o.output, text);
+  if (o.output.empty())
+    out << text << std::flush;
+  else
+    ReplaceFileAtomically(o.output, text);
   return 0;
 }
 

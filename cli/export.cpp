@@ -121,17 +121,17 @@ Table ScoresTable(const std::string& folder) {
     for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
       const ScoreEntry& e = g.Entry(k);
       if (AllZeroBytes(e)) continue;
-      t.rows.push_back({Text(g.keyName), Whole(k), Whole(e.date), Whole(e.score), Single(e.courseRating),
-                        Single(e.slope)});
+      t.rows.push_back(
+          {Text(g.keyName), Whole(k), Whole(e.date), Whole(e.score), Single(e.courseRating), Single(e.slope)});
     }
   }
   return t;
 }
 
 Table HandicapsTable(const std::string& folder) {
-  Table t{{"position", "group", "key", "last_name", "first_name", "index", "home_course_handicap",
-           "away_course_handicap"},
-          {}};
+  Table t{
+      {"position", "group", "key", "last_name", "first_name", "index", "home_course_handicap", "away_course_handicap"},
+      {}};
   GolferFile file;
   HandicapOrder order;
   GolferRecord g;
@@ -144,8 +144,13 @@ Table HandicapsTable(const std::string& folder) {
     const char group = static_cast<char>('A' + (k <= ends[0] ? 0 : k <= ends[1] ? 1 : k <= ends[2] ? 2 : 3));
     const GolferValues v = ComputeGolferValues(g, courses);
     // The index as the handicap lists print it.
-    t.rows.push_back({Whole(k), {Cell::Kind::Text, std::string(1, group)}, Text(g.keyName), Text(g.lastName),
-                      Text(g.firstName), Index(v.index, "###.##"), CourseHandicapCell(v.homeCourseHandicap),
+    t.rows.push_back({Whole(k),
+                      {Cell::Kind::Text, std::string(1, group)},
+                      Text(g.keyName),
+                      Text(g.lastName),
+                      Text(g.firstName),
+                      Index(v.index, "###.##"),
+                      CourseHandicapCell(v.homeCourseHandicap),
                       CourseHandicapCell(v.awayCourseHandicap)});
   }
   return t;
@@ -218,16 +223,16 @@ std::string PageTable(const Table& t, int from, int to, const char* id) {
 
 std::string HandicapPage(const Table& t, const std::string& folder, const DateTime& today) {
   const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);
-  const std::string title = config.usable && !Trim(config.title).empty() ? Cp437ToUtf8(Trim(config.title))
-                                                                          : "Handicap list";
+  const std::string title =
+      config.usable && !Trim(config.title).empty() ? Cp437ToUtf8(Trim(config.title)) : "Handicap list";
   const std::string date = CardDate(today);
   const int n = static_cast<int>(t.rows.size());
-  std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-                    Escape(title) + "</title>\n<style>" + kPageStyle + "</style>\n</head>\n<body>\n<h1>" +
-                    Escape(title) + "</h1>\n<p class=\"date\">Date: " + date + " &middot; " + std::to_string(n) +
-                    (n == 1 ? " golfer" : " golfers") + "</p>\n<section>\n<h2>All handicaps, lowest first</h2>\n" +
-                    PageTable(t, 0, n, "ascending") + "</section>\n";
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+      Escape(title) + "</title>\n<style>" + kPageStyle + "</style>\n</head>\n<body>\n<h1>" + Escape(title) +
+      "</h1>\n<p class=\"date\">Date: " + date + " &middot; " + std::to_string(n) + (n == 1 ? " golfer" : " golfers") +
+      "</p>\n<section>\n<h2>All handicaps, lowest first</h2>\n" + PageTable(t, 0, n, "ascending") + "</section>\n";
   const auto ends = GroupEnds(n);
   const int bounds[] = {0, ends[0], ends[1], ends[2], n};
   for (int g = 0; g < 4; ++g) {

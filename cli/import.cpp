@@ -154,7 +154,8 @@ std::optional<char> TeeField(const Row& row, Problems& problems) {
   if (tee.empty()) return ' ';
   if (tee == "B" || tee == "W" || tee == "R") return tee[0];
   if (tee == "*")
-    problems.Add(row.Line(), "tee", "\"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1");
+    problems.Add(row.Line(), "tee",
+                 "\"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1");
   else
     problems.Add(row.Line(), "tee", Quoted(row["tee"]) + " is not B, W, R or empty");
   return std::nullopt;
@@ -214,7 +215,8 @@ Header ReadHeader(const CsvRow& header, const std::set<std::string>& known, cons
     const std::string name = Trim(header.fields[i]);
     if (kComputedColumns.count(name)) continue;
     if (!known.count(name)) {
-      problems.Add(header.line, name.empty() ? "column " + std::to_string(i + 1) : name, "is not a column of this import");
+      problems.Add(header.line, name.empty() ? "column " + std::to_string(i + 1) : name,
+                   "is not a column of this import");
       h.usable = false;
     } else if (!h.columns.emplace(name, i).second) {
       problems.Add(header.line, name, "stands twice in the header");
@@ -232,8 +234,9 @@ Header ReadHeader(const CsvRow& header, const std::set<std::string>& known, cons
 
 bool RowFits(const CsvRow& row, const CsvRow& header, Problems& problems) {
   if (row.fields.size() == header.fields.size()) return true;
-  problems.Add(row.line, "", std::to_string(row.fields.size()) + " fields where the header has " +
-                                 std::to_string(header.fields.size()));
+  problems.Add(
+      row.line, "",
+      std::to_string(row.fields.size()) + " fields where the header has " + std::to_string(header.fields.size()));
   return false;
 }
 
@@ -256,8 +259,10 @@ class Importer {
       problems_.AddWhole("holds no header row");
       return Result();
     }
-    if (kind == ImportKind::Golfers) Golfers(rows);
-    else Scores(rows);
+    if (kind == ImportKind::Golfers)
+      Golfers(rows);
+    else
+      Scores(rows);
     return Result();
   }
 
@@ -272,16 +277,17 @@ class Importer {
 
   // The home course rating and slope of the tees; false (said) when they
   // cannot be had.
-  bool HomeValues(int line, const std::string& column, char tee, const std::string& need, float& rating,
-                  float& slope) {
+  bool HomeValues(int line, const std::string& column, char tee, const std::string& need, float& rating, float& slope) {
     if (TeeNumber(tee) < 0) {
-      problems_.Add(line, column, need + " needs the golfer's tee B, W or R" +
-                                      (tee == ' ' ? std::string(", and he has none") : ", not " + Quoted(std::string(1, tee))));
+      problems_.Add(line, column,
+                    need + " needs the golfer's tee B, W or R" +
+                        (tee == ' ' ? std::string(", and he has none") : ", not " + Quoted(std::string(1, tee))));
       return false;
     }
     if (!homeFound_) {
-      problems_.Add(line, column, need + " needs the home course file " + std::string(kHomeCourseFile) +
-                                      "; set the home course in Scorbox1 first");
+      problems_.Add(line, column,
+                    need + " needs the home course file " + std::string(kHomeCourseFile) +
+                        "; set the home course in Scorbox1 first");
       return false;
     }
     const TeeValues v = ValuesFor(home_, tee);
@@ -311,8 +317,8 @@ class Importer {
           problems_.Add(row.Line(), "key", *key + " is already in the league");
           ok = false;
         } else if (auto seen = firstLine.find(*key); seen != firstLine.end()) {
-          problems_.Add(row.Line(), "key", *key + " stands twice in the file (first on line " +
-                                               std::to_string(seen->second) + ")");
+          problems_.Add(row.Line(), "key",
+                        *key + " stands twice in the file (first on line " + std::to_string(seen->second) + ")");
           ok = false;
         } else {
           firstLine.emplace(*key, row.Line());
@@ -357,7 +363,8 @@ class Importer {
           // Kept for the scores in slot form that complete the golfer.
           const auto n = ParseNumberEntry(row["score_count"]);
           if (!n || *n != std::floor(*n) || *n < 0 || *n > GolferRecord::kScoreEntries) {
-            problems_.Add(row.Line(), "score_count", Quoted(row["score_count"]) + " is not a whole number from 0 to 20");
+            problems_.Add(row.Line(), "score_count",
+                          Quoted(row["score_count"]) + " is not a whole number from 0 to 20");
             ok = false;
           } else {
             count = static_cast<int>(*n);
@@ -442,14 +449,17 @@ class Importer {
       const std::string key = KeyOf(*g);
       if (!touched.count(key) &&
           !std::all_of(g->scores.begin(), g->scores.end(), [](const ScoreEntry& e) { return e == ScoreEntry{}; })) {
-        problems_.Add(row.Line(), "key", key + " has scores already; a file with a slot column only fills golfers "
-                                               "without scores (add scores without the slot column)");
+        problems_.Add(row.Line(), "key",
+                      key +
+                          " has scores already; a file with a slot column only fills golfers "
+                          "without scores (add scores without the slot column)");
         continue;
       }
       auto [at, fresh] = slotLines[key].emplace(*slot, row.Line());
       if (!fresh) {
-        problems_.Add(row.Line(), "slot", "slot " + std::to_string(*slot) + " of " + key + " stands twice (first on line " +
-                                              std::to_string(at->second) + ")");
+        problems_.Add(row.Line(), "slot",
+                      "slot " + std::to_string(*slot) + " of " + key + " stands twice (first on line " +
+                          std::to_string(at->second) + ")");
         continue;
       }
       touched[key] = g;

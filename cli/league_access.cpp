@@ -10,7 +10,7 @@
 namespace fairlog::cli {
 
 void RequireFolder(const std::string& folder) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) throw Failure(DescribeError(AbsolutePath(folder), errno));
   if (!S_ISDIR(st.st_mode)) throw Failure(AbsolutePath(folder) + " is not a folder");
 }

@@ -11,8 +11,8 @@
 namespace fairlog {
 
 inline constexpr const char* kBackupFolder = "Backups";
-inline constexpr int kBackupsKept = 30;      // the newest ones, whatever their day
-inline constexpr int kBackupDaysKept = 30;   // and the first one of each of these last days
+inline constexpr int kBackupsKept = 30;     // the newest ones, whatever their day
+inline constexpr int kBackupDaysKept = 30;  // and the first one of each of these last days
 
 // Whether name is one of the backup folders' names.
 bool IsBackupName(const std::string& name);

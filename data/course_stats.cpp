@@ -115,9 +115,12 @@ void WriteCourseFile(const std::string& path, const CourseStats& stats) {
 
 int TeeNumber(char teeCode) {
   switch (teeCode) {
-    case 'B': case 'b': return 0;
-    case 'W': case 'w': return 1;
-    case 'R': case 'r': return 2;
+    case 'B':
+    case 'b': return 0;
+    case 'W':
+    case 'w': return 1;
+    case 'R':
+    case 'r': return 2;
     default: return -1;
   }
 }

@@ -28,7 +28,7 @@ void GolferFile::Open(const std::string& path, FileAccess access) {
     fd.Reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
   }
   if (!fd.Valid()) ThrowFileError(path, errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);
   const long long records = static_cast<long long>(st.st_size) / static_cast<long long>(GolferRecord::kSize);
   if (records > kMaxGolfers) {
@@ -58,18 +58,19 @@ GolferRecord GolferFile::Read(int n) const {
 
 void GolferFile::Write(int n, const GolferRecord& record) {
   if (n < 1 || n > count_ + 1) throw FileError(path_ + ": cannot write record " + std::to_string(n));
-  if (n > kMaxGolfers) throw FileError(path_ + ": the league keeps at most " + std::to_string(kMaxGolfers) + " golfers");
+  if (n > kMaxGolfers)
+    throw FileError(path_ + ": the league keeps at most " + std::to_string(kMaxGolfers) + " golfers");
   if (!fd_.Valid()) throw FileError(path_ + ": not open for writing");
   const GolferRecord::Bytes b = record.Encode();
   const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(GolferRecord::kSize);
   // One write of the whole record, then a flush to disk: a program stopped
   // during the save leaves the old record or the new one, and a disk that
   // fills up during an append leaves no part of the new golfer.
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd_.Get(), &st) != 0) ThrowFileError(path_, errno);
   const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
-  WriteWholeAt(fd_.Get(), bytes, at, n == count_ + 1 ? st.st_size : std::max<off_t>(st.st_size, at + b.size()),
-               path_, write_);
+  WriteWholeAt(fd_.Get(), bytes, at, n == count_ + 1 ? st.st_size : std::max<off_t>(st.st_size, at + b.size()), path_,
+               write_);
   if (::fdatasync(fd_.Get()) != 0) ThrowFileError(path_, errno);
   if (n == count_ + 1) ++count_;
 }

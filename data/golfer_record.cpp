@@ -10,9 +10,9 @@ namespace fairlog {
 namespace {
 
 // Field offsets in the stored record.
-constexpr std::size_t kKeyName = 0, kEntryDate = 15, kLastName = 23, kFirstName = 38, kStreet = 48,
-                      kCityStateZip = 78, kPhone = 108, kTotalScores = 121, kHandicapIndex = 124,
-                      kTeeType = 128, kScores = 129, kEntrySize = 12;
+constexpr std::size_t kKeyName = 0, kEntryDate = 15, kLastName = 23, kFirstName = 38, kStreet = 48, kCityStateZip = 78,
+                      kPhone = 108, kTotalScores = 121, kHandicapIndex = 124, kTeeType = 128, kScores = 129,
+                      kEntrySize = 12;
 
 void PutText(std::uint8_t* out, std::size_t offset, const std::string& text, std::size_t width) {
   std::string fitted = FitField(text, width);

@@ -18,9 +18,8 @@ struct ScoreEntry {
 struct GolferRecord {
   static constexpr std::size_t kSize = 369;
   static constexpr int kScoreEntries = 20;
-  static constexpr std::size_t kKeyNameWidth = 15, kEntryDateWidth = 8, kLastNameWidth = 15,
-                               kFirstNameWidth = 10, kStreetWidth = 30, kCityStateZipWidth = 30,
-                               kPhoneWidth = 13, kTotalScoresWidth = 3;
+  static constexpr std::size_t kKeyNameWidth = 15, kEntryDateWidth = 8, kLastNameWidth = 15, kFirstNameWidth = 10,
+                               kStreetWidth = 30, kCityStateZipWidth = 30, kPhoneWidth = 13, kTotalScoresWidth = 3;
 
   // Text fields are always held at their full stored width, blank-padded.
   std::string keyName = std::string(kKeyNameWidth, ' ');

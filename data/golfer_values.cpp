@@ -5,8 +5,7 @@
 namespace fairlog {
 
 CourseFiles ReadCourseFiles(const std::string& folder, CourseGroup homeGroup) {
-  return {ReadCourseFile(folder + "/" + kHomeCourseFile, homeGroup),
-          ReadCourseFile(folder + "/" + kAwayCourseFile)};
+  return {ReadCourseFile(folder + "/" + kHomeCourseFile, homeGroup), ReadCourseFile(folder + "/" + kAwayCourseFile)};
 }
 
 TeeValues ValuesFor(const CourseStats& course, char teeType) {

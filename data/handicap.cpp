@@ -46,9 +46,10 @@ void ComputeHandicap(GolferRecord& record, ScoreSlots& slots) {
   for (int i = 1; i <= n; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const float d = ToSingle(static_cast<double>(slots.score[at]) - static_cast<double>(slots.courseRating[at]));
-    slots.differential[at] = slots.slope[at] > 0.0f
-                                 ? ToSingle(static_cast<double>(d) / static_cast<double>(slots.slope[at]) * kStandardSlope)
-                                 : d;
+    slots.differential[at] =
+        slots.slope[at] > 0.0f
+            ? ToSingle(static_cast<double>(d) / static_cast<double>(slots.slope[at]) * kStandardSlope)
+            : d;
   }
   SortDifferentials(slots.differential, n);
   const int used = DifferentialsUsed(n);

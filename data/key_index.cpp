@@ -31,8 +31,10 @@ bool KeyIndex::FindKey(std::string_view key, const GolferFile& file, GolferRecor
       found = true;
       break;
     }
-    if (key > std::string_view(b)) lo = mid + 1;
-    else hi = mid - 1;
+    if (key > std::string_view(b))
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   if (!found) return false;
   buffer = file.Read(CurrentRecordNumber());
@@ -54,8 +56,10 @@ int KeyIndex::FindKeyPrefix(std::string_view prefix, PrefixRule rule) const {
       match = mid;
       break;
     }
-    if (prefix > std::string_view(b)) lo = mid + 1;
-    else hi = mid - 1;
+    if (prefix > std::string_view(b))
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   if (match == 0) return 0;
   while (match > 1 && starts(match - 1)) --match;

@@ -23,7 +23,10 @@ class KeyIndex {
   int Count() const { return static_cast<int>(entries_.size()); }
   const IndexEntry& Entry(int position) const { return entries_[static_cast<std::size_t>(position - 1)]; }
 
-  void Clear() { entries_.clear(); currentEntry = 0; }
+  void Clear() {
+    entries_.clear();
+    currentEntry = 0;
+  }
   void Append(IndexEntry entry) { entries_.push_back(std::move(entry)); }
   // The diminishing-gap exchange sort on the full 15 characters.
   void Sort();

@@ -87,7 +87,8 @@ bool LeagueLock::Adopt(const std::string& folder, const std::string& program, co
   ::unsetenv(kLockFdVariable);
   if (end == value || *end != '\0' || number < 0 || number > 1 << 20) return false;
   const int fd = static_cast<int>(number);
-  struct stat handed{}, file{};
+  struct stat handed {
+  }, file{};
   const std::string path = folder + "/" + kLockFileName;
   // Only this league's own lock file, and only a lock that is ours.
   if (::fstat(fd, &handed) != 0 || ::stat(path.c_str(), &file) != 0) return false;

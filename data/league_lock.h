@@ -23,9 +23,9 @@ class LeagueLock {
  public:
   enum class Outcome {
     Taken,
-    HeldByOther,   // another program of the suite has the league open
-    NotWritable,   // the folder (or medium) cannot be written
-    NoLocks,       // the file system cannot lock the file
+    HeldByOther,  // another program of the suite has the league open
+    NotWritable,  // the folder (or medium) cannot be written
+    NoLocks,      // the file system cannot lock the file
   };
   struct Attempt {
     Outcome outcome = Outcome::Taken;

@@ -50,8 +50,7 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   const std::string backup = folder + "/" + kPurgeBackupFile;
   // The start-up recovery has taken away every leftover it could prove to
   // be one; a LeagData.Bak still here is somebody's own file.
-  if (FileExists(backup))
-    throw PurgeFailed(backup + ": in the way of the deletion; move it aside first", false);
+  if (FileExists(backup)) throw PurgeFailed(backup + ": in the way of the deletion; move it aside first", false);
   PurgeResult result;
   try {
     // A stale copy must not mix with this one's, nor be written through.
@@ -71,8 +70,10 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   // name LeagData.Ran never goes missing.
   const bool linked = link(data.c_str(), backup.c_str()) == 0;
   try {
-    if (linked) SyncFolderOf(backup);
-    else RenameFile(data, backup);  // a file system without hard links
+    if (linked)
+      SyncFolderOf(backup);
+    else
+      RenameFile(data, backup);  // a file system without hard links
   } catch (const FileError& e) {
     ::unlink(copy.c_str());
     throw PurgeFailed(e.what(), false);
@@ -83,8 +84,10 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   } catch (const FileError& e) {
     // The old file stays in force: without the backup name, the copy left
     // behind is an unfinished one that the next opening removes.
-    if (linked) ::unlink(backup.c_str());
-    else ::rename(backup.c_str(), data.c_str());
+    if (linked)
+      ::unlink(backup.c_str());
+    else
+      ::rename(backup.c_str(), data.c_str());
     SyncFolderOf(data);
     throw PurgeFailed(e.what(), false);
   }

@@ -24,8 +24,8 @@ ScheduleConfig ReadScheduleConfig(const std::string& path) {
   }
   const auto items = ParseItems(contents.bytes, kItems);
   if (items.size() < kItems) {
-    config.problem = std::string(kConfigFileName) + " holds " + std::to_string(items.size()) +
-                     " items; five are needed";
+    config.problem =
+        std::string(kConfigFileName) + " holds " + std::to_string(items.size()) + " items; five are needed";
     return config;
   }
   config.usable = true;

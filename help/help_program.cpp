@@ -40,8 +40,7 @@ void HelpProgram::HandOver(const std::string& program) {
 }
 
 void HelpProgram::ShowTopic(int topic) {
-  static HelpTopic (*const kTopics[])() = {HelpTopic2, HelpTopic3, HelpTopic4,
-                                           HelpTopic5, HelpTopic6, HelpTopic7};
+  static HelpTopic (*const kTopics[])() = {HelpTopic2, HelpTopic3, HelpTopic4, HelpTopic5, HelpTopic6, HelpTopic7};
   // Every key goes on to the next screen, Esc too: a topic is read to its end.
   for (HelpScreen screen : kTopics[topic - 2]()) {
     ShowHelpScreen(con, screen);

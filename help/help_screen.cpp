@@ -47,15 +47,11 @@ void AddScreenLine(const HelpLine& line, std::string_view text, int& width, std:
       out.push_back(Border(c, '\xCC', '\xCA', '\xB9'));
       break;
     }
-    case HelpLineKind::Framed:
-      out.push_back(side + Cell(0, text, static_cast<std::size_t>(width - 2)) + side);
-      break;
+    case HelpLineKind::Framed: out.push_back(side + Cell(0, text, static_cast<std::size_t>(width - 2)) + side); break;
     case HelpLineKind::FrameBottom:
       out.push_back('\xC8' + std::string(static_cast<std::size_t>(width - 2), '\xCD') + '\xBC');
       break;
-    case HelpLineKind::Text:
-      out.emplace_back(text);
-      break;
+    case HelpLineKind::Text: out.emplace_back(text); break;
   }
 }
 

@@ -70,8 +70,12 @@ class LeagueProgram {
  protected:
   LeagueProgram(std::string programName, Console& console, Clock& clockRef, ProgramStarter& starterRef,
                 std::string leagueFolder, LeagueState& league)
-      : name(std::move(programName)), con(console), clock(clockRef), starter(starterRef),
-        folder(std::move(leagueFolder)), league_(league) {}
+      : name(std::move(programName)),
+        con(console),
+        clock(clockRef),
+        starter(starterRef),
+        folder(std::move(leagueFolder)),
+        league_(league) {}
 
   // Reads the golfers from the open file into the program's own order.
   virtual void BuildOrder() = 0;

@@ -60,10 +60,14 @@ void Browse(MainProgram& p, const BrowseKind& kind) {
 namespace {
 
 PagerView::Next ScoreCommand(MainProgram& p, const Key& key) {
-  if (key.Is('C')) CorrectScores(p);
-  else if (key.Is('A')) AddScores(p);
-  else if (key.Is('S')) SetTeeType(p);
-  else if (key.Is('D')) DeleteGolfer(p);
+  if (key.Is('C'))
+    CorrectScores(p);
+  else if (key.Is('A'))
+    AddScores(p);
+  else if (key.Is('S'))
+    SetTeeType(p);
+  else if (key.Is('D'))
+    DeleteGolfer(p);
   if (key.Is('C') || key.Is('A') || key.Is('S')) return PagerView::Next::Stay;
   return PagerView::Next::Search;
 }
@@ -83,13 +87,12 @@ PagerView::Next PersonnelCommand(MainProgram& p, const Key& key) {
 }  // namespace
 
 void BrowseScores(MainProgram& p) {
-  static const BrowseKind kScores{
-      "   B R O W S E  S C O R E   R E C O R D S   ",
-      ShowScoreRecord,
-      {" <PgUp> = Previous Record, <PgDn> = Next Record.",
-       " <D> = Delete Record, <C> = Correct Scores, <A> = Add Scores ",
-       " <S>et home course tee type, <Esc> = go to MAIN MENU."},
-      ScoreCommand};
+  static const BrowseKind kScores{"   B R O W S E  S C O R E   R E C O R D S   ",
+                                  ShowScoreRecord,
+                                  {" <PgUp> = Previous Record, <PgDn> = Next Record.",
+                                   " <D> = Delete Record, <C> = Correct Scores, <A> = Add Scores ",
+                                   " <S>et home course tee type, <Esc> = go to MAIN MENU."},
+                                  ScoreCommand};
   Browse(p, kScores);
 }
 

@@ -29,24 +29,22 @@ struct CourseTexts {
 };
 
 const CourseTexts& TextsOf(Course c) {
-  static const CourseTexts kHome{
-      kHomeCourseFile,
-      "HOME",
-      "E N T E R  H O M E  C O U R S E  S T A T S",
-      {"Press Enter or <CR> if a parameter is not available.",
-       "If a course SLOPE RATING is not available, please enter 113.",
-       "Enter COURSE RATING as (for example), 71.4, or 72.0 etc."},
-      "Is the above ready to put into the Home Course Stats file?(Y or N)",
-      "V I E W  H O M E  C O U R S E  D A T A "};
-  static const CourseTexts kAway{
-      kAwayCourseFile,
-      "AWAY",
-      "E N T E R  A W A Y  C O U R S E  S T A T S ",
-      {"If a SLOPE RATING is not available, please enter 113.",
-       "Enter COURSE RATING as a 4 digit number, as 71.4, or 72.0 etc.",
-       "Enter PAR RATING as a 2 digit number, as 70, 71, etc."},
-      "Is the above ready to put into the AWAY Course Stats file?(Y or N)",
-      "  V I E W  A W A Y  C O U R S E  D A T A "};
+  static const CourseTexts kHome{kHomeCourseFile,
+                                 "HOME",
+                                 "E N T E R  H O M E  C O U R S E  S T A T S",
+                                 {"Press Enter or <CR> if a parameter is not available.",
+                                  "If a course SLOPE RATING is not available, please enter 113.",
+                                  "Enter COURSE RATING as (for example), 71.4, or 72.0 etc."},
+                                 "Is the above ready to put into the Home Course Stats file?(Y or N)",
+                                 "V I E W  H O M E  C O U R S E  D A T A "};
+  static const CourseTexts kAway{kAwayCourseFile,
+                                 "AWAY",
+                                 "E N T E R  A W A Y  C O U R S E  S T A T S ",
+                                 {"If a SLOPE RATING is not available, please enter 113.",
+                                  "Enter COURSE RATING as a 4 digit number, as 71.4, or 72.0 etc.",
+                                  "Enter PAR RATING as a 2 digit number, as 70, 71, etc."},
+                                 "Is the above ready to put into the AWAY Course Stats file?(Y or N)",
+                                 "  V I E W  A W A Y  C O U R S E  D A T A "};
   return c == Course::Home ? kHome : kAway;
 }
 
@@ -127,9 +125,9 @@ class RowWriter {
 
 void WriteCourseRow(Console& con, const CourseStats& stats, std::string_view name) {
   const auto& f = stats.fields;
-  const std::pair<int, std::string_view> items[] = {
-      {3, name}, {35, "|"}, {37, f[1]}, {42, f[2]}, {47, f[3]}, {51, "|"}, {53, f[4]},
-      {57, f[5]}, {61, f[6]}, {65, "|"}, {67, f[7]}, {70, f[8]}, {73, f[9]}, {75, "|"}};
+  const std::pair<int, std::string_view> items[] = {{3, name},  {35, "|"},  {37, f[1]}, {42, f[2]}, {47, f[3]},
+                                                    {51, "|"},  {53, f[4]}, {57, f[5]}, {61, f[6]}, {65, "|"},
+                                                    {67, f[7]}, {70, f[8]}, {73, f[9]}, {75, "|"}};
   RowWriter row(con, 9);
   for (const auto& [col, text] : items) row.At(col, text);
 }

@@ -11,15 +11,23 @@ constexpr int kTab = 9, kLeft = 19, kRight = 4, kIns = 22, kDel = 7, kBackspace 
               kRefused = 1;
 
 void SetShape(Console& con, bool insertMode) {
-  if (insertMode) con.SetCursorShape(11, 13);
-  else con.SetCursorShape(0, 13);
+  if (insertMode)
+    con.SetCursorShape(11, 13);
+  else
+    con.SetCursorShape(0, 13);
 }
 
 class FieldEditor {
  public:
   FieldEditor(Console& con, bool& insertMode, int row, int col, std::string_view text, int maxLength)
-      : con_(con), insert_(insertMode), row_(row), col_(col), original_(text), text_(text),
-        max_(static_cast<std::size_t>(maxLength)), k_(text_.size()) {}
+      : con_(con),
+        insert_(insertMode),
+        row_(row),
+        col_(col),
+        original_(text),
+        text_(text),
+        max_(static_cast<std::size_t>(maxLength)),
+        k_(text_.size()) {}
 
   EditedField Run() {
     SetShape(con_, insert_);
@@ -66,13 +74,24 @@ class FieldEditor {
 
   void Act(int code) {
     switch (code) {
-      case kTab: FromStart(); con_.Bell(); return;
-      case kLeft: FromStart(); Step(k_ > 0, -1); return;
-      case kRight: FromStart(); Step(k_ < text_.size(), +1); return;
+      case kTab:
+        FromStart();
+        con_.Bell();
+        return;
+      case kLeft:
+        FromStart();
+        Step(k_ > 0, -1);
+        return;
+      case kRight:
+        FromStart();
+        Step(k_ < text_.size(), +1);
+        return;
       case kDel:
         FromStart();
-        if (k_ < text_.size()) text_.erase(k_, 1);
-        else con_.Bell();
+        if (k_ < text_.size())
+          text_.erase(k_, 1);
+        else
+          con_.Bell();
         return;
       case kBackspace:
       case kRubout:

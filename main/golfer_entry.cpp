@@ -133,8 +133,10 @@ void AskForFirstHandicap(MainProgram& p) {
   ClearBlock(con, 21, 22, 1, 80);
   con.Write(21, 3, "Do you wish to use an existing handicap?");
   const std::string answer = ReadAnswer(con, 22, 3, "Enter <Y> if Yes, else enter a Carriage Return:? ");
-  if (!answer.empty()) ExistingHandicapScreen(p);
-  else NewScoresScreen(p);
+  if (!answer.empty())
+    ExistingHandicapScreen(p);
+  else
+    NewScoresScreen(p);
 }
 
 void AddGolfer(MainProgram& p) {

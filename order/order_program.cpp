@@ -30,8 +30,7 @@ bool OrderProgram::LoadPosition(int k) { return fairlog::LoadPosition(state.orde
 
 void OrderProgram::BuildOrder() {
   OrderBuildMessages messages(con);
-  BuildHandicapOrder(state.file, PathOf(kDataFileName), state.order, state.record, messages,
-                     FileAccess::ReadOnly);
+  BuildHandicapOrder(state.file, PathOf(kDataFileName), state.order, state.record, messages, FileAccess::ReadOnly);
 }
 
 void OrderProgram::StartUp() {

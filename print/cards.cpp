@@ -60,10 +60,10 @@ bool ExtraLineAfter(int counter) {
 
 void PrintOneCard(PrintProgram& p) {
   const CourseFiles courses = ReadCourseFiles(p.folder);
-  if (!AskToPrint(p, {"P R I N T  A  H C A P  C A R D ", "Press <Enter> to print a handicap card.",
-                      "Make sure that printer power is on and printer is ON LINE!!",
-                      "Ensure that card or label is properly positioned in printer.",
-                      " Press Enter or CR to begin printing."}))
+  if (!AskToPrint(
+          p, {"P R I N T  A  H C A P  C A R D ", "Press <Enter> to print a handicap card.",
+              "Make sure that printer power is on and printer is ON LINE!!",
+              "Ensure that card or label is properly positioned in printer.", " Press Enter or CR to begin printing."}))
     return;
   ClearForSearch(p.state.record);
   p.LoadPosition(p.state.browsePosition);

@@ -7,7 +7,8 @@ namespace fairlog {
 
 void ShowRecordScreen(PrintProgram& p) {
   const GolferRecord& g = p.state.record;
-  DrawGolferRecord(p.con, g, ComputeGolferValues(g, ReadCourseFiles(p.folder)), p.state.browsePosition, p.RecordCount());
+  DrawGolferRecord(p.con, g, ComputeGolferValues(g, ReadCourseFiles(p.folder)), p.state.browsePosition,
+                   p.RecordCount());
 }
 
 }  // namespace fairlog

@@ -94,8 +94,8 @@ void PrintFoot(PrintWriter& out) {
 // Asks for one foursome; false when "ZZ" ends the entry.
 bool AskFoursome(Console& con, ScheduleKind kind, int n, ScheduleTimes& times, Foursome& f) {
   if (n == 1) {
-    times = ScheduleTimes(kind, ReadText(con, 12, 2,
-                                         " Enter Starting Time (For example, 0800 or 1300). Do not use AM or PM ? "));
+    times = ScheduleTimes(
+        kind, ReadText(con, 12, 2, " Enter Starting Time (For example, 0800 or 1300). Do not use AM or PM ? "));
   }
   f.time = times.Next();
   std::string typedTee;

@@ -21,10 +21,10 @@
 namespace fairlog {
 namespace {
 
-constexpr double kPoints = 72.0;                // a PDF unit is a point, 72 to the inch
-constexpr double kCell = kPoints / 10;          // 10 characters an inch
-constexpr double kLine = kPoints / 6;           // 6 lines an inch
-constexpr double kMargin = 0.25;                // inches around the scaled form
+constexpr double kPoints = 72.0;        // a PDF unit is a point, 72 to the inch
+constexpr double kCell = kPoints / 10;  // 10 characters an inch
+constexpr double kLine = kPoints / 6;   // 6 lines an inch
+constexpr double kMargin = 0.25;        // inches around the scaled form
 constexpr double kFormWidth = kFormColumns / 10.0;
 constexpr double kFormHeight = kFormLines / 6.0;
 
@@ -98,8 +98,8 @@ class Drawer {
     const double ascent = face->ascender, descent = -face->descender;
     baseline_ = ascent + descent > 0 ? kLine * ascent / (ascent + descent) : kLine * 0.8;
 
-    surface_.reset(cairo_pdf_surface_create_for_stream(Collect, &out, look.paper.width * kPoints,
-                                                       look.paper.height * kPoints));
+    surface_.reset(
+        cairo_pdf_surface_create_for_stream(Collect, &out, look.paper.width * kPoints, look.paper.height * kPoints));
     cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "Fairlog");
     cr_.reset(cairo_create(surface_.get()));
     cairo_set_font_face(cr_.get(), font_.get());
@@ -193,8 +193,7 @@ class Drawer {
 FormPlacement PlaceForm(const Paper& paper) {
   const double scale =
       std::min({1.0, (paper.width - 2 * kMargin) / kFormWidth, (paper.height - 2 * kMargin) / kFormHeight});
-  return {(paper.width - kFormWidth * scale) / 2 * kPoints, (paper.height - kFormHeight * scale) / 2 * kPoints,
-          scale};
+  return {(paper.width - kFormWidth * scale) / 2 * kPoints, (paper.height - kFormHeight * scale) / 2 * kPoints, scale};
 }
 
 std::optional<std::string> FontProblem(const std::string& path) {

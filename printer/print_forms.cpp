@@ -58,7 +58,8 @@ std::vector<std::size_t> PageStarts(const PrintedReport& report, int labelsPerSh
   std::vector<std::size_t> starts;
   if (report.OnLabels()) {
     const auto perSheet = static_cast<std::size_t>(std::max(1, labelsPerSheet));
-    for (std::size_t k = perSheet; k < report.labelStarts.size(); k += perSheet) starts.push_back(report.labelStarts[k]);
+    for (std::size_t k = perSheet; k < report.labelStarts.size(); k += perSheet)
+      starts.push_back(report.labelStarts[k]);
     return starts;
   }
   const auto pages = LayOutForm(report);

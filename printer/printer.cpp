@@ -87,7 +87,7 @@ std::string BaseOf(const std::string& path) {
 }
 
 bool IsCharacterDevice(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
@@ -101,7 +101,7 @@ std::vector<std::string> CommandWords(const std::string& destination) {
 // Where execvp would find the command; errno-like reason when nowhere.
 int FindCommand(const std::string& name) {
   auto runnable = [](const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return errno;
     if (S_ISDIR(st.st_mode)) return EISDIR;
     return ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0 ? 0 : errno;
@@ -124,7 +124,7 @@ int FindCommand(const std::string& name) {
 }
 
 int CanWriteFolder(const std::string& folder) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return errno;
   if (!S_ISDIR(st.st_mode)) return ENOTDIR;
   return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
@@ -172,7 +172,7 @@ std::optional<std::string> SystemPrinter::Problem() const {
   const bool device = IsCharacterDevice(d);
   // A new file is made in the folder: a numbered one, a PDF put in place
   // by a rename, or a file that is not there yet.
-  struct stat st{};
+  struct stat st {};
   const bool exists = !IsNumbered(d) && ::stat(d.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) return prefix + "cannot be written: " + std::strerror(EISDIR);
   const bool renamedInPlace = form == PrintForm::Pdf && !device;
@@ -229,7 +229,7 @@ void SystemPrinter::Append(const std::string& path, const std::string& bytes) co
     if (!fd.Valid() && errno == EEXIST) fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
   }
   if (!fd.Valid()) Fail("cannot open", errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) Fail("cannot open", errno);
   const bool regular = S_ISREG(st.st_mode);
   const off_t oldLength = st.st_size;
@@ -240,9 +240,12 @@ void SystemPrinter::Append(const std::string& path, const std::string& bytes) co
     // A device may take a report in parts; a file that takes only part (a
     // full disk) gives its reason at the next write.
     const ssize_t n = calls_.write(fd.Get(), bytes.data() + done, bytes.size() - done);
-    if (n > 0) done += static_cast<std::size_t>(n);
-    else if (n == 0) err = EIO;
-    else if (errno != EINTR) err = errno;
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (n == 0)
+      err = EIO;
+    else if (errno != EINTR)
+      err = errno;
   }
   if (err == 0 && regular && ::fsync(fd.Get()) != 0) err = errno;
   if (err == 0) err = fd.Close();
@@ -256,7 +259,7 @@ void SystemPrinter::Append(const std::string& path, const std::string& bytes) co
     const std::string length = std::to_string(oldLength);
     // The descriptor may be gone after a close that failed; the name serves then.
     const int rc = fd.Valid() ? calls_.ftruncate(fd.Get(), oldLength) : ::truncate(path.c_str(), oldLength);
-    struct stat after{};
+    struct stat after {};
     if (rc != 0) {
       cut = "; cutting the file back to its " + length + " bytes failed: " + std::strerror(errno);
     } else if ((fd.Valid() ? ::fstat(fd.Get(), &after) : ::stat(path.c_str(), &after)) != 0 ||

@@ -31,7 +31,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
 }
 
 bool IsCharacterDevice(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 

@@ -120,8 +120,7 @@ std::string ReadAnswer(Console& con, int row, int col, std::string_view prompt) 
 }
 
 double ReadNumber(Console& con, int row, int col, std::string_view prompt) {
-  return AskUntil<double>(con, row, col, prompt,
-                          [](const std::string& line) { return ParseNumberEntry(line); });
+  return AskUntil<double>(con, row, col, prompt, [](const std::string& line) { return ParseNumberEntry(line); });
 }
 
 std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt) {

@@ -18,21 +18,19 @@ enum class EscMode {
 // included; typing stops with the bell at column 80, or at column 79 where
 // the frame's right side stands at column 80. A paste types its first line
 // (it never ends the entry); an extended key is refused with the bell.
-std::string ReadLine(Console& con, int row, int col, std::string_view prompt,
-                     EscMode esc = EscMode::ClearLine, PasteUse pastes = PasteUse::Take);
+std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc = EscMode::ClearLine,
+                     PasteUse pastes = PasteUse::Take);
 
 enum class TextRule { RefuseComma, RefuseCommaAndQuote };
 
 // Asks until accept() takes the line as typed; a refused line gets "Redo from
 // start" and the prompt is asked again.
 std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt,
-                         const std::function<bool(const std::string&)>& accept,
-                         EscMode esc = EscMode::ClearLine);
+                         const std::function<bool(const std::string&)>& accept, EscMode esc = EscMode::ClearLine);
 
 // A text entry; one with a comma (or, where asked, a double quote) is refused
 // with "Redo from start" and the prompt is asked again.
-std::string ReadText(Console& con, int row, int col, std::string_view prompt,
-                     TextRule rule = TextRule::RefuseComma);
+std::string ReadText(Console& con, int row, int col, std::string_view prompt, TextRule rule = TextRule::RefuseComma);
 
 // A question answered by Y or N (or Enter), read as a text entry; a paste
 // only rings the bell, so that no pasted letter answers it.

@@ -29,8 +29,10 @@ void WriteNumberUpTo(Console& con, int row, int col, int last, std::string_view 
   std::string_view digits = number;
   while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
   std::string text(label);
-  if (label.size() + digits.size() <= room) text += number;
-  else if (label.size() < room) text += "%" + std::string(room - label.size() - 1, '*');
+  if (label.size() + digits.size() <= room)
+    text += number;
+  else if (label.size() < room)
+    text += "%" + std::string(room - label.size() - 1, '*');
   con.Write(row, col, std::string_view(text).substr(0, room));
 }
 
@@ -65,7 +67,6 @@ void DrawRing(Console& con, int top, int left, int bottom, int right, char glyph
   const char ring[6] = {glyph, glyph, glyph, glyph, glyph, glyph};
   DrawBox(con, top, left, bottom, right, ring);
 }
-
 
 }  // namespace
 

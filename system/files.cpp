@@ -11,9 +11,7 @@
 
 namespace fairlog {
 
-std::string DescribeError(const std::string& name, int err) {
-  return name + ": " + std::strerror(err);
-}
+std::string DescribeError(const std::string& name, int err) { return name + ": " + std::strerror(err); }
 
 void ThrowFileError(const std::string& name, int err) { throw FileError(DescribeError(name, err)); }
 
@@ -75,9 +73,7 @@ void SyncFolderOf(const std::string& path) {
   if (fd.Valid()) ::fsync(fd.Get());
 }
 
-void WriteFileSynced(const std::string& path, const std::string& bytes) {
-  WriteAndSync(path, bytes, O_TRUNC);
-}
+void WriteFileSynced(const std::string& path, const std::string& bytes) { WriteAndSync(path, bytes, O_TRUNC); }
 
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string temp = path + ".new";
@@ -85,9 +81,8 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     WriteFileSynced(temp, bytes);
     // The new file keeps the old one's permissions (a league kept private
     // stays private).
-    struct stat old{};
-    if (::stat(path.c_str(), &old) == 0 && ::chmod(temp.c_str(), old.st_mode & 07777) != 0)
-      ThrowFileError(temp, errno);
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && ::chmod(temp.c_str(), old.st_mode & 07777) != 0) ThrowFileError(temp, errno);
   } catch (const FileError&) {
     ::unlink(temp.c_str());
     throw;
@@ -116,7 +111,7 @@ void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, c
     done += static_cast<std::size_t>(n);
   }
   if (done == bytes.size()) return;
-  struct stat st{};
+  struct stat st {};
   if (::ftruncate(fd, oldSize) != 0 || ::fstat(fd, &st) != 0 || st.st_size != oldSize) {
     throw FileError(DescribeError(name, err) + "; it could not be cut back to its old length, " +
                     std::to_string(oldSize) + " bytes");
@@ -127,7 +122,7 @@ void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, c
 void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write) {
   UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
   if (!fd.Valid()) ThrowFileError(path, errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);
   WriteWholeAt(fd.Get(), bytes, st.st_size, st.st_size, path, write);
   if (::fsync(fd.Get()) != 0) ThrowFileError(path, errno);
@@ -164,7 +159,7 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
 

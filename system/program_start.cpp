@@ -18,8 +18,7 @@ std::string ExecStarter::SelfPath() {
   return n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string();
 }
 
-std::string ExecStarter::Locate(const std::string& name, const std::string& selfPath,
-                                const std::string& leagueFolder) {
+std::string ExecStarter::Locate(const std::string& name, const std::string& selfPath, const std::string& leagueFolder) {
   const auto slash = selfPath.rfind('/');
   if (slash != std::string::npos) {
     const std::string beside = selfPath.substr(0, slash + 1) + name;

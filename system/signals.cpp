@@ -41,13 +41,13 @@ void OnResize(int) {
 
 void InstallSignalHandlers() {
   if (gWake[0] < 0 && ::pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0) gWake[0] = gWake[1] = -1;
-  struct sigaction sa{};
+  struct sigaction sa {};
   sigemptyset(&sa.sa_mask);
   sa.sa_handler = OnQuit;
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
   sa.sa_handler = OnResize;
   sigaction(SIGWINCH, &sa, nullptr);
-  struct sigaction old{};
+  struct sigaction old {};
   sigaction(SIGTSTP, nullptr, &old);
   gStopIgnored = old.sa_handler == SIG_IGN;
   if (!gStopIgnored) {
@@ -75,7 +75,8 @@ bool TakeStopSignal() {
 bool JobControl() { return !gStopIgnored && ::getpgrp() != ::getsid(0); }
 
 void StopProcess() {
-  struct sigaction deflt{}, ours{};
+  struct sigaction deflt {
+  }, ours{};
   sigemptyset(&deflt.sa_mask);
   deflt.sa_handler = SIG_DFL;
   sigaction(SIGTSTP, &deflt, &ours);

@@ -60,8 +60,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       default: line.error = std::string("unknown option '") + argv[optind - 1] + "'"; return line;
     }
   }
-  if (optind < argc) line.error = std::string("unexpected argument '") + argv[optind] + "'";
-  else if (line.league && line.league->empty()) line.error = "option '--league' needs a folder";
+  if (optind < argc)
+    line.error = std::string("unexpected argument '") + argv[optind] + "'";
+  else if (line.league && line.league->empty())
+    line.error = "option '--league' needs a folder";
   return line;
 }
 
@@ -77,7 +79,7 @@ std::string EnterLeagueFolder(const std::optional<std::string>& option) {
   }
   if (folder.empty()) return "";
   const std::string path = AbsolutePath(folder);
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return "league folder " + path + ": " + std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return "league folder " + path + ": " + std::strerror(ENOTDIR);
   // A printer file named relative to where the program was started stays

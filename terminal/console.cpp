@@ -62,9 +62,7 @@ std::optional<Key> Console::WaitKey(int timeoutMs, PasteUse pastes) {
       case TermEvent::Kind::Key:
         if (e.key == keys::CtrlC) throw QuitRequested(SIGINT);  // Ctrl-C ends the program cleanly
         return e.key;
-      case TermEvent::Kind::Refused:
-        terminal_.Bell();
-        break;
+      case TermEvent::Kind::Refused: terminal_.Bell(); break;
       case TermEvent::Kind::Paste:
         if (pastes == PasteUse::Take) {
           pasted_ = std::move(e.text);
@@ -78,8 +76,7 @@ std::optional<Key> Console::WaitKey(int timeoutMs, PasteUse pastes) {
         break;
       case TermEvent::Kind::Quit:
         throw QuitRequested(e.signal != 0 ? e.signal : SIGHUP);  // no signal: the terminal hung up
-      case TermEvent::Kind::Timeout:
-        return std::nullopt;
+      case TermEvent::Kind::Timeout: return std::nullopt;
     }
   }
 }

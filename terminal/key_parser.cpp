@@ -47,8 +47,8 @@ void KeyParser::Emit(KeyEvent::Kind kind, Key key) { events_.push_back(KeyEvent{
 
 void KeyParser::EmitChar(std::uint8_t code) {
   if (code == kCtrlBackslash) return Emit(KeyEvent::Kind::Refused);  // the quit key is not honoured
-  if (code == 127) code = 8;   // Backspace arrives as 8
-  if (code == 10) code = 13;   // a line feed ends a line like Enter
+  if (code == 127) code = 8;                                         // Backspace arrives as 8
+  if (code == 10) code = 13;                                         // a line feed ends a line like Enter
   Emit(KeyEvent::Kind::Key, Key::Char(code));
 }
 
@@ -82,7 +82,8 @@ void KeyParser::FinishCsi(std::uint8_t final) {
   if (plain && final == '~') key = TildeKey(params);
   // With parameters (Ctrl-Left is CSI 1;5D) it is another key; "1" alone is
   // the key unmodified.
-  else if (plain && (params.empty() || params == "1")) key = LetterKey(final);
+  else if (plain && (params.empty() || params == "1"))
+    key = LetterKey(final);
   Emit(KeyEvent::Kind::Key, key ? *key : Key::Other());
 }
 
@@ -119,14 +120,15 @@ void KeyParser::Ground(std::uint8_t b) {
     return Ground(b);
   }
   const auto code = r < 0 ? std::nullopt : UnicodeToCp437(cp);
-  if (code && *code >= 0x80) Emit(KeyEvent::Kind::Key, Key::Char(*code));
-  else Emit(KeyEvent::Kind::Refused);  // no CP437 code, or one that only a control byte has
+  if (code && *code >= 0x80)
+    Emit(KeyEvent::Kind::Key, Key::Char(*code));
+  else
+    Emit(KeyEvent::Kind::Refused);  // no CP437 code, or one that only a control byte has
 }
 
 void KeyParser::Feed(std::uint8_t b) {
   switch (state_) {
-    case State::Ground:
-      return Ground(b);
+    case State::Ground: return Ground(b);
 
     case State::Escape:
       if (b == '[') {
@@ -159,8 +161,10 @@ void KeyParser::Feed(std::uint8_t b) {
     case State::Csi:
       if (IsParameter(b)) {
         if (intermediates_) malformed_ = true;
-        if (params_.size() < kParamsKept) params_ += static_cast<char>(b);
-        else paramsCut_ = true;
+        if (params_.size() < kParamsKept)
+          params_ += static_cast<char>(b);
+        else
+          paramsCut_ = true;
       } else if (IsIntermediate(b)) {
         intermediates_ = true;
       } else if (b == '[' && params_.empty() && !intermediates_) {
@@ -183,8 +187,10 @@ void KeyParser::Feed(std::uint8_t b) {
 
     case State::Ss3:
       if (IsParameter(b)) {
-        if (params_.size() < kParamsKept) params_ += static_cast<char>(b);
-        else paramsCut_ = true;
+        if (params_.size() < kParamsKept)
+          params_ += static_cast<char>(b);
+        else
+          paramsCut_ = true;
         return;
       }
       {
@@ -202,8 +208,10 @@ void KeyParser::Feed(std::uint8_t b) {
 
     case State::String:
       // Terminal reports, not keys: dropped up to BEL or ST (Esc \).
-      if (b == kBel) Reset();
-      else if (b == kEsc) state_ = State::StringEscape;
+      if (b == kBel)
+        Reset();
+      else if (b == kEsc)
+        state_ = State::StringEscape;
       return;
 
     case State::StringEscape:
@@ -215,8 +223,10 @@ void KeyParser::Feed(std::uint8_t b) {
       return;
 
     case State::Paste:
-      if (paste_.size() < kPasteLimit + kPasteEndMarker.size()) paste_ += static_cast<char>(b);
-      else pasteCut_ = true;
+      if (paste_.size() < kPasteLimit + kPasteEndMarker.size())
+        paste_ += static_cast<char>(b);
+      else
+        pasteCut_ = true;
       pasteTail_ += static_cast<char>(b);
       if (pasteTail_.size() > kPasteEndMarker.size()) pasteTail_.erase(0, 1);
       if (pasteTail_ == kPasteEndMarker) {
@@ -236,11 +246,8 @@ void KeyParser::Timeout() {
   }
   switch (state_) {
     case State::Ground:
-    case State::Paste:
-      return;
-    case State::Escape:
-      Reset();
-      return EmitChar(kEsc);
+    case State::Paste: return;
+    case State::Escape: Reset(); return EmitChar(kEsc);
     default:
       // Alt-[ and Alt-O begin like sequences; a sequence cut off is one key
       // as well, never its bytes as text.

@@ -56,15 +56,15 @@ class KeyParser {
   void Reset();
 
   State state_ = State::Ground;
-  std::string params_;        // parameter bytes of a CSI or SS3
-  bool paramsCut_ = false;    // more parameter bytes came than are kept
+  std::string params_;      // parameter bytes of a CSI or SS3
+  bool paramsCut_ = false;  // more parameter bytes came than are kept
   bool intermediates_ = false;
-  bool malformed_ = false;    // a parameter byte after an intermediate
-  std::string paste_;         // a paste's bytes as they came
-  std::string pasteTail_;     // the last bytes of a paste, where its end marker is looked for
+  bool malformed_ = false;  // a parameter byte after an intermediate
+  std::string paste_;       // a paste's bytes as they came
+  std::string pasteTail_;   // the last bytes of a paste, where its end marker is looked for
   bool pasteCut_ = false;
   std::mbstate_t mb_{};
-  bool mbPending_ = false;    // part of a multibyte character has come
+  bool mbPending_ = false;  // part of a multibyte character has come
   std::deque<KeyEvent> events_;
 };
 

@@ -101,8 +101,8 @@ std::string UnusableTerminal() {
 }
 
 std::vector<std::string> SizeNotice(int cols, int rows) {
-  const std::string text = "Fairlog needs 80x25; the terminal is now " + std::to_string(cols) + "x" +
-                           std::to_string(rows);
+  const std::string text =
+      "Fairlog needs 80x25; the terminal is now " + std::to_string(cols) + "x" + std::to_string(rows);
   std::vector<std::string> notice;
   if (cols <= 0 || rows <= 0) return notice;
   const auto width = static_cast<std::size_t>(cols);
@@ -129,16 +129,16 @@ NcursesTerminal::NcursesTerminal() {
   std::setlocale(LC_CTYPE, "");
   int rows = 0, cols = 0;
   if (!EnsureSize(rows, cols)) {
-    throw TerminalTooSmall("The terminal must be at least 80 columns by 25 rows; it is " +
-                           std::to_string(cols) + " by " + std::to_string(rows) + ".");
+    throw TerminalTooSmall("The terminal must be at least 80 columns by 25 rows; it is " + std::to_string(cols) +
+                           " by " + std::to_string(rows) + ".");
   }
   if (newterm(nullptr, stdout, stdin) == nullptr) throw std::runtime_error("cannot start the terminal");
   active_ = true;
   if (LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kCols) {
     int r = LINES, c = COLS;
     Restore();
-    throw TerminalTooSmall("The terminal must be at least 80 columns by 25 rows; it is " +
-                           std::to_string(c) + " by " + std::to_string(r) + ".");
+    throw TerminalTooSmall("The terminal must be at least 80 columns by 25 rows; it is " + std::to_string(c) + " by " +
+                           std::to_string(r) + ".");
   }
   SetRawModes();
   scrollok(stdscr, FALSE);
@@ -294,8 +294,10 @@ bool NcursesTerminal::FollowSize() {
   resizeterm(rows, cols);
   const bool wasSmall = tooSmall_;
   tooSmall_ = !LargeEnough(rows, cols);
-  if (tooSmall_) ShowSizeNotice(rows, cols);
-  else if (wasSmall) erase();
+  if (tooSmall_)
+    ShowSizeNotice(rows, cols);
+  else if (wasSmall)
+    erase();
   return !tooSmall_;
 }
 
@@ -389,9 +391,7 @@ TermEvent NcursesTerminal::ReadEvent(int timeoutMs) {
   }
 }
 
-void NcursesTerminal::Bell() {
-  beep();
-}
+void NcursesTerminal::Bell() { beep(); }
 
 void NcursesTerminal::Tone(int, int) {
   // The terminal has no tone generator; its bell stands for the tone and

@@ -12,7 +12,8 @@ namespace fairlog {
 
 std::string FreeInt(long value) {
   // Negated as unsigned, so that the most negative value has its digits too.
-  const unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  const unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   return (value < 0 ? "-" : " ") + std::to_string(magnitude) + " ";
 }
 
@@ -101,8 +102,10 @@ std::string Template(std::string_view pattern, double value) {
   if (frac[static_cast<std::size_t>(decimals)] >= '5') {
     int i = static_cast<int>(kept.size()) - 1;
     while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-    if (i < 0) kept.insert(kept.begin(), '1');
-    else ++kept[i];
+    if (i < 0)
+      kept.insert(kept.begin(), '1');
+    else
+      ++kept[i];
   }
   std::string intPart = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
   std::string text = intPart;

@@ -23,8 +23,19 @@ using BrowseTest = MainFixture;
 
 TEST_F(BrowseTest, PrefixFindsTheFirstMatchThenPagesAndWraps) {
   Open(Keys({"SMYTHE", "SAM", "SMITH", "SMALL", "TOM"}));
-  term.Type("sm\r").Snap().Press(keys::PgDn).Snap().Press(keys::PgDn).Snap().Press(keys::PgDn).Snap()
-      .Press(keys::PgDn).Snap().Press(keys::PgUp).Snap().Press(keys::Esc);
+  term.Type("sm\r")
+      .Snap()
+      .Press(keys::PgDn)
+      .Snap()
+      .Press(keys::PgDn)
+      .Snap()
+      .Press(keys::PgDn)
+      .Snap()
+      .Press(keys::PgDn)
+      .Snap()
+      .Press(keys::PgUp)
+      .Snap()
+      .Press(keys::Esc);
   BrowseScores(p);
   std::vector<std::string> shown;
   for (const auto& s : term.snaps) shown.push_back(Shown(s));

@@ -86,9 +86,8 @@ TEST_F(ScoresTest, AddScreenPromptsAndTitles) {
     term.Press(keys::Enter).Snap().Type("n").Snap();
   });
   ASSERT_EQ(term.snaps.size(), 8u);
-  const char* const screens[] = {"add_scores_tees",  "add_scores_pause", "add_scores_date",
-                                 "add_scores_score", "add_scores_slope", "add_scores_save",
-                                 "add_scores_another",
+  const char* const screens[] = {"add_scores_tees", "add_scores_pause", "add_scores_date", "add_scores_score",
+                                 "add_scores_slope", "add_scores_save", "add_scores_another",
                                  // back in the browser, the title the add screen left
                                  "add_scores_back_in_browser"};
   for (std::size_t i = 0; i < 8; ++i) ExpectScreen(term.snaps[i], screens[i]);
@@ -106,9 +105,9 @@ TEST_F(ScoresTest, CorrectScreenPromptsInTheirOrder) {
   });
   ASSERT_EQ(term.snaps.size(), 9u);
   // While a value is asked, the slot number typed stays on row 21.
-  const char* const screens[] = {"correct_date_slot",   "correct_date_value",   "correct_score_slot",
-                                 "correct_score_value", "correct_rating_slot",  "correct_rating_value",
-                                 "correct_slope_slot",  "correct_slope_value",  "correct_save"};
+  const char* const screens[] = {"correct_date_slot",   "correct_date_value",  "correct_score_slot",
+                                 "correct_score_value", "correct_rating_slot", "correct_rating_value",
+                                 "correct_slope_slot",  "correct_slope_value", "correct_save"};
   for (std::size_t i = 0; i < 9; ++i) ExpectScreen(term.snaps[i], screens[i]);
 }
 

@@ -20,7 +20,8 @@ TEST(BrowseEndToEnd, AddCorrectAndDeleteLandInTheFiles) {
   GolferRecord smith = MakeGolfer("SMITH", "Smith", "Kit", 'W', 0.0f, {{1012, 80, 72.0f, 113.0f}});
   smith.street = FitField("1 Oak Lane", 30);
   WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("ZED", "Zed"), smith, MakeGolfer("ABE", "Abe")});
-  WriteFile(t.PathOf("HoCseDat.Seq"), "\"Quarry Oak\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
+  WriteFile(t.PathOf("HoCseDat.Seq"),
+            "\"Quarry Oak\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
   t.Start("Scorbox1");
   ASSERT_TRUE(t.WaitFor("There are currently 3 records in the file")) << t.ScreenText();
   t.Keys({"3"});
@@ -77,9 +78,9 @@ TEST(BrowseEndToEnd, AddCorrectAndDeleteLandInTheFiles) {
   ASSERT_EQ(bytes.size(), 2u * 369u);
   EXPECT_EQ(FromFile(bytes, 1).keyName, FitField("ABE", 15));
   EXPECT_EQ(FromFile(bytes, 2).keyName, FitField("ZED", 15));
-  EXPECT_EQ(ReadFile(t.PathOf("DELETED.seq")),
-            "\"SMITH          \",\"1 Oak Lane                    \",\"" + std::string(30, ' ') + "\",\"" +
-                std::string(13, ' ') + "\",\" 2 \"\r\n");
+  EXPECT_EQ(ReadFile(t.PathOf("DELETED.seq")), "\"SMITH          \",\"1 Oak Lane                    \",\"" +
+                                                   std::string(30, ' ') + "\",\"" + std::string(13, ' ') +
+                                                   "\",\" 2 \"\r\n");
   EXPECT_FALSE(FileExists(t.PathOf("GolfDele.DAT")));
   EXPECT_FALSE(FileExists(t.PathOf("LeagData.Bak")));
   t.Keys({"8"});

@@ -63,50 +63,74 @@ TEST(Check, EachDamageIsReportedOneLineEachAndTheFolderIsLeftAsItWas) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   const std::vector<Damage> cases = {
-      {"partial last record", [](ToolLeague& l) { l.Write("LeagData.Ran", l.Read("LeagData.Ran") + std::string(37, 'x')); },
+      {"partial last record",
+       [](ToolLeague& l) { l.Write("LeagData.Ran", l.Read("LeagData.Ran") + std::string(37, 'x')); },
        {"LeagData.Ran ends in a partial record of 37 bytes after record 2"}},
-      {"more than 500", [](ToolLeague& l) {
+      {"more than 500",
+       [](ToolLeague& l) {
          std::vector<GolferRecord> many;
          for (const GolferRecord& g : NumberedLeague(501)) many.push_back(Played(TrimRight(g.keyName)));
          l.Golfers(many);
        },
        {"LeagData.Ran holds 501 records; the programs open at most 500"}},
-      {"count no number", withGolfers([](auto& g) { g[1].totalScores = "x6 "; }),
+      {"count no number",
+       withGolfers([](auto& g) { g[1].totalScores = "x6 "; }),
        {"record 2 (BAKER): the score count \"x6 \" is no number",
         "record 2 (BAKER): the stored index 12.48 is not the one its scores give (0)"}},
-      {"count out of range", withGolfers([](auto& g) { g[0].totalScores = " 25"; }),
+      {"count out of range",
+       withGolfers([](auto& g) { g[0].totalScores = " 25"; }),
        {"record 1 (ABLE): the score count 25 is not a whole number from 0 to 20",
         "record 1 (ABLE): the stored index 12.48 is not the one its scores give (0)"}},
-      {"NaN index", withGolfers([nan](auto& g) { g[0].handicapIndex = nan; }),
+      {"NaN index",
+       withGolfers([nan](auto& g) { g[0].handicapIndex = nan; }),
        {"record 1 (ABLE): the handicap index is NaN"}},
-      {"infinite rating and slope", withGolfers([inf](auto& g) { g[1].Entry(3).courseRating = inf; g[1].Entry(20).slope = -inf; }),
-       {"record 2 (BAKER): the course rating of slot 3 is infinity", "record 2 (BAKER): the slope of slot 20 is -infinity",
-        "record 2 (BAKER): the stored index"}},
-      {"index not from the scores", withGolfers([](auto& g) { g[0].handicapIndex = std::nextafter(g[0].handicapIndex, 100.0f); }),
+      {"infinite rating and slope",
+       withGolfers([inf](auto& g) {
+         g[1].Entry(3).courseRating = inf;
+         g[1].Entry(20).slope = -inf;
+       }),
+       {"record 2 (BAKER): the course rating of slot 3 is infinity",
+        "record 2 (BAKER): the slope of slot 20 is -infinity", "record 2 (BAKER): the stored index"}},
+      {"index not from the scores",
+       withGolfers([](auto& g) { g[0].handicapIndex = std::nextafter(g[0].handicapIndex, 100.0f); }),
        {"record 1 (ABLE): the stored index 12.4800005 is not the one its scores give (12.48)"}},
-      {"duplicate key", withGolfers([](auto& g) { g.push_back(Played("ABLE")); }),
+      {"duplicate key",
+       withGolfers([](auto& g) { g.push_back(Played("ABLE")); }),
        {"record 3 (ABLE) has the same key as record 1"}},
-      {"marked", withGolfers([](auto& g) { g[1].teeType = '*'; }),
-       {"record 2 (BAKER) is marked for deletion"}},
-      {"work file copy", [](ToolLeague& l) { l.Write("GolfDele.DAT", l.Read("LeagData.Ran").substr(0, 369)); },
+      {"marked", withGolfers([](auto& g) { g[1].teeType = '*'; }), {"record 2 (BAKER) is marked for deletion"}},
+      {"work file copy",
+       [](ToolLeague& l) { l.Write("GolfDele.DAT", l.Read("LeagData.Ran").substr(0, 369)); },
        {"GolfDele.DAT left by a stopped deletion: recovery would undo the stopped deletion: GolfDele.DAT goes and "
         "LeagData.Ran stays as it is"}},
-      {"purge's link", [](ToolLeague& l) {
+      {"purge's link",
+       [](ToolLeague& l) {
          l.Write("GolfDele.DAT", l.Read("LeagData.Ran").substr(0, 369));
          fs::create_hard_link(l.Path("LeagData.Ran"), l.Path("LeagData.Bak"));
        },
        {"GolfDele.DAT and LeagData.Bak left by a stopped deletion: recovery would complete the stopped deletion"}},
-      {"own .Bak", [](ToolLeague& l) { l.Write("LeagData.Bak", "abcd"); l.Write("GolfDele.DAT", std::string(369 * 2, 'g')); },
+      {"own .Bak",
+       [](ToolLeague& l) {
+         l.Write("LeagData.Bak", "abcd");
+         l.Write("GolfDele.DAT", std::string(369 * 2, 'g'));
+       },
        {"recovery would touch nothing and stop every program"}},
-      {"home course missing", [](ToolLeague& l) { fs::remove(l.Path("HoCseDat.Seq")); },
+      {"home course missing",
+       [](ToolLeague& l) { fs::remove(l.Path("HoCseDat.Seq")); },
        {"HoCseDat.Seq (the home course) was not found; set it in Scorbox1"}},
-      {"away course short", [](ToolLeague& l) { l.Write("AwCseDat.Seq", "\"Pine\",\"70\"\r\n"); },
+      {"away course short",
+       [](ToolLeague& l) { l.Write("AwCseDat.Seq", "\"Pine\",\"70\"\r\n"); },
        {"AwCseDat.Seq (the away course) holds 2 of its ten fields; the rest read as 0"}},
-      {"home course unreadable", [](ToolLeague& l) { fs::remove(l.Path("HoCseDat.Seq")); fs::create_directory(l.Path("HoCseDat.Seq")); },
+      {"home course unreadable",
+       [](ToolLeague& l) {
+         fs::remove(l.Path("HoCseDat.Seq"));
+         fs::create_directory(l.Path("HoCseDat.Seq"));
+       },
        {"HoCseDat.Seq (the home course) cannot be read:"}},
-      {"Configur.Dat short", [](ToolLeague& l) { l.Write("Configur.Dat", "\"FRIDAY\",4,8\r\n"); },
+      {"Configur.Dat short",
+       [](ToolLeague& l) { l.Write("Configur.Dat", "\"FRIDAY\",4,8\r\n"); },
        {"Configur.Dat holds 3 items; five are needed"}},
-      {"no data file", [](ToolLeague& l) { fs::remove(l.Path("LeagData.Ran")); },
+      {"no data file",
+       [](ToolLeague& l) { fs::remove(l.Path("LeagData.Ran")); },
        {"LeagData.Ran was not found: the folder holds no league yet"}},
   };
   for (const Damage& c : cases) {

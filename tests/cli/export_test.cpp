@@ -20,8 +20,8 @@ TEST(ExportGolfers, KeyOrderTextWithoutTrailingBlanksAndTheNumbersAsTheScreensSh
   odd.cityStateZip = FitField("M\x94nchen", GolferRecord::kCityStateZipWidth);  // CP437 o-umlaut
   GolferRecord wide = MakeGolfer("WIDE", "Wide", "", 'B', 123.46f);
   wide.totalScores = "   ";
-  league.Golfers({MakeGolfer("ZED", "Zed", "Zo", 'W', 19.2f), odd, wide,
-                  MakeGolfer("MARK", "Mark", "", '*', -0.04f), MakeGolfer("NEG", "Neg", "", 'R', -3.26f)});
+  league.Golfers({MakeGolfer("ZED", "Zed", "Zo", 'W', 19.2f), odd, wide, MakeGolfer("MARK", "Mark", "", '*', -0.04f),
+                  MakeGolfer("NEG", "Neg", "", 'R', -3.26f)});
   const ToolRun run = league.Run({"export", "golfers"});
   ASSERT_EQ(run.status, 0) << run.err;
   // Home slopes B 124, W 113, R 113; away B 120, W 130, R 110. No tee
@@ -40,7 +40,7 @@ TEST(ExportScores, EverySlotThatIsNotAllZerosWithRatingsInTheirShortestText) {
   ToolLeague league;
   GolferRecord g = MakeGolfer("KIM", "Kim", "", 'W', 0.0f, {{1012, 85, 71.2f, 113.0f}, {0, 90, 72.5f, 0.0f}});
   g.Entry(7) = ScoreEntry{12311, 0, 0.0f, 0.0f};  // filled by a correction beyond the count
-  g.Entry(9) = ScoreEntry{0, 0, -0.0f, 0.0f};      // not all zero bits: kept
+  g.Entry(9) = ScoreEntry{0, 0, -0.0f, 0.0f};     // not all zero bits: kept
   league.Golfers({g, MakeGolfer("ABE")});
   const ToolRun run = league.Run({"export", "scores"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -71,8 +71,8 @@ TEST(ExportHandicaps, TheAscendingListsOrderWithItsGroups) {
 
 TEST(ExportJson, TheSameFieldsWithNumbersAsNumbersFromTheirShortestText) {
   ToolLeague league;
-  league.Golfers({MakeGolfer("KIM", "Kim", "", 'W', std::numeric_limits<float>::quiet_NaN(),
-                             {{1012, 85, 5.3f, 113.0f}})});
+  league.Golfers(
+      {MakeGolfer("KIM", "Kim", "", 'W', std::numeric_limits<float>::quiet_NaN(), {{1012, 85, 5.3f, 113.0f}})});
   const ToolRun scores = league.Run({"export", "scores", "--format", "json"});
   ASSERT_EQ(scores.status, 0) << scores.err;
   EXPECT_NE(scores.out.find("\"course_rating\": 5.3,"), std::string::npos) << scores.out;

@@ -83,7 +83,8 @@ TEST(ImportRoundTrip, ExportedGolfersAndScoresImportIntoAnEmptyLeagueByteForByte
 TEST(ImportGolfers, AnExistingHandicapGivesTheFiveScoresOfScorbox1AndNoHandicapNoScores) {
   ToolLeague league;
   league.Golfers({MakeGolfer("OLD", "Old", "", 'W', 1.0f)});
-  league.Write("in.csv", kGolfersHeader + "new,12-24-26,Newman,Ned,,,,w,10\r\nnone,,None,,,,,,\r\nzero,,Zero,,,,,R,0\r\n");
+  league.Write("in.csv",
+               kGolfersHeader + "new,12-24-26,Newman,Ned,,,,w,10\r\nnone,,None,,,,,,\r\nzero,,Zero,,,,,R,0\r\n");
   const ToolRun run = league.Run({"import", "golfers", league.Path("in.csv")});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto golfers = LeagueOf(league);
@@ -119,13 +120,19 @@ TEST(ImportGolfers, EveryBadRowIsNamedWithItsLineAndColumnAndNothingIsWritten) {
       {"", "SIXTEEN_LETTERS_,,,,,,,,", "in.csv line 2, key: 16 characters where the field holds 15"},
       {"", "K,,,Ten_letterX,,,,,", "in.csv line 2, first_name: 11 characters where the field holds 10"},
       {"", "K,123456789,,,,,,,", "in.csv line 2, entry_date: 9 characters where the field holds 8"},
-      {"", "K,,\xE2\x82\xAC" "uro,,,,,,", "in.csv line 2, last_name: holds \"\xE2\x82\xAC\", which code page 437 cannot hold"},
-      {"", "K,,\xE2\x98\xBA,,,,,,", "in.csv line 2, last_name: holds \"\xE2\x98\xBA\", which a printer would take as a control code"},
-      {"", "K,,\xE2\x8C\x82,,,,,,", "in.csv line 2, last_name: holds \"\xE2\x8C\x82\", which a printer would take as a control code"},
+      {"",
+       "K,,\xE2\x82\xAC"
+       "uro,,,,,,",
+       "in.csv line 2, last_name: holds \"\xE2\x82\xAC\", which code page 437 cannot hold"},
+      {"", "K,,\xE2\x98\xBA,,,,,,",
+       "in.csv line 2, last_name: holds \"\xE2\x98\xBA\", which a printer would take as a control code"},
+      {"", "K,,\xE2\x8C\x82,,,,,,",
+       "in.csv line 2, last_name: holds \"\xE2\x8C\x82\", which a printer would take as a control code"},
       {"", "K,,a\tb,,,,,,", "in.csv line 2, last_name: holds a control character"},
       {"", "K,,\xC3(,,,,,,", "in.csv line 2, last_name: is not UTF-8 text"},
       {"", "K,,\"O\"\"Neil\",,,,,,", "in.csv line 2, last_name: a double quote cannot be stored"},
-      {"", "K,,,,,,,*,", "in.csv line 2, tee: \"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1"},
+      {"", "K,,,,,,,*,",
+       "in.csv line 2, tee: \"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1"},
       {"", "K,,,,,,,BLUE,", "in.csv line 2, tee: \"BLUE\" is not B, W, R or empty"},
       {"", "K,,,,,,,W,ten", "in.csv line 2, handicap: \"ten\" is not a number"},
       {"", "K,,,,,,,W,1e999", "in.csv line 2, handicap: \"1e999\" is not a number"},
@@ -155,7 +162,8 @@ TEST(ImportGolfers, EveryBadRowIsNamedWithItsLineAndColumnAndNothingIsWritten) {
     EXPECT_EQ(run.status, 1) << c.row;
     EXPECT_NE(run.err.find(league.Path("in.csv").substr(0, league.Path("in.csv").size() - 6) + c.message),
               std::string::npos)
-        << c.row << "\n" << run.err;
+        << c.row << "\n"
+        << run.err;
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
     EXPECT_EQ(league.Read("LeagData.Ran"), before) << c.row;
     EXPECT_TRUE(ListBackups(league.folder.Path()).empty()) << c.row;
@@ -217,8 +225,9 @@ TEST(ImportGolfers, AValidImportBacksUpTheLeagueFirst) {
   league.Write("in.csv", kGolfersHeader + "NEW,,,,,,,,\r\n");
   const ToolRun run = league.Run({"import", "golfers", league.Path("in.csv")});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "1 golfer added (0 with five scores from a handicap); the league before it is in the "
-                     "backup 2026-12-24_104207\n");
+  EXPECT_EQ(run.out,
+            "1 golfer added (0 with five scores from a handicap); the league before it is in the "
+            "backup 2026-12-24_104207\n");
   EXPECT_EQ(league.Read("Backups/2026-12-24_104207/LeagData.Ran"), before);
 }
 
@@ -289,14 +298,16 @@ TEST(ImportScores, BadRowsAreNamedAndNothingIsWritten) {
 
 TEST(ImportScores, TheSlotFormIsTakenVerbatimWithTheCountTheGolfersImportKept) {
   ToolLeague league;
-  league.Write("g.csv", "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,score_count\r\n"
-                        "KEPT,,,,,,,W,5\r\nROWS,,,,,,,W,\r\n");
+  league.Write("g.csv",
+               "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,score_count\r\n"
+               "KEPT,,,,,,,W,5\r\nROWS,,,,,,,W,\r\n");
   ASSERT_EQ(league.Run({"import", "golfers", league.Path("g.csv")}).status, 0);
   EXPECT_EQ(LeagueOf(league)[0].totalScores, " 5 ");
-  league.Write("s.csv", "slot,key,date,score,course_rating,slope_rating\r\n"
-                        "6,KEPT,0,0,0,0\r\n1,KEPT,1,90,70,113\r\n2,KEPT,2,91,70,113\r\n3,KEPT,3,92,70,113\r\n"
-                        "4,KEPT,4,93,70,113\r\n5,KEPT,5,94,70,113\r\n8,KEPT,8,99,70,0\r\n"
-                        "1,ROWS,1,80,70,113\r\n");
+  league.Write("s.csv",
+               "slot,key,date,score,course_rating,slope_rating\r\n"
+               "6,KEPT,0,0,0,0\r\n1,KEPT,1,90,70,113\r\n2,KEPT,2,91,70,113\r\n3,KEPT,3,92,70,113\r\n"
+               "4,KEPT,4,93,70,113\r\n5,KEPT,5,94,70,113\r\n8,KEPT,8,99,70,0\r\n"
+               "1,ROWS,1,80,70,113\r\n");
   const ToolRun run = league.Run({"import", "scores", league.Path("s.csv")});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto golfers = LeagueOf(league);

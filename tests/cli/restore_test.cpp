@@ -65,8 +65,9 @@ TEST(Restore, PutsTheFilesBackAfterBackingUpTheLeagueAsItWas) {
 
   const ToolRun run = league.Run({"restore", "2026-12-24_104207"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Restored 2026-12-24_104207: HoCseDat.Seq, LeagData.Ran (1 golfer)\n"
-                     "The league as it was before is in the backup 2026-12-24_114207\n");
+  EXPECT_EQ(run.out,
+            "Restored 2026-12-24_104207: HoCseDat.Seq, LeagData.Ran (1 golfer)\n"
+            "The league as it was before is in the backup 2026-12-24_114207\n");
   EXPECT_EQ(league.Read("LeagData.Ran"), keptData);
   EXPECT_EQ(league.Read("HoCseDat.Seq"), keptHome);
   EXPECT_EQ(league.Read("AwCseDat.Seq"), "\"Away now\"\r\n");

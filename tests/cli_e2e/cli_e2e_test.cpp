@@ -58,8 +58,9 @@ TEST(ImportBesideScorbox1, IsRefusedNamingItWhileReadersWorkAndGoesInOnceItHasEn
   WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
   WriteFile(t.PathOf("AwCseDat.Seq"), kHome);
   TempFolder files;
-  WriteFile(files.PathOf("new.csv"), "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\n"
-                                     "BOB,,Bob,,,,,W,10\r\n");
+  WriteFile(files.PathOf("new.csv"),
+            "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\n"
+            "BOB,,Bob,,,,,W,10\r\n");
   t.Start("Scorbox1");
   ASSERT_TRUE(t.WaitFor("There are currently 2 records in the file")) << t.ScreenText();
   const std::string before = ReadFile(t.PathOf("LeagData.Ran"));
@@ -138,8 +139,9 @@ TEST(ImportLikeScorbox1, TheRecordsAreByteForByteWhatScorbox1Writes) {
 
   TempFolder league;
   WriteFile(league.PathOf("HoCseDat.Seq"), kHome);
-  WriteFile(league.PathOf("g.csv"), "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\n"
-                                    "typed,12-24-26,Tyler,Tim,1 Quarry Lane,\"Stonybrook, NY\",555-0199,w,12.3\r\n");
+  WriteFile(league.PathOf("g.csv"),
+            "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\n"
+            "typed,12-24-26,Tyler,Tim,1 Quarry Lane,\"Stonybrook, NY\",555-0199,w,12.3\r\n");
   WriteFile(league.PathOf("s.csv"), "key,date,score,course_rating,slope_rating\r\nTYPED,12261,79,,131\r\n");
   const Ran golfers = Fairlog({"--league", league.Path(), "import", "golfers", league.PathOf("g.csv")});
   ASSERT_EQ(golfers.status, 0) << golfers.err;
@@ -260,9 +262,9 @@ TEST(HandicapPage, FitsAPhoneWidthWithEveryRowAndIsPrintable) {
   // A picture beside the test output, to look at.
   const std::string shots = TmuxSession::BinDir() + "/../test-output";
   fs::create_directories(shots);
-  Browser(chromium, "--hide-scrollbars --window-size=390,1400 --screenshot=" +
-                        ShellQuoted(shots + "/handicaps-390.png") + " " +
-                        ShellQuoted("file://" + league.PathOf("handicaps.html")));
+  Browser(chromium,
+          "--hide-scrollbars --window-size=390,1400 --screenshot=" + ShellQuoted(shots + "/handicaps-390.png") + " " +
+              ShellQuoted("file://" + league.PathOf("handicaps.html")));
   EXPECT_TRUE(fs::exists(shots + "/handicaps-390.png"));
 }
 

@@ -18,8 +18,7 @@ CourseStats Stats(std::array<std::string, 10> fields) {
   return s;
 }
 
-const CourseStats kQuarryOak =
-    Stats({"Quarry Oak", "73.5", "72.5", "71.2", "124", "116", "113", "72", "71", "70"});
+const CourseStats kQuarryOak = Stats({"Quarry Oak", "73.5", "72.5", "71.2", "124", "116", "113", "72", "71", "70"});
 const std::string kQuarryOakLine =
     "\"Quarry Oak\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n";
 
@@ -40,10 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"as written", kQuarryOakLine, kQuarryOak},
         ReadCase{"unquoted, hand-edited", "Quarry Oak,73.5,72.5,71.2,124,116,113,72,71,70\r\n", kQuarryOak},
-        ReadCase{"unquoted with blanks around the fields",
-                 "  Quarry Oak  , 73.5,72.5 ,71.2,124,116,113,72,71,70   \n", kQuarryOak},
-        ReadCase{"one field a line, LF ends",
-                 "\"Quarry Oak\"\n73.5\n72.5\n71.2\n124\n116\n113\n72\n71\n70\n", kQuarryOak},
+        ReadCase{"unquoted with blanks around the fields", "  Quarry Oak  , 73.5,72.5 ,71.2,124,116,113,72,71,70   \n",
+                 kQuarryOak},
+        ReadCase{"one field a line, LF ends", "\"Quarry Oak\"\n73.5\n72.5\n71.2\n124\n116\n113\n72\n71\n70\n",
+                 kQuarryOak},
         ReadCase{"lone CR line ends, commas at line ends",
                  "\"Quarry Oak\",\r\"73.5\",\"72.5\",\"71.2\",\r124,116,113,\r72,71,70\r", kQuarryOak},
         ReadCase{"no line end at all", kQuarryOakLine.substr(0, kQuarryOakLine.size() - 2), kQuarryOak},

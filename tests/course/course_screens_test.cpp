@@ -70,7 +70,8 @@ TEST_F(CourseScreens, AnswerNWritesNothingAndStillWaitsForAKey) {
     const char* file;
     const char* screen;  // the home screen shows no continue line after "n", the away screen does
   };
-  for (const Case c : {Case{"1", kHomeCourseFile, "home_entry_answer_n"}, Case{"3", kAwayCourseFile, "away_entry_answer_n"}}) {
+  for (const Case c :
+       {Case{"1", kHomeCourseFile, "home_entry_answer_n"}, Case{"3", kAwayCourseFile, "away_entry_answer_n"}}) {
     WriteFile(p.PathOf(c.file), kQuarryOakLine);
     term.snaps.clear();
     term.bells = 0;
@@ -142,10 +143,12 @@ TEST_F(CourseScreens, ALongNameContinuesTheRowOnTheNext) {
     std::string name;
     const char* screen;
   };
-  for (const Case& c : {Case{std::string(32, 'N'), "view_away_name_32"}, Case{std::string(33, 'N'), "view_away_name_33"},
-                        Case{"Royal and Ancient Golf Club of the Far Hills", "view_away_name_44"}}) {
+  for (const Case& c :
+       {Case{std::string(32, 'N'), "view_away_name_32"}, Case{std::string(33, 'N'), "view_away_name_33"},
+        Case{"Royal and Ancient Golf Club of the Far Hills", "view_away_name_44"}}) {
     term.snaps.clear();
-    WriteFile(p.PathOf(kAwayCourseFile), "\"" + c.name + "\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
+    WriteFile(p.PathOf(kAwayCourseFile),
+              "\"" + c.name + "\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
     term.Type("4").Snap().Press(keys::Enter).Press(keys::Esc);
     Run();
     ASSERT_EQ(term.snaps.size(), 1u);

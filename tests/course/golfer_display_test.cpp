@@ -36,10 +36,10 @@ class GolferDisplayTest : public MainScreenTest {
 
 TEST_F(GolferDisplayTest, OverlongCourseNamesAndValuesShowAlikeAndLeaveTheFrameWhole) {
   const std::string seventy(70, 'q');
-  WriteCourseFile(p.PathOf(kHomeCourseFile), Course({seventy, "71.2", "72.5", "70", "124.75", "116.5", "113", "72",
-                                                     "71", "70"}));
-  WriteCourseFile(p.PathOf(kAwayCourseFile), Course({seventy + "a", "70", "69", "68", "130", "120", "110", "72",
-                                                     "72", "71"}));
+  WriteCourseFile(p.PathOf(kHomeCourseFile),
+                  Course({seventy, "71.2", "72.5", "70", "124.75", "116.5", "113", "72", "71", "70"}));
+  WriteCourseFile(p.PathOf(kAwayCourseFile),
+                  Course({seventy + "a", "70", "69", "68", "130", "120", "110", "72", "72", "71"}));
   GolferRecord g = MakeGolfer("WIDE", "Longfellow-Smythe", "Bartholomew", 'W', 1e30f);
   for (int k = 1; k <= 20; ++k) g.Entry(k) = {-32768, -32768, -1.234567e-7f, 113.5f};
   g.SetScoreCount(20);
@@ -63,8 +63,8 @@ TEST_F(GolferDisplayTest, OverlongCourseNamesAndValuesShowAlikeAndLeaveTheFrameW
 }
 
 TEST_F(GolferDisplayTest, ValuesThatFitShowWhole) {
-  WriteCourseFile(p.PathOf(kHomeCourseFile), Course({"Quarry Oak", "73.5", "72.5", "71.2", "124", "116", "113",
-                                                     "72", "71", "70"}));
+  WriteCourseFile(p.PathOf(kHomeCourseFile),
+                  Course({"Quarry Oak", "73.5", "72.5", "71.2", "124", "116", "113", "72", "71", "70"}));
   GolferRecord g = MakeGolfer("FIT", "Fitz", "Al", 'B', 12.3f);
   g.Entry(20) = {12261, 102, 71.2f, 155};
   g.SetScoreCount(20);

@@ -26,11 +26,16 @@ class ScoreDisplay : public MainScreenTest {
       twenty.Entry(k) = {static_cast<std::int16_t>(12000 + k), static_cast<std::int16_t>(80 + k), 70.5f, 113};
     twenty.SetScoreCount(20);
     // In the file out of key order; index positions follow the key names.
-    OpenLeague({MakeGolfer("BAKER", "Baker", "Bob", 'r', 2.5f, {{1, 80, 70, 113}, {2, 81, 70, 113},
-                                                                  {3, 82, 70, 113}, {4, 83, 70, 113}}),
+    OpenLeague({MakeGolfer("BAKER", "Baker", "Bob", 'r', 2.5f,
+                           {{1, 80, 70, 113}, {2, 81, 70, 113}, {3, 82, 70, 113}, {4, 83, 70, 113}}),
                 MakeGolfer("ADAMS", "Adams", "John", 'w', 10.0f, EightScores()), twenty,
-                MakeGolfer("DAVIS", "Davis", "Dan", ' ', 12.0f, {{1, 90, 70, 113}, {2, 90, 70, 113}, {3, 90, 70, 113},
-                                                               {4, 90, 70, 113}, {5, 90, 70, 113}, {6, 90, 70, 113}}),
+                MakeGolfer("DAVIS", "Davis", "Dan", ' ', 12.0f,
+                           {{1, 90, 70, 113},
+                            {2, 90, 70, 113},
+                            {3, 90, 70, 113},
+                            {4, 90, 70, 113},
+                            {5, 90, 70, 113},
+                            {6, 90, 70, 113}}),
                 MakeGolfer("EVANS", "Evans", "Eve", 'W', -1.92f, {})});
   }
   void Show(int position) {

@@ -57,8 +57,7 @@ TEST_F(CourseEndToEnd, HomeCourseEnteredThenViewed) {
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("V I E W  H O M E  C O U R S E  D A T A")) << t.ScreenText();
   const auto rows = t.Screen();
-  EXPECT_EQ(rows[8],
-            "║ Quarry Oak                      | 73.5 72.5 71.2| 124 116 113 | 72 71 70|    ║");
+  EXPECT_EQ(rows[8], "║ Quarry Oak                      | 73.5 72.5 71.2| 124 116 113 | 72 71 70|    ║");
   BackToCourseMenu();
   Leave();
 }

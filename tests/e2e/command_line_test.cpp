@@ -98,7 +98,8 @@ TEST(CommandLine, OneVersionForTheSuite) {
     const TempFolder dir;
     const Ran r = RunWithoutTerminal(program, {"--version"}, dir.Path());
     EXPECT_EQ(r.status, 0) << program;
-    EXPECT_TRUE(std::regex_match(r.out, std::regex(std::string(program) + R"( \(Fairlog\) \d+\.\d+\.\d+(, commit [0-9a-f]+)?\n)")))
+    EXPECT_TRUE(std::regex_match(
+        r.out, std::regex(std::string(program) + R"( \(Fairlog\) \d+\.\d+\.\d+(, commit [0-9a-f]+)?\n)")))
         << r.out;
     const std::string version = r.out.substr(r.out.find(' '));
     if (first.empty()) first = version;
@@ -113,12 +114,9 @@ TEST(CommandLine, AnythingElseIsAOneLineErrorAndTheUsageWithStatusTwo) {
     std::string error;
   };
   const Case cases[] = {
-      {{"--frobnicate"}, "unknown option '--frobnicate'"},
-      {{"-h"}, "unknown option '-h'"},
-      {{"LeagData.Ran"}, "unexpected argument 'LeagData.Ran'"},
-      {{"--league"}, "option '--league' needs a folder"},
-      {{"--league="}, "option '--league' needs a folder"},
-      {{"--help", "extra"}, "unexpected argument 'extra'"},
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},      {{"-h"}, "unknown option '-h'"},
+      {{"LeagData.Ran"}, "unexpected argument 'LeagData.Ran'"}, {{"--league"}, "option '--league' needs a folder"},
+      {{"--league="}, "option '--league' needs a folder"},      {{"--help", "extra"}, "unexpected argument 'extra'"},
   };
   for (const char* program : kPrograms) {
     for (const Case& c : cases) {
@@ -144,11 +142,15 @@ TEST(CommandLine, ALeagueFolderThatIsNotThereIsAnErrorAndIsNeverMade) {
   };
   const Case cases[] = {
       {{"--league", "missing"}, {}, "league folder " + dir.Path() + "/missing: No such file or directory"},
-      {{"--league", dir.Path() + "/./missing/"}, {}, "league folder " + dir.Path() + "/missing: No such file or directory"},
+      {{"--league", dir.Path() + "/./missing/"},
+       {},
+       "league folder " + dir.Path() + "/missing: No such file or directory"},
       {{"--league=plain"}, {}, "league folder " + dir.Path() + "/plain: Not a directory"},
       {{}, {"FAIRLOG_LEAGUE=missing"}, "league folder " + dir.Path() + "/missing: No such file or directory"},
       // --league wins over the environment.
-      {{"--league", "missing"}, {"FAIRLOG_LEAGUE=" + dir.Path()}, "league folder " + dir.Path() + "/missing: No such file or directory"},
+      {{"--league", "missing"},
+       {"FAIRLOG_LEAGUE=" + dir.Path()},
+       "league folder " + dir.Path() + "/missing: No such file or directory"},
   };
   for (const char* program : kPrograms) {
     for (const Case& c : cases) {
@@ -175,9 +177,10 @@ TEST(TerminalTypeEndToEnd, ATermThatCannotPlaceTheCursorIsRefusedInOneLine) {
     const char* term;
     std::string said;
   };
-  for (const Case& c : {Case{"TERM=", "Scorbox1: TERM is not set; it needs a full-screen terminal"},
-                        Case{"TERM=nosuchterminal", "Scorbox1: TERM=nosuchterminal is not a terminal that terminfo knows"},
-                        Case{"TERM=dumb", "Scorbox1: TERM=dumb cannot place the cursor"}}) {
+  for (const Case& c :
+       {Case{"TERM=", "Scorbox1: TERM is not set; it needs a full-screen terminal"},
+        Case{"TERM=nosuchterminal", "Scorbox1: TERM=nosuchterminal is not a terminal that terminfo knows"},
+        Case{"TERM=dumb", "Scorbox1: TERM=dumb cannot place the cursor"}}) {
     TmuxSession t;
     t.Start("Scorbox1", {c.term});
     ASSERT_TRUE(t.WaitForExit()) << c.term;

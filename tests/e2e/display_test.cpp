@@ -73,10 +73,16 @@ TEST(LocaleEndToEnd, AsciiOnAVt100TheAlternateSetDrawsSingleLines) {
   const auto welcome = t.StyledScreen();
   // The solid ring has no glyph in vt100's alternate set; the shaded one has.
   EXPECT_NE(welcome[7].find("#######"), std::string::npos) << welcome[7];
-  EXPECT_NE(welcome[8].find("\x0e" "aaaa"), std::string::npos) << welcome[8];
+  EXPECT_NE(welcome[8].find("\x0e"
+                            "aaaa"),
+            std::string::npos)
+      << welcome[8];
   ASSERT_TRUE(t.WaitFor("There are currently 1 records in the file")) << t.ScreenText();
   const auto menu = t.StyledScreen();
-  EXPECT_EQ(menu[0].find("\x0e" "lqqqq"), 0u) << menu[0];  // the double frame drawn single
+  EXPECT_EQ(menu[0].find("\x0e"
+                         "lqqqq"),
+            0u)
+      << menu[0];  // the double frame drawn single
   EXPECT_NE(menu[2].find("tqqqq"), std::string::npos) << menu[2];
   t.Keys({"4"});
   ASSERT_TRUE(t.WaitFor("Key Name:"));
@@ -107,8 +113,8 @@ TEST(LocaleEndToEnd, Latin1GetsItsOwnLettersAndTheAlternateSetForLines) {
   t.Keys({"Escape"});
   ASSERT_TRUE(t.WaitForExit());
   const std::string out = t.Output();
-  EXPECT_NE(out.find("CAF\xe9"), std::string::npos);       // é in Latin-1
-  EXPECT_EQ(out.find("\xe2\x95"), std::string::npos);       // no UTF-8 box drawing
+  EXPECT_NE(out.find("CAF\xe9"), std::string::npos);             // é in Latin-1
+  EXPECT_EQ(out.find("\xe2\x95"), std::string::npos);            // no UTF-8 box drawing
   EXPECT_NE(out.find("lqqqqqqqqqqqqqqqqw"), std::string::npos);  // but the alternate set's
   EXPECT_NE(out.find('\x0e'), std::string::npos);
 }
@@ -125,8 +131,10 @@ TEST(ColourEndToEnd, NoColorSendsNoColoursAndKeepsTheReverseField) {
                           out.find("\x1b[39;49m") != std::string::npos;
     EXPECT_EQ(coloured, !noColour) << (noColour ? "NO_COLOR=1" : "NO_COLOR=");
     const std::string field = t.StyledScreen()[6];
-    if (noColour) EXPECT_NE(field.find("\x1b[7m"), std::string::npos) << field;  // reverse video
-    else EXPECT_NE(field.find("\x1b[30m\x1b[47m"), std::string::npos) << field;  // black on white
+    if (noColour)
+      EXPECT_NE(field.find("\x1b[7m"), std::string::npos) << field;  // reverse video
+    else
+      EXPECT_NE(field.find("\x1b[30m\x1b[47m"), std::string::npos) << field;  // black on white
   }
 }
 

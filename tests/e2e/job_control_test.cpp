@@ -65,7 +65,7 @@ TEST(JobControlEndToEnd, CtrlZStopsForTheShellAndFgBringsTheScreenBackExactly) {
   EXPECT_TRUE(t.CursorVisible());
   const std::string back = t.Output();
   EXPECT_GT(back.rfind("\x1b[?2004h"), back.rfind("\x1b[?2004l"));  // paste mode on again
-  t.Type("C");  // and the field goes on where it was
+  t.Type("C");                                                      // and the field goes on where it was
   ASSERT_TRUE(t.WaitFor("KeyName: ABC")) << t.ScreenText();
   t.Keys({"C-c"});
   ASSERT_TRUE(t.WaitFor("$")) << t.ScreenText();
@@ -124,10 +124,10 @@ TEST(ExitStatusEndToEnd, EveryWayOutOfAMenuIsZero) {
     const char* menu;
     const char* key;
   };
-  for (const Case& c : {Case{"Scorbox1", "Or press <Esc> to quit", "8"}, Case{"Scorbox1", "Or press <Esc> to quit", "x"},
-                        Case{"Scorbox1", "Or press <Esc> to quit", "Escape"},
-                        Case{"Scordoc1", "Enter a Selection (1 - 10)", "9"},
-                        Case{"Scorsrt1", "records in the file", "Escape"}}) {
+  for (const Case& c :
+       {Case{"Scorbox1", "Or press <Esc> to quit", "8"}, Case{"Scorbox1", "Or press <Esc> to quit", "x"},
+        Case{"Scorbox1", "Or press <Esc> to quit", "Escape"}, Case{"Scordoc1", "Enter a Selection (1 - 10)", "9"},
+        Case{"Scorsrt1", "records in the file", "Escape"}}) {
     TmuxSession t;
     t.Start(c.program);
     ASSERT_TRUE(t.WaitFor(c.menu)) << c.program << "\n" << t.ScreenText();

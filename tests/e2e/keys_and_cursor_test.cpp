@@ -50,7 +50,7 @@ TEST(CursorEndToEnd, VisibleAtAFieldWithItsShapeWhereTheTerminalHasOne) {
     } else {
       for (int shape : {0, 2, 4}) EXPECT_EQ(out.find(Shape(shape)), std::string::npos) << term;
     }
-    EXPECT_NE(out.find("\x1b[?2004l"), std::string::npos) << term;  // bracketed paste off
+    EXPECT_NE(out.find("\x1b[?2004l"), std::string::npos) << term;      // bracketed paste off
     EXPECT_GT(out.rfind("\x1b[?25h"), out.rfind("\x1b[?25l")) << term;  // the cursor is left shown
   }
 }

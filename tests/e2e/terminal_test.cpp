@@ -40,8 +40,8 @@ TEST(TerminalEndToEnd, SignalsAndCtrlCEndTheProgramCleanly) {
     int signal;
     int status;
   };
-  for (const Case& c : {Case{"TERM", SIGTERM, 143}, Case{"HUP", SIGHUP, 129}, Case{"INT", SIGINT, 130},
-                        Case{"C-c", SIGINT, 130}}) {
+  for (const Case& c :
+       {Case{"TERM", SIGTERM, 143}, Case{"HUP", SIGHUP, 129}, Case{"INT", SIGINT, 130}, Case{"C-c", SIGINT, 130}}) {
     const std::string how = c.how;
     TmuxSession t;
     WriteLeague(t.PathOf("LeagData.Ran"), NumberedLeague(3));
@@ -77,7 +77,9 @@ TEST(TerminalEndToEnd, ControlBytesInTheDataShowAsGlyphs) {
   TmuxSession t;
   // A last name that would clear the screen and ring the bell if it reached
   // the terminal as it stands.
-  WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("ODD", "\x1b[2J\x07X\x9b" "1")});
+  WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("ODD",
+                                                    "\x1b[2J\x07X\x9b"
+                                                    "1")});
   t.Start("Scorbox1");
   ASSERT_TRUE(t.WaitFor("There are currently 1 records in the file"));
   t.Keys({"4"});

@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"EscRestores", "SMITH", 15, false, {"J", "O", Esc}, "SMITH", 0, 0},
         Script{"EscRestoresAfterDeletes", "SMITH", 15, false, {Del, Del, Esc}, "SMITH", 0, 0},
         Script{"PgDnKeepsEdits", "AB", 15, false, {"X", PgDn}, "X", 81, 0},
-        Script{"PgUpEnds", "AB", 15, false, {PgUp}, "AB", 73, 0},
-        Script{"UpEnds", "AB", 15, false, {Up}, "AB", 72, 0},
+        Script{"PgUpEnds", "AB", 15, false, {PgUp}, "AB", 73, 0}, Script{"UpEnds", "AB", 15, false, {Up}, "AB", 72, 0},
         Script{"DownEnds", "AB", 15, false, {Down}, "AB", 80, 0}),
     [](const ::testing::TestParamInfo<Script>& param) { return std::string(param.param.name); });
 

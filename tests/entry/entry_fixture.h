@@ -28,8 +28,7 @@ class EntryScreenTest : public MainProgramTest {
 
   // The personal data of a new golfer, ending on the Phone field with Enter.
   void TypePersonalData() {
-    for (const char* field : {"07/04/93", "Smith", "John", "1 Main St", "Springfield,IL", "555-1234"})
-      Line(field);
+    for (const char* field : {"07/04/93", "Smith", "John", "1 Main St", "Springfield,IL", "555-1234"}) Line(field);
   }
   void Line(const std::string& text) { term.Type(text).Press(keys::Enter); }
   // Key and personal data, then the answer to the existing-handicap question.

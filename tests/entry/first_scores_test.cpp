@@ -53,25 +53,27 @@ TEST_P(ExistingHandicapTest, FiveEqualScoresFromTheHandicapAndThePar) {
   const GolferRecord r = NewGolfer();
   EXPECT_EQ(r.teeType, c.tee);
   EXPECT_EQ(r.totalScores, " 5 ");
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, static_cast<std::int16_t>(c.score), c.rating, c.slope})) << k;
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(r.Entry(k), (ScoreEntry{0, static_cast<std::int16_t>(c.score), c.rating, c.slope})) << k;
   for (int k = 6; k <= 20; ++k) EXPECT_EQ(r.Entry(k), ScoreEntry{}) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExistingHandicapTest,
-    ::testing::Values(
-        // 10 x 100 / 96 + 72 = 82.42
-        ExistingCase{"TenOnWhite", "Y", "w", "10", 'W', 82, 72.0f, 113.0f},
-        ExistingCase{"LowerCaseNCountsAsYes", "n", "W", "10", 'W', 82, 72.0f, 113.0f},
-        ExistingCase{"ZeroIsPar", "Y", "W", "0", 'W', 72, 72.0f, 113.0f},
-        // 10.42 + 73 = 83.42; the first letter selects the tees
-        ExistingCase{"BlueByItsFirstLetter", "Y", "blue", "10", 'B', 83, 74.1f, 130.0f},
-        ExistingCase{"BlanksAroundTheTee", "Y", "  r ", "10", 'R', 80, 70.2f, 110.0f},
-        ExistingCase{"NotANumberIsZero", "Y", "W", "ten", 'W', 72, 72.0f, 113.0f},
-        ExistingCase{"LeadingNumberCounts", "Y", "W", "4.8 or so", 'W', 77, 72.0f, 113.0f},
-        // No tees selected: par 0 and the home values as they were (none yet)
-        ExistingCase{"OtherTeeSelectsNothing", "Y", "X", "10", 'X', 10, 0.0f, 0.0f}),
-    [](const ::testing::TestParamInfo<ExistingCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ExistingHandicapTest,
+                         ::testing::Values(
+                             // 10 x 100 / 96 + 72 = 82.42
+                             ExistingCase{"TenOnWhite", "Y", "w", "10", 'W', 82, 72.0f, 113.0f},
+                             ExistingCase{"LowerCaseNCountsAsYes", "n", "W", "10", 'W', 82, 72.0f, 113.0f},
+                             ExistingCase{"ZeroIsPar", "Y", "W", "0", 'W', 72, 72.0f, 113.0f},
+                             // 10.42 + 73 = 83.42; the first letter selects the tees
+                             ExistingCase{"BlueByItsFirstLetter", "Y", "blue", "10", 'B', 83, 74.1f, 130.0f},
+                             ExistingCase{"BlanksAroundTheTee", "Y", "  r ", "10", 'R', 80, 70.2f, 110.0f},
+                             ExistingCase{"NotANumberIsZero", "Y", "W", "ten", 'W', 72, 72.0f, 113.0f},
+                             ExistingCase{"LeadingNumberCounts", "Y", "W", "4.8 or so", 'W', 77, 72.0f, 113.0f},
+                             // No tees selected: par 0 and the home values as they were (none yet)
+                             ExistingCase{"OtherTeeSelectsNothing", "Y", "X", "10", 'X', 10, 0.0f, 0.0f}),
+                         [](const ::testing::TestParamInfo<ExistingCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
   TypeNewGolfer("smith", "Y");
@@ -211,8 +213,8 @@ TEST_F(FirstScoresTest, TwelveScoresFillBothColumns) {
   const GolferRecord r = NewGolfer();
   EXPECT_EQ(r.totalScores, " 12");
   for (int slot = 1; slot <= 12; ++slot)
-    EXPECT_EQ(r.Entry(slot), (ScoreEntry{static_cast<std::int16_t>(1000 + slot), static_cast<std::int16_t>(80 + slot),
-                                         70.2f, 110.0f}))
+    EXPECT_EQ(r.Entry(slot),
+              (ScoreEntry{static_cast<std::int16_t>(1000 + slot), static_cast<std::int16_t>(80 + slot), 70.2f, 110.0f}))
         << slot;
   EXPECT_GT(r.handicapIndex, 0.0f);
 }

@@ -143,17 +143,18 @@ TEST_P(NextFieldTest, EditorWaitsOnTheNextField) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NextFieldTest,
-    ::testing::Values(Move{"KeyEnter", 1, Enter, 8}, Move{"KeyDown", 1, Down, 8}, Move{"KeyUp", 1, Up, 13},
-                      Move{"KeyPgDn", 1, PgDn, 13}, Move{"KeyPgUp", 1, PgUp, 7}, Move{"DateEnter", 2, Enter, 9},
-                      Move{"DatePgDnToPhone", 2, PgDn, 13}, Move{"DateUpToKey", 2, Up, 7},
-                      Move{"DatePgUpToKey", 2, PgUp, 7}, Move{"StreetUp", 5, Up, 10},
-                      Move{"StreetDown", 5, Down, 12}, Move{"StreetPgUp", 5, PgUp, 7},
-                      Move{"CityEnter", 6, Enter, 13}, Move{"PhoneDownStays", 7, Down, 13},
-                      Move{"PhoneUp", 7, Up, 12}, Move{"PhonePgDnStays", 7, PgDn, 13},
-                      Move{"PhonePgUpToKey", 7, PgUp, 7}, Move{"PhoneEnterFinishes", 7, Enter, 22}),
-    [](const ::testing::TestParamInfo<Move>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NextFieldTest,
+                         ::testing::Values(Move{"KeyEnter", 1, Enter, 8}, Move{"KeyDown", 1, Down, 8},
+                                           Move{"KeyUp", 1, Up, 13}, Move{"KeyPgDn", 1, PgDn, 13},
+                                           Move{"KeyPgUp", 1, PgUp, 7}, Move{"DateEnter", 2, Enter, 9},
+                                           Move{"DatePgDnToPhone", 2, PgDn, 13}, Move{"DateUpToKey", 2, Up, 7},
+                                           Move{"DatePgUpToKey", 2, PgUp, 7}, Move{"StreetUp", 5, Up, 10},
+                                           Move{"StreetDown", 5, Down, 12}, Move{"StreetPgUp", 5, PgUp, 7},
+                                           Move{"CityEnter", 6, Enter, 13}, Move{"PhoneDownStays", 7, Down, 13},
+                                           Move{"PhoneUp", 7, Up, 12}, Move{"PhonePgDnStays", 7, PgDn, 13},
+                                           Move{"PhonePgUpToKey", 7, PgUp, 7},
+                                           Move{"PhoneEnterFinishes", 7, Enter, 22}),
+                         [](const ::testing::TestParamInfo<Move>& param) { return std::string(param.param.name); });
 
 TEST_F(AddModeTest, BackToTheKeyKeepsTheFieldsTypedAndChecksTheNewKey) {
   OpenLeague({MakeGolfer("TAKEN")});

@@ -27,13 +27,19 @@ const std::vector<Made>& EveryReport() {
     ReportMaker m;
     ReportMaker large(LargeLeague(130));
     return std::vector<Made>{
-        {"record_all", m.Record("A"), 1},  {"record_partial", m.Record("P"), 1},
-        {"roster", m.Roster(), 1},         {"one_card", m.OneCard(), 1},
-        {"all_cards", m.AllCards(), 1},    {"first_tee", m.Schedule("3"), 1},
-        {"two_tees", m.Schedule("4"), 1},  {"shotgun", m.Schedule("5"), 1},
-        {"ascending", m.List("1"), 1},     {"groups", m.List("2"), 1},
+        {"record_all", m.Record("A"), 1},
+        {"record_partial", m.Record("P"), 1},
+        {"roster", m.Roster(), 1},
+        {"one_card", m.OneCard(), 1},
+        {"all_cards", m.AllCards(), 1},
+        {"first_tee", m.Schedule("3"), 1},
+        {"two_tees", m.Schedule("4"), 1},
+        {"shotgun", m.Schedule("5"), 1},
+        {"ascending", m.List("1"), 1},
+        {"groups", m.List("2"), 1},
         // 9 + 130 + 1 lines at 66 a page; the lists at 60: 7 + 65 + 1 and 6 + 12 + 130 + 1.
-        {"roster_130", large.Roster(), 3}, {"ascending_130", large.List("1"), 2},
+        {"roster_130", large.Roster(), 3},
+        {"ascending_130", large.List("1"), 2},
         {"groups_130", large.List("2"), 3},
     };
   }();
@@ -60,8 +66,10 @@ std::string TextFromRaw(const std::string& raw, int linesPerPage) {
 std::vector<std::string> Split(const std::string& text, char at) {
   std::vector<std::string> parts(1);
   for (char c : text) {
-    if (c == at) parts.emplace_back();
-    else parts.back() += c;
+    if (c == at)
+      parts.emplace_back();
+    else
+      parts.back() += c;
   }
   return parts;
 }
@@ -115,7 +123,8 @@ TEST(TextForm, IsTheRawFormWithLfGlyphsAndFormFeedsBetweenPages) {
   }
   // A card run has no pages of the form: its text is the raw one throughout.
   for (const char* name : {"one_card", "all_cards"}) {
-    const auto& m = *std::find_if(EveryReport().begin(), EveryReport().end(), [&](const Made& r) { return r.name == name; });
+    const auto& m =
+        *std::find_if(EveryReport().begin(), EveryReport().end(), [&](const Made& r) { return r.name == name; });
     EXPECT_EQ(RenderText(m.report, 18), TextFromRaw(RenderRaw(m.report), 1 << 30)) << name;
   }
 }
@@ -156,7 +165,8 @@ TEST_F(PdfTest, EveryPageReadsBackAsTheTextFormOnLetterAndA4) {
       const auto pages = Split(RenderText(m.report, 18), '\f');
       const auto words = ReadWords(path);
       for (int p = 1; p <= info.pages && p <= static_cast<int>(pages.size()); ++p) {
-        const std::string got = PageText(path, p, dpi, std::floor(at.x / at.scale), std::floor(at.y / at.scale), 578, 793);
+        const std::string got =
+            PageText(path, p, dpi, std::floor(at.x / at.scale), std::floor(at.y / at.scale), 578, 793);
         EXPECT_EQ(Inner(got), Inner(pages[static_cast<std::size_t>(p - 1)])) << what << " page " << p;
         // The first text of the page stands in its cell of the form.
         const auto first = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.page == p; });
@@ -180,7 +190,7 @@ std::string WordsOf(const std::vector<PdfWord>& words, int page) {
 }
 
 struct Label {
-  int page;  // from 1
+  int page;           // from 1
   double x, y, w, h;  // points
 };
 
@@ -193,7 +203,8 @@ void ExpectCardsOnLabels(const std::string& path, const PrintedReport& cards, co
     const Label& l = labels[k];
     std::string card;
     for (std::size_t i = 0; i < 9; ++i) card += Cp437ToUtf8(cards.lines[cards.labelStarts[k] + i]) + "\n";
-    const std::string got = PageText(path, l.page, 72.0, std::floor(l.x), std::floor(l.y), std::floor(l.w), std::floor(l.h));
+    const std::string got =
+        PageText(path, l.page, 72.0, std::floor(l.x), std::floor(l.y), std::floor(l.w), std::floor(l.h));
     EXPECT_EQ(Inner(got), Inner(card)) << "card " << k + 1;
     const std::string firstWord = Inner(card)[0].substr(1, Inner(card)[0].find(' ', 1) - 1);
     const auto w = std::find_if(words.begin(), words.end(), [&](const PdfWord& word) {
@@ -234,7 +245,8 @@ TEST_F(PdfTest, TheLabelGeometryComesFromItsSettingAndASheetHoldsWhatFits) {
   std::vector<Label> labels;
   for (int k = 0; k < 12; ++k) {
     const int onSheet = k % 10;
-    labels.push_back({1 + k / 10, (0.5 + (onSheet % 2) * 3.75) * 72, (0.75 + (onSheet / 2) * 2.125) * 72, 3.5 * 72, 2 * 72});
+    labels.push_back(
+        {1 + k / 10, (0.5 + (onSheet % 2) * 3.75) * 72, (0.75 + (onSheet / 2) * 2.125) * 72, 3.5 * 72, 2 * 72});
   }
   ExpectCardsOnLabels(path, cards, labels);
 }
@@ -265,7 +277,8 @@ TEST_F(PdfTest, EveryByteOfTheTableHasItsGlyphInTheFont) {
   std::string expected;
   for (const auto& line : all.lines) expected += Cp437ToUtf8(line) + "\n";
   const FormPlacement at = PlaceForm(LetterPaper());
-  const std::string got = PageText(path, 1, 72.0 / at.scale, std::floor(at.x / at.scale), std::floor(at.y / at.scale), 578, 793);
+  const std::string got =
+      PageText(path, 1, 72.0 / at.scale, std::floor(at.x / at.scale), std::floor(at.y / at.scale), 578, 793);
   // A no-break space reads back as a blank.
   std::string blanked = expected;
   for (std::size_t i; (i = blanked.find("\u00A0")) != std::string::npos;) blanked.replace(i, 2, " ");
@@ -288,7 +301,8 @@ TEST(PdfFont, AFontThatCannotBeLoadedIsAnErrorNamingIt) {
       RenderPdf(one, {LetterPaper(), {}, c.path});
       ADD_FAILURE() << c.path;
     } catch (const RenderError& e) {
-      EXPECT_NE(std::string(e.what()).find("the font " + c.path + " cannot be loaded: "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("the font " + c.path + " cannot be loaded: "), std::string::npos)
+          << e.what();
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
     ASSERT_TRUE(FontProblem(c.path));

@@ -33,9 +33,11 @@ inline CourseStats WillowRun() {
 // the bytes of a form feed and a line feed, which are glyphs like any other.
 inline std::vector<GolferRecord> SmallLeague() {
   return {MakeGolfer("ADAMS", "Adams", "Al", 'B', 5.3f, {{7043, 80, 72.1f, 130.0f}, {6283, 77, 70.25f, 125.0f}}),
-          MakeGolfer("MULLER", "M\x81ller", "Ren\x82" "e", 'W', 12.4f, {{7043, 91, 70.3f, 125.0f}}),
-          MakeGolfer("GRAY", "Gr\xB0y", "Gus", 'R', -1.5f),
-          MakeGolfer("BAKER", "Baker", "Bo", ' ', 20.0f),
+          MakeGolfer("MULLER", "M\x81ller",
+                     "Ren\x82"
+                     "e",
+                     'W', 12.4f, {{7043, 91, 70.3f, 125.0f}}),
+          MakeGolfer("GRAY", "Gr\xB0y", "Gus", 'R', -1.5f), MakeGolfer("BAKER", "Baker", "Bo", ' ', 20.0f),
           MakeGolfer("CONTROL", "Ctl", "X\x0C\x0AY", 'W', 7.0f)};
 }
 

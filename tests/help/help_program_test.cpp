@@ -82,8 +82,8 @@ TEST_P(HelpTopicTest, EveryScreenShowsAsListedAndAnyKeyGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, HelpTopicTest,
-                         ::testing::Values(TopicCase{'2', 2}, TopicCase{'3', 1}, TopicCase{'4', 5},
-                                           TopicCase{'5', 4}, TopicCase{'6', 1}, TopicCase{'7', 5}),
+                         ::testing::Values(TopicCase{'2', 2}, TopicCase{'3', 1}, TopicCase{'4', 5}, TopicCase{'5', 4},
+                                           TopicCase{'6', 1}, TopicCase{'7', 5}),
                          [](const auto& param) { return std::string("Topic") + param.param.key; });
 
 TEST_F(HelpProgramTest, TheSampleScreensShowTheirOwnDatesNotTheClock) {

@@ -53,8 +53,8 @@ TEST_F(HandicapListsTest, GroupListSplitsByPosition) {
   for (int r = 1; r <= 37; ++r) {
     char number[3];
     std::snprintf(number, sizeof number, "%02d", r);
-    thirtySeven.push_back({std::string("LAST") + number, std::string("FIRST") + number,
-                           static_cast<float>((r * 17) % 37) / 2.0f - 5.0f});
+    thirtySeven.push_back(
+        {std::string("LAST") + number, std::string("FIRST") + number, static_cast<float>((r * 17) % 37) / 2.0f - 5.0f});
   }
   struct Case {
     std::vector<Golfer> league;
@@ -105,15 +105,23 @@ TEST(GroupEnds, EachGroupHasAQuarterAndTheFirstOnesTheRest) {
     int n;
     std::array<int, 3> ends;
   };
-  for (auto c : {Case{0, {0, 0, 0}}, Case{1, {1, 1, 1}}, Case{2, {1, 2, 2}}, Case{3, {1, 2, 3}},
-                 Case{4, {1, 2, 3}}, Case{5, {2, 3, 4}}, Case{6, {2, 4, 5}}, Case{7, {2, 4, 6}},
-                 Case{10, {3, 6, 8}}, Case{37, {10, 19, 28}}, Case{500, {125, 250, 375}}})
+  for (auto c : {Case{0, {0, 0, 0}}, Case{1, {1, 1, 1}}, Case{2, {1, 2, 2}}, Case{3, {1, 2, 3}}, Case{4, {1, 2, 3}},
+                 Case{5, {2, 3, 4}}, Case{6, {2, 4, 5}}, Case{7, {2, 4, 6}}, Case{10, {3, 6, 8}},
+                 Case{37, {10, 19, 28}}, Case{500, {125, 250, 375}}})
     EXPECT_EQ(GroupEnds(c.n), c.ends) << c.n;
 }
 
 TEST_F(HandicapListsTest, GroupListDialogueScreen) {
-  AfterStartUp().Type("2").Snap().Type("club\r").Type("d\r").Snap().Type("q").Snap().Press(keys::Enter).Press(
-      keys::Esc);
+  AfterStartUp()
+      .Type("2")
+      .Snap()
+      .Type("club\r")
+      .Type("d\r")
+      .Snap()
+      .Type("q")
+      .Snap()
+      .Press(keys::Enter)
+      .Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 3u);
   ExpectScreen(term.snaps[0], "screens/groups_name");

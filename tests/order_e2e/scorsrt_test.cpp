@@ -56,9 +56,9 @@ TEST(ScorsrtEndToEnd, FromTheMainMenuPrintBothListsBrowseAndHandBack) {
   ASSERT_EQ(both.substr(0, ascending.size()), ascending);
   const std::string groups = both.substr(ascending.size());
   EXPECT_EQ(groups.substr(0, 3), kSetUp);
-  for (const char* line : {"\r\n LIST DATE :July 4th 1993\r\n",
-                           "\r\n   -3.40              FITZWILLIAMSONS     CHRISTOPHE\r\n",
-                           "\r\n                     * * * Group - D - Handicaps * * *\r\n"})
+  for (const char* line :
+       {"\r\n LIST DATE :July 4th 1993\r\n", "\r\n   -3.40              FITZWILLIAMSONS     CHRISTOPHE\r\n",
+        "\r\n                     * * * Group - D - Handicaps * * *\r\n"})
     EXPECT_NE(groups.find(line), std::string::npos) << line;
   EXPECT_EQ(groups.substr(groups.size() - 79), std::string(77, '=') + "\r\n");
 

@@ -11,8 +11,8 @@ class BrowseTest : public PrintTest {
   void SetUp() override {
     StandardCourses();
     // Out of key order in the file, so that positions and records differ.
-    GolferRecord clark = MakeGolfer("CLARK", "Clark", "Cy", 'W', 12.4f,
-                                    {{7043, 80, 71.5f, 125.0f}, {12203, 102, 70.25f, 113.0f}});
+    GolferRecord clark =
+        MakeGolfer("CLARK", "Clark", "Cy", 'W', 12.4f, {{7043, 80, 71.5f, 125.0f}, {12203, 102, 70.25f, 113.0f}});
     clark.SetScoreCount(20);
     League({clark, MakeGolfer("ADAMS", "Adams", "Al", 'B', 5.3f), MakeGolfer("BAKER", "baker", "bo", ' ', 20.0f)});
   }

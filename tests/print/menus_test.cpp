@@ -27,7 +27,7 @@ TEST_F(MenuTest, OnlyTheListedKeysActInEitherCase) {
     std::string key;
     bool ends;
   };
-  const Case cases[] = {{"x", true}, {"X", true}, {"6", true}, {"j", false}, {"J", false},
+  const Case cases[] = {{"x", true},  {"X", true},  {"6", true},  {"j", false}, {"J", false},
                         {"b", false}, {"c", false}, {"r", false}, {"7", false}, {"0", false}};
   for (const Case& c : cases) {
     Session run(folder, clock, printer);
@@ -66,8 +66,8 @@ TEST_F(MenuTest, APrinterThatCannotTakeReportsIsNamedOnBothMenus) {
 TEST_F(MenuTest, PrintMenuKeysAndItsWrongKey) {
   Config("\"TITLE\",1,2,3,4\r\n");
   term.Type("1").Snap().Type("9").Snap().Type("5");  // a wrong key, then one not acted on
-  term.Type("C").Snap().Press(keys::Esc);           // C starts the shotgun schedule; Esc backs out
-  term.Snap().Type("6").Snap().Press(keys::Esc);    // 6 is back on the program menu
+  term.Type("C").Snap().Press(keys::Esc);            // C starts the shotgun schedule; Esc backs out
+  term.Snap().Type("6").Snap().Press(keys::Esc);     // 6 is back on the program menu
   Run();
   ASSERT_EQ(term.snaps.size(), 5u);
   ExpectScreen(term.snaps[0], "screens/print_menu");
@@ -142,7 +142,7 @@ TEST_F(MenuTest, BrowseStartsOnePastTheLastGolfer) {
 
 TEST_F(PrintTest, APurgeThatCannotBeRecoveredEndsTheProgramBeforeTheFileIsOpened) {
   WriteFile(folder + "/GolfDele.DAT", "");
-  term.Snap().Type("x");  // the box's key
+  term.Snap().Type("x");                   // the box's key
   EXPECT_THROW(program.Run(), FileError);  // the program ends, naming the file
   EXPECT_NE(Row(term.snaps.at(0), 22), "");
   EXPECT_FALSE(std::filesystem::exists(folder + "/LeagData.Ran"));

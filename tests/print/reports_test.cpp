@@ -106,7 +106,13 @@ TEST_F(ReportTest, EmptyLeagueRosterIsTheHeadingAndTheClosingRule) {
 
 TEST_F(ReportTest, OneCardFromTheBrowse) {
   League({WithCount(MakeGolfer("BARLOW", "barlow", " Kit", 'w', 5.3f,
-                               {{1, 107, 0, 0}, {1, 100, 0, 0}, {1, 102, 0, 0}, {1, 104, 0, 0}, {1, 103, 0, 0}, {1, 80, 0, 0}, {1, 77, 0, 0}}),
+                               {{1, 107, 0, 0},
+                                {1, 100, 0, 0},
+                                {1, 102, 0, 0},
+                                {1, 104, 0, 0},
+                                {1, 103, 0, 0},
+                                {1, 80, 0, 0},
+                                {1, 77, 0, 0}}),
                     7),
           MakeGolfer("NOTEE", "Notee", "Nat", ' ', 8.0f)});
   term.Type("2");

@@ -16,8 +16,8 @@ std::vector<std::string> Times(ScheduleKind kind, const std::string& typed, int 
 
 TEST(ScheduleTimesTest, TimesOfEachKind) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(Times(ScheduleKind::FirstTee, "0800", 10), (V{"0800", "807", "815", "822", "830", "837", "845", "852",
-                                                          "900", "907"}));
+  EXPECT_EQ(Times(ScheduleKind::FirstTee, "0800", 10),
+            (V{"0800", "807", "815", "822", "830", "837", "845", "852", "900", "907"}));
   EXPECT_EQ(Times(ScheduleKind::FirstTee, "0805", 9).back(), "905");  // 857 + 8 = 865, carried
   EXPECT_EQ(Times(ScheduleKind::FirstTee, "0805", 8).back(), "857");
   EXPECT_EQ(Times(ScheduleKind::FirstTee, " 1256", 3), (V{"1256", "1303", "1311"}));

@@ -18,11 +18,12 @@
 namespace fairlog::test {
 namespace {
 
-
 void MakeLeague(const TmuxSession& t) {
-  WriteLeague(t.PathOf("LeagData.Ran"),
-              {MakeGolfer("MULLER", "M\x81ller", "Ren\x82" "e", 'W', 12.4f, {{7043, 80, 70.3f, 125.0f}}),
-               MakeGolfer("ADAMS", "Adams", "Al", 'B', 5.3f, {{7043, 84, 72.1f, 130.0f}})});
+  WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("MULLER", "M\x81ller",
+                                                    "Ren\x82"
+                                                    "e",
+                                                    'W', 12.4f, {{7043, 80, 70.3f, 125.0f}}),
+                                         MakeGolfer("ADAMS", "Adams", "Al", 'B', 5.3f, {{7043, 84, 72.1f, 130.0f}})});
   CourseStats home;
   home.fields = {"Willow Run", "72.1", "70.3", "68.2", "130", "125", "118", "72", "72", "72"};
   WriteCourseFile(t.PathOf("HoCseDat.Seq"), home);
@@ -44,10 +45,14 @@ TEST(PrintFormsEndToEnd, TheRosterInTheFormOfEachDestination) {
     std::string line;  // one line of the roster, as that form holds it
   } cases[] = {
       {{}, "PRINTER.TXT", kRosterLine + "\n"},
-      {{"FAIRLOG_PRINTER=printer.out"}, "printer.out",
-       "M\x81ller           Ren\x82" "e      WHITE              1          14         12.4\r\n"},
-      {{"FAIRLOG_PRINTER_FORM=raw"}, "PRINTER.TXT",
-       "M\x81ller           Ren\x82" "e      WHITE              1          14         12.4\r\n"},
+      {{"FAIRLOG_PRINTER=printer.out"},
+       "printer.out",
+       "M\x81ller           Ren\x82"
+       "e      WHITE              1          14         12.4\r\n"},
+      {{"FAIRLOG_PRINTER_FORM=raw"},
+       "PRINTER.TXT",
+       "M\x81ller           Ren\x82"
+       "e      WHITE              1          14         12.4\r\n"},
       {{"FAIRLOG_PRINTER=Roster.PDF"}, "Roster.PDF", "%PDF-"},
   };
   for (const auto& c : cases) {

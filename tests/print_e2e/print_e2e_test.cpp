@@ -15,11 +15,9 @@
 namespace fairlog::test {
 namespace {
 
-
 void MakeLeague(const TmuxSession& t) {
-  WriteLeague(t.PathOf("LeagData.Ran"),
-              {MakeGolfer("FOXLEY", "Foxley", "Dan", 'W', 12.4f, {{7043, 80, 70.3f, 125.0f}}),
-               MakeGolfer("ADAMS", "Adams", "Al", 'B', 5.3f, {{7043, 84, 72.1f, 130.0f}})});
+  WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("FOXLEY", "Foxley", "Dan", 'W', 12.4f, {{7043, 80, 70.3f, 125.0f}}),
+                                         MakeGolfer("ADAMS", "Adams", "Al", 'B', 5.3f, {{7043, 84, 72.1f, 130.0f}})});
   CourseStats home;
   home.fields = {"Willow Run", "72.1", "70.3", "68.2", "130", "125", "118", "72", "72", "72"};
   WriteCourseFile(t.PathOf("HoCseDat.Seq"), home);
@@ -61,8 +59,8 @@ TEST(PrintEndToEnd, FromTheMainProgramPrintRosterAndCardThenHandBack) {
       "Adams            Al         BLUE               1          6           5.3\r\n" +
       "Foxley           Dan        WHITE              1          14         12.4\r\n" + rule + "\r\n" +
       " DAN FOXLEY\r\n" + " DATE: " + Today() + " TEE: W\r\n" + " HOME HANDICAP: --> 14 \r\n" +
-      " USGA INDEX:    --> 12.4\r\n" + " ***** S C O R E S *****\r\n" + " 80  0  0  0  0 \r\n" +
-      " 0  0  0  0  0 \r\n" + " 0  0  0  0  0 \r\n" + " 0  0  0  0  0 \r\n";
+      " USGA INDEX:    --> 12.4\r\n" + " ***** S C O R E S *****\r\n" + " 80  0  0  0  0 \r\n" + " 0  0  0  0  0 \r\n" +
+      " 0  0  0  0  0 \r\n" + " 0  0  0  0  0 \r\n";
   EXPECT_EQ(ReadFile(printed), expected);
 }
 

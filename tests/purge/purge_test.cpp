@@ -249,8 +249,7 @@ TEST_F(PurgeTest, RecoveryActsOnlyOnWhatItProvesToBeAPurgesLeftovers) {
       {"second name left, copy gone", oldLeague, absent, link, "second name LeagData.Bak was removed", false,
        oldLeague},
       {"old file renamed away, no copy", absent, absent, oldLeague, "undone", false, oldLeague},
-      {"copy partial, old file renamed away", absent, newLeague.substr(0, 100), oldLeague, "undone", false,
-       oldLeague},
+      {"copy partial, old file renamed away", absent, newLeague.substr(0, 100), oldLeague, "undone", false, oldLeague},
       {"unfinished copy", oldLeague, newLeague.substr(0, 100), absent, "undone", false, oldLeague},
       {"nothing to do", oldLeague, absent, absent, "", false, oldLeague},
       {"copy alone", absent, newLeague, absent, "nothing was touched", true, absent},
@@ -266,8 +265,10 @@ TEST_F(PurgeTest, RecoveryActsOnlyOnWhatItProvesToBeAPurgesLeftovers) {
     std::filesystem::create_directory(folder);
     if (c.data != absent) test::WriteFile(Path(kDataFileName), c.data);
     if (c.copy != absent) test::WriteFile(Path(kPurgeCopyFile), c.copy);
-    if (c.backup == link) ASSERT_EQ(::link(Path(kDataFileName).c_str(), Path(kPurgeBackupFile).c_str()), 0);
-    else if (c.backup != absent) test::WriteFile(Path(kPurgeBackupFile), c.backup);
+    if (c.backup == link)
+      ASSERT_EQ(::link(Path(kDataFileName).c_str(), Path(kPurgeBackupFile).c_str()), 0);
+    else if (c.backup != absent)
+      test::WriteFile(Path(kPurgeBackupFile), c.backup);
     const auto contents = [&](const char* name) { return FileExists(Path(name)) ? ReadFile(Path(name)) : absent; };
     // Foreseen first, as a check does: the same decision, and nothing touched.
     const RecoveryResult foreseen = ForeseeRecovery(folder);
@@ -282,8 +283,10 @@ TEST_F(PurgeTest, RecoveryActsOnlyOnWhatItProvesToBeAPurgesLeftovers) {
       EXPECT_TRUE(foreseen.message.starts_with("recovery would ")) << foreseen.message;
     }
     EXPECT_EQ(r.mustEnd, c.mustEnd) << c.name;
-    if (c.message.empty()) EXPECT_EQ(r.message, "") << c.name;
-    else EXPECT_NE(r.message.find(c.message), std::string::npos) << c.name << ": " << r.message;
+    if (c.message.empty())
+      EXPECT_EQ(r.message, "") << c.name;
+    else
+      EXPECT_NE(r.message.find(c.message), std::string::npos) << c.name << ": " << r.message;
     EXPECT_LE(r.message.size(), 76u) << c.name;
     if (c.dataAfter == absent) {
       EXPECT_EQ(contents(kDataFileName), c.data) << c.name;

@@ -94,7 +94,8 @@ TEST(BackupPruning, KeepsTheNewestAndTheFirstOfEachRecentDay) {
   const Case cases[] = {
       {"a few", {"2026-12-24_101500", "2026-01-01_000000"}, {}},
       {"forty in one day", fortyToday, tenOldest},
-      {"one a day for sixty days", daily,
+      {"one a day for sixty days",
+       daily,
        {"2026-10-26_090000", "2026-10-27_090000", "2026-10-28_090000", "2026-10-29_090000", "2026-10-30_090000",
         "2026-10-31_090000", "2026-11-01_090000", "2026-11-02_090000", "2026-11-03_090000", "2026-11-04_090000",
         "2026-11-05_090000", "2026-11-06_090000", "2026-11-07_090000", "2026-11-08_090000", "2026-11-09_090000",
@@ -133,7 +134,8 @@ class MainBackupTest : public MainProgramTest {
  protected:
   void SetUp() override {
     WriteLeague(p.PathOf(kDataFileName), {MakeGolfer("ABE", "Abel", "A", 'W'), MakeGolfer("BOB", "Bobb", "B", 'W')});
-    WriteFile(p.PathOf(kHomeCourseFile), "\"Home\",\"72\",\"71\",\"70\",\"120\",\"118\",\"116\",\"72\",\"72\",\"72\"\r\n");
+    WriteFile(p.PathOf(kHomeCourseFile),
+              "\"Home\",\"72\",\"71\",\"70\",\"120\",\"118\",\"116\",\"72\",\"72\",\"72\"\r\n");
     p.OpenLeague();
   }
   // Sets the tees of the golfer at position 1 from the score browser.

@@ -48,8 +48,8 @@ std::map<std::string, int> Keys(const std::string& folder) {
 void AddGolfer(TmuxSession& t, const std::string& key) {
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
-  for (const std::string& field : {key, std::string(), std::string("New"), std::string("Al"), std::string(),
-                                   std::string(), std::string()})
+  for (const std::string& field :
+       {key, std::string(), std::string("New"), std::string("Al"), std::string(), std::string(), std::string()})
     Answer(t, field);
   ASSERT_TRUE(t.WaitFor("Do you wish to use an existing handicap?")) << t.ScreenText();
   GiveExistingHandicap(t, "w", "10");

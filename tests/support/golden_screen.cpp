@@ -43,16 +43,15 @@ void ExpectScreenIn(const std::string& goldenFolder, const ScreenBuffer& screen,
 
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ADD_FAILURE_AT(file, lineNo)
-        << "no golden screen " << path.string() << " (FAIRLOG_UPDATE_GOLDEN=1 writes it)\nThe screen:\n"
-        << Dump(screen);
+    ADD_FAILURE_AT(file, lineNo) << "no golden screen " << path.string()
+                                 << " (FAIRLOG_UPDATE_GOLDEN=1 writes it)\nThe screen:\n"
+                                 << Dump(screen);
     return;
   }
   std::vector<std::string> golden;
   for (std::string line; std::getline(in, line);) golden.push_back(line);
   if (golden.size() != actual.size()) {
-    ADD_FAILURE_AT(file, lineNo)
-        << path.string() << " has " << golden.size() << " lines, not " << actual.size();
+    ADD_FAILURE_AT(file, lineNo) << path.string() << " has " << golden.size() << " lines, not " << actual.size();
     return;
   }
 
@@ -63,10 +62,9 @@ void ExpectScreenIn(const std::string& goldenFolder, const ScreenBuffer& screen,
     if (actual[i] != golden[i])
       diff << "row " << i + 1 << "\n  golden: |" << golden[i] << "|\n  screen: |" << actual[i] << "|\n";
   if (!diff.str().empty())
-    ADD_FAILURE_AT(file, lineNo)
-        << "screen differs from golden " << name << " (" << path.string() << ")\n"
-        << diff.str() << "The screen:\n"
-        << Dump(screen);
+    ADD_FAILURE_AT(file, lineNo) << "screen differs from golden " << name << " (" << path.string() << ")\n"
+                                 << diff.str() << "The screen:\n"
+                                 << Dump(screen);
 }
 
 }  // namespace fairlog::test

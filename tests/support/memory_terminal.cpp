@@ -33,9 +33,7 @@ MemoryTerminal& MemoryTerminal::Quit() {
   return *this;
 }
 
-void MemoryTerminal::Present(const ScreenBuffer& screen, bool) {
-  shown = screen;
-}
+void MemoryTerminal::Present(const ScreenBuffer& screen, bool) { shown = screen; }
 
 TermEvent MemoryTerminal::ReadEvent(int timeoutMs) {
   while (!script_.empty() && script_.front().kind == Step::Kind::Snap) {

@@ -27,7 +27,7 @@ struct Pasting {
 struct ScriptKey {
   ScriptKey(Key k) : key(k) {}  // NOLINT: scripts list keys and texts side by side
   ScriptKey(const char* text) : key(Key::Char(static_cast<std::uint8_t>(text[0]))) {}  // NOLINT
-  ScriptKey(Pasting p) : key(Key::Paste()), pasted(std::move(p.text)) {}  // NOLINT
+  ScriptKey(Pasting p) : key(Key::Paste()), pasted(std::move(p.text)) {}               // NOLINT
   Key key;
   std::string pasted;
 };

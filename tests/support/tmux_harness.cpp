@@ -16,8 +16,10 @@ namespace {
 std::string Quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
-    if (c == '\'') q += "'\\''";
-    else q += c;
+    if (c == '\'')
+      q += "'\\''";
+    else
+      q += c;
   }
   return q + "'";
 }
@@ -102,8 +104,9 @@ void TmuxSession::StartWith(const std::string& program, const Launch& launch) {
 
 void TmuxSession::StartShell(const std::vector<std::string>& env) {
   // Its history goes with the session, not into the user's.
-  std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color PS1='$ ' PATH=" +
-                        Quote(BinDir() + ":/usr/bin:/bin") + " HISTFILE=" + Quote(root_ + "/history");
+  std::string command =
+      "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color PS1='$ ' PATH=" + Quote(BinDir() + ":/usr/bin:/bin") +
+      " HISTFILE=" + Quote(root_ + "/history");
   for (const auto& e : env) command += " " + Quote(e);
   command += " bash --norc --noprofile -i";
   Open(folder_, command, 80, 25);

@@ -27,16 +27,14 @@ class TmuxSession {
 
   // Starts a program of build/bin in the league folder, with extra
   // environment settings such as "FAIRLOG_PRINTER=/tmp/x".
-  void Start(const std::string& program, const std::vector<std::string>& env = {},
-             int columns = 80, int rows = 25);
+  void Start(const std::string& program, const std::vector<std::string>& env = {}, int columns = 80, int rows = 25);
   // Starts the program at a full path instead.
-  void StartPath(const std::string& path, const std::vector<std::string>& env = {}, int columns = 80,
-                 int rows = 25);
+  void StartPath(const std::string& path, const std::vector<std::string>& env = {}, int columns = 80, int rows = 25);
   // How else a program may be started.
   struct Launch {
     std::vector<std::string> args;  // its command line after its name
     std::vector<std::string> env;
-    std::string folder;             // where it starts; empty: the league folder
+    std::string folder;  // where it starts; empty: the league folder
   };
   // program: one of build/bin, or a full path.
   void StartWith(const std::string& program, const Launch& launch);

@@ -75,7 +75,11 @@ TEST(GlyphTable, TheLocalesOwnSet) {
 TEST(LocaleToCp437, TextInTheLocalesSet) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
   EXPECT_EQ(LocaleToCp437("/tmp/caf\xc3\xa9/\xe2\x82\xac", '?'), "/tmp/caf\x82/?");  // the euro has no code
-  EXPECT_EQ(LocaleToCp437("a\xff" "b\xc3" "c\xc3", '?'), "a?b?c?");                   // broken characters
+  EXPECT_EQ(LocaleToCp437("a\xff"
+                          "b\xc3"
+                          "c\xc3",
+                          '?'),
+            "a?b?c?");  // broken characters
   std::setlocale(LC_CTYPE, "C");
   EXPECT_EQ(LocaleToCp437("caf\xe9", '?'), "caf?");
 }

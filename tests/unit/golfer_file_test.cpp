@@ -40,7 +40,7 @@ TEST(GolferRecord, EncodesAtTheStoredOffsets) {
   EXPECT_EQ(b[128], 'W');
   EXPECT_EQ(b[129] | (b[130] << 8), 12311);  // entry 1, little-endian
   EXPECT_EQ(b[131] | (b[132] << 8), 82);
-  EXPECT_EQ(b[141] | (b[142] << 8), 1012);  // entry 2 at 129 + 12
+  EXPECT_EQ(b[141] | (b[142] << 8), 1012);                               // entry 2 at 129 + 12
   for (std::size_t i = 129 + 24; i < 369; ++i) EXPECT_EQ(b[i], 0) << i;  // entries 3 to 20 zero
   EXPECT_EQ(GolferRecord::Decode(b.data()), r);
 }
@@ -50,7 +50,10 @@ TEST(GolferRecord, ClearedStateAndScoreCountText) {
   EXPECT_EQ(r.totalScores, "   ");
   EXPECT_EQ(r.ScoreCount(), 0);
   EXPECT_EQ(r.teeType, ' ');
-  struct Case { int n; const char* text; };
+  struct Case {
+    int n;
+    const char* text;
+  };
   for (auto c : {Case{5, " 5 "}, Case{15, " 15"}, Case{20, " 20"}, Case{0, " 0 "}, Case{7, " 7 "}}) {
     r.SetScoreCount(c.n);
     EXPECT_EQ(r.totalScores, c.text);

@@ -19,7 +19,6 @@ namespace {
 
 class IndexTest : public ::testing::Test {
  protected:
-
   void Build(const std::vector<std::string>& keys,
              const std::string& noRecords = "There are no records in the data file") {
     std::vector<GolferRecord> golfers;

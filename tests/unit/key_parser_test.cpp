@@ -48,7 +48,8 @@ struct Case {
 void ExpectAll(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
     std::string shown;
-    for (unsigned char b : std::string(c.bytes)) shown += b == 27 ? std::string("\\e") : std::string(1, static_cast<char>(b));
+    for (unsigned char b : std::string(c.bytes))
+      shown += b == 27 ? std::string("\\e") : std::string(1, static_cast<char>(b));
     EXPECT_EQ(Parse(c.bytes), c.keys) << shown;
   }
 }
@@ -56,30 +57,67 @@ void ExpectAll(std::initializer_list<Case> cases) {
 TEST_F(KeyParserUtf8, SequencesByTheirGrammar) {
   ExpectAll({
       // The keys the suite names.
-      {"\x1b[A", {Ext(72)}},  {"\x1b[B", {Ext(80)}},  {"\x1b[C", {Ext(77)}},  {"\x1b[D", {Ext(75)}},
-      {"\x1bOA", {Ext(72)}},  {"\x1b[H", {Ext(71)}},  {"\x1b[F", {Ext(79)}},  {"\x1bOH", {Ext(71)}},
-      {"\x1b[1~", {Ext(71)}}, {"\x1b[4~", {Ext(79)}}, {"\x1b[2~", {Ext(82)}}, {"\x1b[3~", {Ext(83)}},
-      {"\x1b[5~", {Ext(73)}}, {"\x1b[6~", {Ext(81)}}, {"\x1b[7~", {Ext(71)}}, {"\x1b[8~", {Ext(79)}},
+      {"\x1b[A", {Ext(72)}},
+      {"\x1b[B", {Ext(80)}},
+      {"\x1b[C", {Ext(77)}},
+      {"\x1b[D", {Ext(75)}},
+      {"\x1bOA", {Ext(72)}},
+      {"\x1b[H", {Ext(71)}},
+      {"\x1b[F", {Ext(79)}},
+      {"\x1bOH", {Ext(71)}},
+      {"\x1b[1~", {Ext(71)}},
+      {"\x1b[4~", {Ext(79)}},
+      {"\x1b[2~", {Ext(82)}},
+      {"\x1b[3~", {Ext(83)}},
+      {"\x1b[5~", {Ext(73)}},
+      {"\x1b[6~", {Ext(81)}},
+      {"\x1b[7~", {Ext(71)}},
+      {"\x1b[8~", {Ext(79)}},
       {"\x1b[1D", {Ext(75)}},
       // Function keys in their xterm, rxvt and Linux console forms.
-      {"\x1bOP", {kOther}},      {"\x1bOS", {kOther}},      {"\x1b[11~", {kOther}},    {"\x1b[15~", {kOther}},
-      {"\x1b[24~", {kOther}},    {"\x1b[[A", {kOther}},     {"\x1b[[E", {kOther}},     {"\x1b[1;2P", {kOther}},
+      {"\x1bOP", {kOther}},
+      {"\x1bOS", {kOther}},
+      {"\x1b[11~", {kOther}},
+      {"\x1b[15~", {kOther}},
+      {"\x1b[24~", {kOther}},
+      {"\x1b[[A", {kOther}},
+      {"\x1b[[E", {kOther}},
+      {"\x1b[1;2P", {kOther}},
       // Ctrl, Alt and Shift with the arrows and the editing keys: not the keys without them.
-      {"\x1b[1;5D", {kOther}},   {"\x1b[1;5A", {kOther}},   {"\x1b[1;3C", {kOther}},   {"\x1b[1;2B", {kOther}},
-      {"\x1b[3;5~", {kOther}},   {"\x1b[5;2~", {kOther}},   {"\x1bO5D", {kOther}},     {"\x1b[Z", {kOther}},
+      {"\x1b[1;5D", {kOther}},
+      {"\x1b[1;5A", {kOther}},
+      {"\x1b[1;3C", {kOther}},
+      {"\x1b[1;2B", {kOther}},
+      {"\x1b[3;5~", {kOther}},
+      {"\x1b[5;2~", {kOther}},
+      {"\x1bO5D", {kOther}},
+      {"\x1b[Z", {kOther}},
       // Private, intermediate and overlong sequences are one key each, whatever their length.
-      {"\x1b[?1;2c", {kOther}},  {"\x1b[2 q", {kOther}},    {"\x1b[99~z", {kOther, "z"}},
+      {"\x1b[?1;2c", {kOther}},
+      {"\x1b[2 q", {kOther}},
+      {"\x1b[99~z", {kOther, "z"}},
       {"\x1b[1;1;1;1;1;1;1;1;1;1;1~", {kOther}},
       {"\x1b[;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1~x", {kOther, "x"}},
       // A byte that has no place in a sequence breaks it off and counts itself.
-      {"\x1b[12\rA", {kOther, "\r", "A"}},  {"\x1b[1\x1b[A", {kOther, Ext(72)}},
+      {"\x1b[12\rA", {kOther, "\r", "A"}},
+      {"\x1b[1\x1b[A", {kOther, Ext(72)}},
       // Alt with a character, and Esc sequences with intermediates.
-      {"\x1bx", {kOther}},       {"\x1b" "5", {kOther}},    {"\x1b(B", {kOther}},
+      {"\x1bx", {kOther}},
+      {"\x1b"
+       "5",
+       {kOther}},
+      {"\x1b(B", {kOther}},
       // Strings the terminal sends are no keys: dropped up to BEL or ST.
-      {"\x1b]11;rgb:0000/0000/0000\x07" "a", {"a"}},        {"\x1bP1$r0m\x1b\\b", {"b"}},
+      {"\x1b]11;rgb:0000/0000/0000\x07"
+       "a",
+       {"a"}},
+      {"\x1bP1$r0m\x1b\\b", {"b"}},
       {"\x1b_anything\x1b\\", {}},
       // Alt-[ and Alt-O and a sequence cut off by the wait: one key, never text.
-      {"\x1b[", {kOther}},       {"\x1bO", {kOther}},       {"\x1b[12;", {kOther}},    {"\x1b]", {kOther}},
+      {"\x1b[", {kOther}},
+      {"\x1bO", {kOther}},
+      {"\x1b[12;", {kOther}},
+      {"\x1b]", {kOther}},
   });
 }
 
@@ -116,20 +154,24 @@ TEST(KeyParser, AnUnfinishedSequenceWaitsForItsFinalByte) {
 }
 
 TEST_F(KeyParserUtf8, Utf8CharactersMapBackToCp437OrAreRefused) {
-  EXPECT_EQ(Parse("\xc3\xa9"), std::vector<std::string>{"\x82"});       // é
-  EXPECT_EQ(Parse("\xe2\x95\x94"), std::vector<std::string>{"\xC9"});   // ╔
+  EXPECT_EQ(Parse("\xc3\xa9"), std::vector<std::string>{"\x82"});        // é
+  EXPECT_EQ(Parse("\xe2\x95\x94"), std::vector<std::string>{"\xC9"});    // ╔
   EXPECT_EQ(Parse("\xe2\x82\xac"), std::vector<std::string>{kRefused});  // € has no code
-  EXPECT_EQ(Parse("\xc3"), std::vector<std::string>{kRefused});      // cut short
-  EXPECT_EQ(Parse("\xc3" "a"), (std::vector<std::string>{kRefused, "a"}));  // broken off, the byte counts
+  EXPECT_EQ(Parse("\xc3"), std::vector<std::string>{kRefused});          // cut short
+  EXPECT_EQ(Parse("\xc3"
+                  "a"),
+            (std::vector<std::string>{kRefused, "a"}));                  // broken off, the byte counts
   EXPECT_EQ(Parse("\xe2\x98\xba"), std::vector<std::string>{kRefused});  // ☺: only a control byte has its code
 }
 
 TEST(KeyParserLocale, Latin1AndAsciiTerminals) {
   if (std::setlocale(LC_CTYPE, "en_US.ISO-8859-1") == nullptr) GTEST_SKIP() << "no en_US.ISO-8859-1 locale";
-  EXPECT_EQ(Parse("\xe9"), std::vector<std::string>{"\x82"});           // é in Latin-1 is CP437 é
+  EXPECT_EQ(Parse("\xe9"), std::vector<std::string>{"\x82"});                  // é in Latin-1 is CP437 é
   EXPECT_EQ(Parse("\xc4\xa9"), (std::vector<std::string>{"\x8e", kRefused}));  // Ä, then © has no code
   ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
-  EXPECT_EQ(Parse("\xe9" "a"), (std::vector<std::string>{kRefused, "a"}));  // ASCII has no é
+  EXPECT_EQ(Parse("\xe9"
+                  "a"),
+            (std::vector<std::string>{kRefused, "a"}));  // ASCII has no é
 }
 
 TEST_F(KeyParserUtf8, PastesComeWholeUpToTheirEndMarker) {

@@ -20,26 +20,45 @@ TEST(FreeFormat, IntegersHaveASignPlaceAndATrailingBlank) {
 }
 
 TEST(FreeFormat, SinglesUpToSevenSignificantDigits) {
-  struct Case { float value; const char* text; };
+  struct Case {
+    float value;
+    const char* text;
+  };
   const Case cases[] = {
-      {71.5f, " 71.5 "},     {72.0f, " 72 "},        {113.0f, " 113 "},     {0.5f, " .5 "},
-      {-0.5f, "-.5 "},       {0.0f, " 0 "},          {19.2f, " 19.2 "},     {1e7f, " 1E+07 "},
-      {1234567.0f, " 1234567 "}, {12345678.0f, " 1.234568E+07 "}, {0.001f, " .001 "},
-      {9.6f, " 9.6 "},       {-12.25f, "-12.25 "},   {30.0401f, " 30.0401 "},
+      {71.5f, " 71.5 "},         {72.0f, " 72 "},
+      {113.0f, " 113 "},         {0.5f, " .5 "},
+      {-0.5f, "-.5 "},           {0.0f, " 0 "},
+      {19.2f, " 19.2 "},         {1e7f, " 1E+07 "},
+      {1234567.0f, " 1234567 "}, {12345678.0f, " 1.234568E+07 "},
+      {0.001f, " .001 "},        {9.6f, " 9.6 "},
+      {-12.25f, "-12.25 "},      {30.0401f, " 30.0401 "},
   };
   for (const auto& c : cases) EXPECT_EQ(FreeSingle(c.value), c.text) << c.value;
 }
 
 TEST(Templates, RoundHalvesAwayFromZeroFromTheExactStoredValue) {
-  struct Case { const char* pattern; double value; const char* text; };
+  struct Case {
+    const char* pattern;
+    double value;
+    const char* text;
+  };
   const Case cases[] = {
-      {"##.#", 19.2f, "19.2"},   {"##.#", 9.6f, " 9.6"},    {"##.#", 0.5, " 0.5"},
-      {"##.#", 12.25, "12.3"},   {"##.#", -12.25, "%-12.3"}, {"##.#", -5.3f, "-5.3"},
-      {"##.#", 9.04f, " 9.0"},   {"##.#", 100.0, "%100.0"}, {"##.#", 99.96, "%100.0"},
-      {"##", 5.0, " 5"},         {"##", -3.0, "-3"},        {"##", 123.0, "%123"},
+      {"##.#", 19.2f, "19.2"},
+      {"##.#", 9.6f, " 9.6"},
+      {"##.#", 0.5, " 0.5"},
+      {"##.#", 12.25, "12.3"},
+      {"##.#", -12.25, "%-12.3"},
+      {"##.#", -5.3f, "-5.3"},
+      {"##.#", 9.04f, " 9.0"},
+      {"##.#", 100.0, "%100.0"},
+      {"##.#", 99.96, "%100.0"},
+      {"##", 5.0, " 5"},
+      {"##", -3.0, "-3"},
+      {"##", 123.0, "%123"},
       {"###.##", 9.035f, "  9.03"},  // the stored single is just below 9.035
       {"###.##", 9.045f, "  9.05"},  // and this one just above 9.045
-      {"###.##", 0.125, "  0.13"},  {"###.##", -12.5, "-12.50"},
+      {"###.##", 0.125, "  0.13"},
+      {"###.##", -12.5, "-12.50"},
       {"###.##", std::numeric_limits<double>::infinity(), "%inf"},
       {"##.#", -std::numeric_limits<double>::infinity(), "%-inf"},
       {"##", std::numeric_limits<double>::quiet_NaN(), "%nan"},
@@ -57,10 +76,13 @@ TEST(Rounding, RealToIntegerTakesTheEvenNeighbourOfAHalf) {
 }
 
 TEST(NumericValue, TakesTheLongestLeadingNumber) {
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   const Case cases[] = {
-      {"71.4", 71.4}, {"  113", 113}, {" 5 ", 5}, {"   ", 0}, {"", 0}, {"abc", 0}, {"12abc", 12},
-      {"-3.5x", -3.5}, {"1E2", 100}, {"1E", 1}, {".5", 0.5}, {"+7", 7}, {" 15", 15}, {"2.6", 2.6},
+      {"71.4", 71.4},  {"  113", 113}, {" 5 ", 5}, {"   ", 0},  {"", 0},   {"abc", 0},  {"12abc", 12},
+      {"-3.5x", -3.5}, {"1E2", 100},   {"1E", 1},  {".5", 0.5}, {"+7", 7}, {" 15", 15}, {"2.6", 2.6},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
 }

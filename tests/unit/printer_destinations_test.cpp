@@ -50,7 +50,8 @@ std::vector<std::string> Names(const std::string& folder) {
 }
 
 bool IsWholePdf(const std::string& bytes) {
-  return bytes.rfind("%PDF-", 0) == 0 && bytes.find("%%EOF", bytes.size() > 16 ? bytes.size() - 16 : 0) != std::string::npos;
+  return bytes.rfind("%PDF-", 0) == 0 &&
+         bytes.find("%%EOF", bytes.size() > 16 ? bytes.size() - 16 : 0) != std::string::npos;
 }
 
 class DestinationTest : public ::testing::Test {
@@ -174,12 +175,16 @@ TEST_F(DestinationTest, AListBackedOutBeforeItStartsMakesNoDocumentAndNoJob) {
 TEST_F(DestinationTest, ARendererThatFailsLeavesNothingUnderTheDestinationAndStartsNoCommand) {
   const std::string saver = Saver();
   test::WriteFile(dir.PathOf("kept.pdf"), "the last whole one");
-  for (const std::string& destination : {dir.PathOf("new.pdf"), dir.PathOf("kept.pdf"), dir.PathOf("n%n.pdf"), "|" + saver}) {
+  for (const std::string& destination :
+       {dir.PathOf("new.pdf"), dir.PathOf("kept.pdf"), dir.PathOf("n%n.pdf"), "|" + saver}) {
     PrinterSettings s = To(destination, PrintForm::Pdf);
     s.font = dir.PathOf("no-such-font.ttf");
     SystemPrinter printer(s);
     const std::string message = Failure(printer, first);
-    EXPECT_EQ(message.rfind("printer " + destination + ": cannot make the PDF: the font " + s.font + " cannot be loaded: No such file", 0), 0u)
+    EXPECT_EQ(message.rfind("printer " + destination + ": cannot make the PDF: the font " + s.font +
+                                " cannot be loaded: No such file",
+                            0),
+              0u)
         << message;
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"SAVER", "kept.pdf"})) << destination;
   }
@@ -232,7 +237,9 @@ TEST_F(DestinationTest, AnAppendThatFailsCutsTheFileBackAndSaysSo) {
 
   SystemPrinter uncut(To(path), {HalfThenFull, RefusedCut});
   const std::string message = Failure(uncut, first);
-  EXPECT_EQ(message, "printer " + path + ": cannot write: No space left on device; cutting the file back to its 11 bytes failed: Operation not permitted");
+  EXPECT_EQ(message, "printer " + path +
+                         ": cannot write: No space left on device; cutting the file back to its 11 bytes failed: "
+                         "Operation not permitted");
 
   // A file the report would have made is not left behind empty.
   const std::string fresh = dir.PathOf("new.prn");
@@ -266,7 +273,8 @@ TEST_F(DestinationTest, ACommandThatCannotBeStartedSaysSo) {
     std::string destination;
     std::string message;
   } cases[] = {
-      {"|/no/such/cmd -x", "printer |/no/such/cmd -x: the command /no/such/cmd could not be started: No such file or directory"},
+      {"|/no/such/cmd -x",
+       "printer |/no/such/cmd -x: the command /no/such/cmd could not be started: No such file or directory"},
       {"|" + folder, "printer |" + folder + ": the command " + folder + " could not be started: Permission denied"},
       {"|false", "printer |false: the command ended with status 1"},
       {"|  ", "printer |  : no command after |"},

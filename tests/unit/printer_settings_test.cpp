@@ -63,11 +63,11 @@ TEST(PrinterSettings, AValueThatCannotBeUsedIsRefusedNamingTheVariable) {
   } cases[] = {
       {"FAIRLOG_PRINTER_FORM", "postscript"},
       {"FAIRLOG_PAPER", "legal"},
-      {"FAIRLOG_LABELS", "3,6,2.75,1.75"},              // too few
+      {"FAIRLOG_LABELS", "3,6,2.75,1.75"},                   // too few
       {"FAIRLOG_LABELS", "3,6,2.75,1.75,0.125,0.25,0,0,1"},  // too many
-      {"FAIRLOG_LABELS", "3.5,6,2.75,1.75,0.125,0.25"},  // columns not whole
+      {"FAIRLOG_LABELS", "3.5,6,2.75,1.75,0.125,0.25"},      // columns not whole
       {"FAIRLOG_LABELS", "0,6,2.75,1.75,0.125,0.25"},
-      {"FAIRLOG_LABELS", "3,6,2.75,1.25,0.125,0.25"},    // lower than a card's nine lines
+      {"FAIRLOG_LABELS", "3,6,2.75,1.25,0.125,0.25"},  // lower than a card's nine lines
       {"FAIRLOG_LABELS", "3,6,2.75,1.75,-1,0.25"},
       {"FAIRLOG_LABELS", "3,6,2.75,1.75,,0.25"},
       {"FAIRLOG_LABELS", "3,6,2.75in,1.75,0.125,0.25"},

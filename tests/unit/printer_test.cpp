@@ -43,8 +43,8 @@ TEST_F(PrinterTest, PipeDestinationGetsTheSameBytesWithoutAShell) {
 TEST_F(PrinterTest, APipeCommandIsSplitIntoWordsAndNoShellEverSeesThem) {
   // SAVER keeps its arguments, one a line, and what it was sent.
   const std::string saver = folder + "/SAVER";
-  test::WriteFile(saver, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" + folder +
-                             "/args\"\ncat > \"" + folder + "/got\"\n");
+  test::WriteFile(saver, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" + folder + "/args\"\ncat > \"" +
+                             folder + "/got\"\n");
   ::chmod(saver.c_str(), 0755);
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(folder);  // where a shell would make the file

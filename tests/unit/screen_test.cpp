@@ -26,7 +26,10 @@ class ScreenTest : public ::testing::Test {
 };
 
 TEST_F(ScreenTest, CenterTextPutsTheOddBlankOnTheRight) {
-  struct Case { std::size_t length; int column; };
+  struct Case {
+    std::size_t length;
+    int column;
+  };
   for (auto c : {Case{80, 1}, Case{79, 1}, Case{35, 23}, Case{27, 27}, Case{0, 41}}) {
     con.Clear();
     CenterText(con, 5, std::string(c.length, 'x'));
