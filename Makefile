@@ -5,7 +5,7 @@ LEAGUE  ?= $(CURDIR)/league
 PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install uninstall bench fuzz sanitize clean
+.PHONY: all build run test install uninstall bench fuzz sanitize clean format
 
 all: build
 
@@ -94,3 +94,7 @@ sanitize:
 
 clean:
 	rm -rf $(BUILD)
+
+# Lays every C++ file out as .clang-format says; make test checks it.
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
