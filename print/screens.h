@@ -2,6 +2,8 @@
 // The screens of the print program; each works on its shared state.
 #include <array>
 
+#include "data/tee_times.h"
+
 namespace fairlog {
 
 class PrintProgram;
@@ -24,7 +26,6 @@ void PrintRoster(PrintProgram& p);
 void PrintOneCard(PrintProgram& p);
 void PrintAllCards(PrintProgram& p);
 
-enum class ScheduleKind { FirstTee, FirstAndTenthTee, Shotgun };
 void PrintSchedule(PrintProgram& p, ScheduleKind kind);
 
 }  // namespace fairlog

@@ -5,24 +5,18 @@
 #include "terminal/console.h"
 #include "printer/printer.h"
 #include "print/print_program.h"
-#include "print/schedule.h"
+#include "data/tee_times.h"
 #include "print/screens.h"
 #include "screen/entry.h"
 #include "report/report.h"
+#include "report/tee_sheet.h"
 #include "screen/screen.h"
 
 namespace fairlog {
 namespace {
 
-constexpr int kHeadingLines = 13;  // five empty lines and the heading
-constexpr int kPageLines = 60;     // the foot's six lines fill the 66 of the page
 constexpr const char* kPowerOn = "Make sure that printer power is on and that printer is ON LINE!!";
 constexpr const char* kBegin = "Press Enter or CR to begin printing schedule.";
-
-struct Tournament {
-  std::string date;
-  std::string location;
-};
 
 const char* TitleOf(ScheduleKind kind) {
   switch (kind) {
@@ -34,7 +28,7 @@ const char* TitleOf(ScheduleKind kind) {
 }
 
 // Up to the go-ahead for the heading; false on Esc at the first key.
-bool AskTournament(PrintProgram& p, ScheduleKind kind, Tournament& t) {
+bool AskTournament(PrintProgram& p, ScheduleKind kind, TeeSheetHeading& t) {
   Console& con = p.con;
   const bool twoTees = kind == ScheduleKind::FirstAndTenthTee;
   con.Clear();
@@ -59,40 +53,8 @@ bool AskTournament(PrintProgram& p, ScheduleKind kind, Tournament& t) {
   return true;
 }
 
-void PrintHeading(PrintWriter& out, const std::string& title, const Tournament& t) {
-  PrintRule(out, '=', 77);
-  out.Tab(9).Text(title).EndLine();
-  out.Tab(2).Text(std::string(77, '=')).EndLine();
-  out.Tab(2).Text("STARTING TIMES FOR TOURNAMENT ON " + t.date).EndLine();
-  out.Tab(2).Text("AT THE " + t.location).EndLine();
-  PrintRule(out, '=', 77);
-  out.Tab(1).Text("TIME").Tab(7).Text("|").Tab(8).Text("Tee").Tab(12).Text("|").Tab(14).Text("   Player#1");
-  out.Tab(27).Text("|").Tab(30).Text("   Player#2").Tab(44).Text("|").Tab(46).Text("   Player#3");
-  out.Tab(62).Text("|").Tab(64).Text("Player#4").Tab(76).Text("|").EndLine();
-  PrintRule(out, '=', 77);
-}
-
-struct Foursome {
-  std::string time;
-  std::string tee;
-  std::array<std::string, 4> players;
-};
-
-void PrintFoursome(PrintWriter& out, const Foursome& f) {
-  out.Tab(2).Text(f.time).Tab(7).Text("|").Tab(9).Text(f.tee).Tab(12).Text("|").Tab(14).Text(f.players[0]);
-  out.Tab(27).Text("|").Tab(29).Text(f.players[1]).Tab(44).Text("|").Tab(46).Text(f.players[2]);
-  out.Tab(62).Text("|").Tab(64).Text(f.players[3]).Tab(78).Text("|").EndLine();
-}
-
-void PrintFoot(PrintWriter& out) {
-  out.Tab(2).Text(std::string(77, '=')).EndLine();
-  out.EndLine();
-  out.Tab(36).Text("Page ").Tab(41).Text("One").EndLine();
-  out.EndLine().EndLine().EndLine();
-}
-
 // Asks for one foursome; false when "ZZ" ends the entry.
-bool AskFoursome(Console& con, ScheduleKind kind, int n, ScheduleTimes& times, Foursome& f) {
+bool AskFoursome(Console& con, ScheduleKind kind, int n, ScheduleTimes& times, TeeSheetLine& f) {
   if (n == 1) {
     times = ScheduleTimes(
         kind, ReadText(con, 12, 2, " Enter Starting Time (For example, 0800 or 1300). Do not use AM or PM ? "));
@@ -116,11 +78,11 @@ void EnterFoursomes(PrintProgram& p, ScheduleKind kind, PrintWriter& out) {
   con.Write(10, 2, " Press <CR> to begin entering schedule.");
   con.Write(11, 2, " To stop Entries type ZZ for First Player Name after last Name entry.");
   ScheduleTimes times(kind, "");
-  int lines = kHeadingLines;
-  Foursome f;
+  int lines = kTeeSheetHeadingLines;
+  TeeSheetLine f;
   for (int n = 1; AskFoursome(con, kind, n, times, f); ++n) {
-    PrintFoursome(out, f);
-    if (++lines == kPageLines) return;
+    PrintTeeSheetLine(out, f);
+    if (++lines == kTeeSheetPageLines) return;
     con.Clear();
   }
 }
@@ -133,12 +95,12 @@ void PrintSchedule(PrintProgram& p, ScheduleKind kind) {
     PressAnyKey(p.con, config.problem);
     return;
   }
-  Tournament t;
+  TeeSheetHeading t{config.title, "", ""};
   if (!AskTournament(p, kind, t)) return;
   PrintWriter out(p.printer);
-  PrintHeading(out, config.title, t);
+  PrintTeeSheetHeading(out, t);
   EnterFoursomes(p, kind, out);
-  if (kind != ScheduleKind::Shotgun) PrintFoot(out);
+  if (kind != ScheduleKind::Shotgun) PrintTeeSheetFoot(out);
   p.printer.EndReport();
 }
 

@@ -1,4 +1,4 @@
-#include "print/schedule.h"
+#include "data/tee_times.h"
 
 #include "text/numform.h"
 #include "text/numtext.h"

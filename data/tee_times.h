@@ -1,11 +1,12 @@
 #pragma once
-// The parts of a tee-off schedule that follow from what was typed: the time
-// and the tee of each foursome.
+// The three start kinds of a tee-off schedule and what follows from them:
+// the time and the tee of each foursome. Scorprn1's typed schedules and the
+// round of the week both go by these.
 #include <string>
 
-#include "print/screens.h"
-
 namespace fairlog {
+
+enum class ScheduleKind { FirstTee, FirstAndTenthTee, Shotgun };
 
 // hhmm plus some minutes, carried into the next hour past minute 59.
 long AddMinutes(long hhmm, int minutes);
