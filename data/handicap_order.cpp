@@ -9,11 +9,16 @@ namespace fairlog {
 
 namespace {
 
+// Record r's term is 0.0001 added up r times in single precision, as the
+// build of the whole file adds it record after record; a list of some
+// golfers gets the very same terms.
 void AdjustByRecordNumber(HandicapOrder& order) {
-  float step = 0.0001f;
+  std::array<float, kMaxGolfers + 1> step{};
+  float sum = 0.0f;
+  for (int r = 1; r <= kMaxGolfers; ++r) step[static_cast<std::size_t>(r)] = sum = sum + 0.0001f;
   for (int i = 1; i <= order.count; ++i) {
-    order.Entry(i).sortKey = order.Entry(i).sortKey + step;
-    step = step + 0.0001f;
+    const int r = std::clamp<int>(order.Entry(i).recordNumber, 0, kMaxGolfers);
+    order.Entry(i).sortKey = order.Entry(i).sortKey + step[static_cast<std::size_t>(r)];
   }
 }
 

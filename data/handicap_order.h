@@ -23,8 +23,9 @@ struct HandicapOrder {
   const SortEntry& Entry(int k) const { return entries[static_cast<std::size_t>(k - 1)]; }
 };
 
-// Adds the record-number term to entries 1..count (entry i must still hold
-// record i) and puts them in ascending key order by the diminishing-gap
+// Adds the record-number term to entries 1..count (each holding its golfer's
+// record number and index + 20: the whole file, or the players of a round)
+// and puts them in ascending key order by the diminishing-gap
 // exchange sort. Ties and near-ties fall out of this exact arithmetic, so the
 // printed lists depend on it being done in single precision as written.
 void SortHandicapOrder(HandicapOrder& order);

@@ -1,0 +1,135 @@
+#include "data/round_posting.h"
+
+#include "data/backups.h"
+#include "data/golfer_file.h"
+#include "data/league_files.h"
+#include "data/score_entry.h"
+#include "system/files.h"
+#include "text/text.h"
+
+namespace fairlog {
+
+int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key) {
+  const std::string wanted = TrimRight(key);
+  for (std::size_t i = 0; i < league.size(); ++i)
+    if (TrimRight(league[i].keyName) == wanted) return static_cast<int>(i);
+  return -1;
+}
+
+ScoreEntry PostedScore(const Round& round, const RoundPlayer& player) {
+  const RoundTee* tee = round.course.Tee(player.tee);
+  return ScoreEntry{round.date, static_cast<std::int16_t>(player.gross.value_or(0)), tee ? tee->rating : 0.0f,
+                    tee ? tee->slope : 0.0f};
+}
+
+PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league) {
+  PostingPlan plan;
+  for (std::size_t i = 0; i < round.players.size(); ++i) {
+    const RoundPlayer& p = round.players[i];
+    if (!p.gross || p.posted) continue;
+    if (FindGolfer(league, p.key) < 0) {
+      plan.problems.push_back(p.key + " is no longer in the league; his score is not posted");
+    } else if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
+      plan.problems.push_back(p.key + " has no tees the course has values for; his score is not posted");
+    } else {
+      plan.players.push_back(static_cast<int>(i));
+    }
+  }
+  return plan;
+}
+
+std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder) {
+  GolferFile file;
+  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  std::vector<GolferRecord> league;
+  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
+  return league;
+}
+
+void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league) {
+  std::string bytes;
+  bytes.reserve(league.size() * GolferRecord::kSize);
+  for (const GolferRecord& g : league) {
+    const auto b = g.Encode();
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  ReplaceFileAtomically(folder + "/" + kDataFileName, bytes);
+}
+
+namespace {
+
+void Step(PostingObserver* observer, PostingStep step) {
+  if (observer != nullptr) observer->After(step);
+}
+
+}  // namespace
+
+PostingResult PostRound(const std::string& folder, Round& round, const DateTime& now, PostingObserver* observer) {
+  PostingResult result;
+  std::vector<GolferRecord> league = ReadLeagueRecords(folder);
+  const PostingPlan plan = PlanPosting(round, league);
+  result.problems = plan.problems;
+  if (plan.players.empty()) return result;
+  result.backup = MakeBackup(folder, now);
+  Step(observer, PostingStep::Backup);
+  round.state = RoundState::Posting;
+  WriteRound(folder, round);
+  Step(observer, PostingStep::RoundPosting);
+  for (int i : plan.players) {
+    const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
+    const ScoreEntry score = PostedScore(round, p);
+    AddScore(league[static_cast<std::size_t>(FindGolfer(league, p.key))], score, score.courseRating, score.slope);
+  }
+  WriteLeagueRecords(folder, league);
+  Step(observer, PostingStep::League);
+  for (int i : plan.players) round.players[static_cast<std::size_t>(i)].posted = true;
+  round.state = RoundState::Posted;
+  WriteRound(folder, round);
+  Step(observer, PostingStep::RoundPosted);
+  PruneBackups(folder, now, result.backup);
+  result.posted = static_cast<int>(plan.players.size());
+  return result;
+}
+
+bool SettlePosting(const std::string& folder, Round& round) {
+  if (round.state != RoundState::Posting) return false;
+  const std::vector<GolferRecord> league = ReadLeagueRecords(folder);
+  bool any = false;
+  for (RoundPlayer& p : round.players) {
+    if (!p.gross || p.posted) continue;
+    const int g = FindGolfer(league, p.key);
+    const bool inRecord = g >= 0 && league[static_cast<std::size_t>(g)].ScoreCount() > 0 &&
+                          league[static_cast<std::size_t>(g)].Entry(1) == PostedScore(round, p);
+    if (inRecord) p.posted = any = true;
+  }
+  round.state = any ? RoundState::Posted : RoundState::Open;
+  WriteRound(folder, round);
+  return true;
+}
+
+int RepostRound(const std::string& folder, Round& round) {
+  const std::vector<GolferRecord> league = ReadLeagueRecords(folder);
+  int changed = 0;
+  for (RoundPlayer& p : round.players) {
+    const int g = FindGolfer(league, p.key);
+    std::optional<int> found;
+    if (g >= 0) {
+      const GolferRecord& r = league[static_cast<std::size_t>(g)];
+      for (int k = 1; k <= std::min(r.ScoreCount(), GolferRecord::kScoreEntries) && !found; ++k)
+        if (r.Entry(k).date == round.date) found = r.Entry(k).score;
+    }
+    if (found) {
+      if (p.gross != found || !p.posted) ++changed;
+      p.gross = found;
+      p.posted = true;
+    } else if (p.posted) {
+      ++changed;
+      p.gross.reset();
+      p.posted = false;
+    }
+  }
+  WriteRound(folder, round);
+  return changed;
+}
+
+}  // namespace fairlog

@@ -1,0 +1,65 @@
+#pragma once
+// Rounds and leagues for the tests of the round of the week.
+#include <string>
+#include <vector>
+
+#include "data/course_stats.h"
+#include "data/golfer_record.h"
+#include "data/round.h"
+#include "data/round_draw.h"
+#include "data/round_players.h"
+#include "data/handicap.h"
+#include "data/score_slots.h"
+#include "support/league_files.h"
+
+namespace fairlog::test {
+
+inline CourseStats QuarryOak() {
+  CourseStats c;
+  c.fields = {"Quarry Oak", "73.5", "72.5", "71.2", "124", "116", "113", "72", "71", "70"};
+  return c;
+}
+
+// n golfers RND001.. with five scores each (so an index) on differing
+// levels, tees W, B and R in turn.
+inline std::vector<GolferRecord> RoundLeague(int n) {
+  std::vector<GolferRecord> golfers;
+  for (int i = 1; i <= n; ++i) {
+    char key[16];
+    std::snprintf(key, sizeof key, "RND%03d", i);
+    const int score = 75 + (i * 37) % 30;
+    GolferRecord g = MakeGolfer(key, "PLAYER" + std::to_string(i), "ANN", "WBR" [i % 3], 0.0f, {
+      {12106, score, 72.5f, 116.0f}, {12096, score + 1, 72.5f, 116.0f}, {12086, score + 2, 72.5f, 116.0f},
+          {12076, score + 3, 72.5f, 116.0f}, {
+        12066, score + 4, 72.5f, 116.0f
+      }
+    });
+    ScoreSlots slots;
+    slots.LoadFrom(g);
+    ComputeHandicap(g, slots);
+    golfers.push_back(g);
+  }
+  return golfers;
+}
+
+// A round of the golfers of the league on the home course, flights set.
+inline Round RoundOf(const std::vector<GolferRecord>& league, ScheduleKind start = ScheduleKind::FirstTee,
+                     DrawMethod method = DrawMethod::Abcd, std::uint64_t seed = 42) {
+  Round r;
+  r.date = 12246;
+  r.year = 2026;
+  r.course = CourseOfRound(QuarryOak(), true);
+  r.start = start;
+  r.firstTime = "0800";
+  r.method = method;
+  r.seed = seed;
+  std::vector<int> records;
+  for (std::size_t i = 0; i < league.size(); ++i) {
+    r.players.push_back(PlayerOfRound(league[i], r.course, 100.0));
+    records.push_back(static_cast<int>(i) + 1);
+  }
+  SetFlights(r, records);
+  return r;
+}
+
+}  // namespace fairlog::test
