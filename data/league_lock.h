@@ -16,6 +16,8 @@ namespace fairlog {
 inline constexpr const char* kLockFileName = "LeagData.Lck";
 // The one program of the suite that writes the league.
 inline constexpr const char* kWriterProgram = "Scorbox1";
+// The round of the week writes the league too, handed the lock by Scorbox1.
+inline constexpr const char* kRoundProgram = "Scorrnd1";
 // The environment variable that carries the lock across a hand-over.
 inline constexpr const char* kLockFdVariable = "FAIRLOG_LOCK_FD";
 

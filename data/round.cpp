@@ -17,7 +17,8 @@
 namespace fairlog {
 namespace {
 
-using nlohmann::json;
+// The file keeps its fields in the order written, for a reader of the file.
+using json = nlohmann::ordered_json;
 
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 

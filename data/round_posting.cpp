@@ -9,6 +9,12 @@
 
 namespace fairlog {
 
+std::optional<std::string> GrossProblem(long gross) {
+  if (gross <= 0) return "A gross score must be above 0";
+  if (gross > 32767) return "A gross score must be below 32768";
+  return std::nullopt;
+}
+
 int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key) {
   const std::string wanted = TrimRight(key);
   for (std::size_t i = 0; i < league.size(); ++i)

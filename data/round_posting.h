@@ -6,6 +6,7 @@
 // point); then the round marked posted. A round found "posting" is settled
 // from the records, so that the league and the round are both as before or
 // both as after.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct PostingResult {
   std::string backup;                 // the backup made first, when any
   std::vector<std::string> problems;  // players whose score could not be posted, and why
 };
+
+// What a gross typed on the score sheet may be: a score a record can hold,
+// above 0. nullopt when it may be posted, else why not.
+std::optional<std::string> GrossProblem(long gross);
 
 // The golfer of key (trailing blanks ignored) among the records, or -1.
 int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key);

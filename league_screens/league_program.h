@@ -46,7 +46,7 @@ class LeagueProgram {
   std::string PathOf(const std::string& file) const { return folder + "/" + file; }
   // Waits for a menu key with the clock running and keeps it as the menu key.
   const Key& MenuKey();
-  bool IsWriter() const { return name == kWriterProgram; }
+  bool IsWriter() const { return name == kWriterProgram || name == kRoundProgram; }
 
   // The lock, start-up, the menu until the operator ends the program, the end.
   void Run();

@@ -61,7 +61,7 @@ void DrawMainMenu(Console& con, int recordCount) {
   DrawMainFrame(con);
   CenterText(con, 2, " F A I R L O G ");
   con.Write(4, 20, "There are currently" + FreeInt(recordCount) + "records in the file");
-  CenterText(con, 5, "Enter a Selection (1 - 8)  or <Letter> of selection");
+  CenterText(con, 5, "Enter a Selection (1 - 9)  or <Letter> of selection");
   CenterText(con, 6, "Or press <Esc> to quit");
   con.Write(7, 2, std::string(78, '='));
   static const char* const kItems[] = {
@@ -73,6 +73,7 @@ void DrawMainMenu(Console& con, int recordCount) {
       "6 - <C>all Sort Handicap Routines.(Scorsrt1)",
       "7 - Go to HELP Module.",
       "8 - <X>it Program.",
+      "9 - <R>ound of the week.(Scorrnd1)",
   };
   WriteLines(con, 8, 7, kItems);
   con.Write(21, 3, "Execute Option #1 on initial entry of data into program or change in");
@@ -84,12 +85,12 @@ MenuNext AddGolfer(MainProgram& p) {
   return MenuNext::Stay;
 }
 
-constexpr char kScorprn1[] = "Scorprn1", kScorsrt1[] = "Scorsrt1", kScordoc1[] = "Scordoc1";
+constexpr char kScorprn1[] = "Scorprn1", kScorsrt1[] = "Scorsrt1", kScordoc1[] = "Scordoc1", kScorrnd1[] = "Scorrnd1";
 
 }  // namespace
 
 bool MainProgram::Menu() {
-  static const std::array<MenuBinding<MainProgram>, 8> kMenu = {{
+  static const std::array<MenuBinding<MainProgram>, 9> kMenu = {{
       {KeysOf("8X", {keys::Esc}), LeaveMenu<MainProgram>},
       {KeysOf("1S"), ShowScreen<MainProgram, CourseStatsMenu>},
       {KeysOf("2P"), AddGolfer},
@@ -98,6 +99,7 @@ bool MainProgram::Menu() {
       {KeysOf("5J"), StartProgram<MainProgram, kScorprn1>},
       {KeysOf("6"), StartProgram<MainProgram, kScorsrt1>},
       {KeysOf("7"), StartProgram<MainProgram, kScordoc1>},
+      {KeysOf("9R"), StartProgram<MainProgram, kScorrnd1>},
   }};
   DrawMainMenu(con, state.file.RecordCount());
   return Dispatch<MainProgram>(kMenu, *this, MenuKey(), WrongNumber<MainProgram>) == MenuNext::Stay;

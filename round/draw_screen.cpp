@@ -1,0 +1,132 @@
+// Screen 3: the draw. Flights from the players' handicap order, the groups
+// by the method chosen, shown with their times and tees; the operator swaps
+// two players, draws again or keeps it.
+#include <algorithm>
+
+#include "data/round_draw.h"
+#include "data/round_players.h"
+#include "round/round_program.h"
+#include "round/screens.h"
+#include "screen/entry.h"
+#include "screen/screen.h"
+#include "terminal/console.h"
+#include "text/numform.h"
+#include "text/numtext.h"
+#include "text/text.h"
+
+namespace fairlog {
+namespace {
+
+constexpr int kTop = 5, kRows = 14;  // groups on rows 5 to 18
+
+// The players' numbers on the screen: 1 up, in group order.
+std::vector<int> Numbered(const Round& r) {
+  std::vector<int> players;
+  for (const RoundGroup& g : r.groups) players.insert(players.end(), g.players.begin(), g.players.end());
+  return players;
+}
+
+void ShowGroups(Console& con, const Round& r, int page) {
+  ClearBlock(con, 4, 19, 2, 78);
+  con.Write(4, 3, "Time  Tee  Players (number, name, flight)   Method: " + std::string(DrawMethodName(r.method)));
+  int number = 0;
+  for (int g = 0; g < static_cast<int>(r.groups.size()); ++g) {
+    const RoundGroup& group = r.groups[static_cast<std::size_t>(g)];
+    std::string line = PadTo(group.time, 6) + PadTo(group.tee, 4);
+    for (int i : group.players) {
+      const RoundPlayer& pl = r.players[static_cast<std::size_t>(i)];
+      line += PadTo(std::to_string(++number) + " " + ShortName(pl).substr(0, 11) + " " + pl.flight, 17);
+    }
+    if (g / kRows == page) con.Write(kTop + g % kRows, 3, line.substr(0, 76));
+  }
+  const int pages = (static_cast<int>(r.groups.size()) + kRows - 1) / kRows;
+  if (pages > 1) con.Write(19, 3, "Page" + FreeInt(page + 1) + "of" + FreeInt(pages) + "(PgUp, PgDn)");
+  ClearBlock(con, 21, 23, 1, 80);
+  con.Write(21, 3, "<K>eep this draw, draw <A>gain, s<W>ap two players, <Esc> leave it as it was.");
+}
+
+void Swap(Console& con, Round& r) {
+  const std::vector<int> numbered = Numbered(r);
+  const int n = static_cast<int>(numbered.size());
+  auto ask = [&](int row, const char* prompt) {
+    int value = 0;
+    ReadAccepted(con, row, 3, prompt, [&](const std::string& t) {
+      value = static_cast<int>(NumericValue(t));
+      return value >= 1 && value <= n;
+    });
+    return numbered[static_cast<std::size_t>(value - 1)];
+  };
+  ClearBlock(con, 21, 23, 1, 80);
+  const int a = ask(22, "Swap player number? ");
+  const int b = ask(23, "with player number? ");
+  for (RoundGroup& g : r.groups)
+    for (int& i : g.players) i = i == a ? b : i == b ? a : i;
+}
+
+// The players' handicaps as they are now, their flights and a new draw.
+void NewDraw(RoundProgram& p, Round& r, double allowance) {
+  std::vector<int> records;
+  for (RoundPlayer& pl : r.players) {
+    const int record = p.FindGolfer(pl.key);
+    if (record > 0) RefreshPlayer(pl, p.state.record, r.course, allowance);
+    records.push_back(record);
+  }
+  SetFlights(r, records);
+  r.seed = NewSeed();
+  PlaceGroups(r, DrawGroups(r));
+}
+
+DrawMethod AskMethod(Console& con) {
+  const std::string m =
+      Trim(ReadAccepted(con, 21, 3, "Method: 1 ABCD, 2 random, 3 balanced, 4 by index? ", [](const std::string& t) {
+        const std::string a = Trim(t);
+        return a.size() == 1 && a[0] >= '1' && a[0] <= '4';
+      }));
+  return static_cast<DrawMethod>(m[0] - '1');
+}
+
+}  // namespace
+
+void DrawRound(RoundProgram& p) {
+  if (!HasRound(p)) return;
+  Console& con = p.con;
+  const Round& kept = *p.state.round;
+  if (kept.players.empty()) {
+    PressAnyKey(con, "The round has no players yet: choose them with 2");
+    return;
+  }
+  if (std::any_of(kept.players.begin(), kept.players.end(), [](const RoundPlayer& pl) { return pl.posted; })) {
+    PressAnyKey(con, "Scores of this round are posted; its draw stays as it is");
+    return;
+  }
+  const auto settings = p.Settings();
+  if (!settings) return;
+  con.Clear();
+  DrawMainFrame(con);
+  CenterText(con, 2, " D R A W  T H E  G R O U P S ");
+  Round r = kept;
+  r.method = AskMethod(con);
+  NewDraw(p, r, settings->allowance);
+  int page = 0;
+  const int pages = (static_cast<int>(r.groups.size()) + kRows - 1) / kRows;
+  for (;;) {
+    ShowGroups(con, r, page);
+    const Key key = WaitMenuKey(con, p.clock);
+    if (key == keys::Esc) return;
+    if (key.Is('K')) break;
+    if (key.Is('A'))
+      NewDraw(p, r, settings->allowance);
+    else if (key.Is('W'))
+      Swap(con, r);
+    else if (key == keys::PgDn)
+      page = std::min(page + 1, pages - 1);
+    else if (key == keys::PgUp)
+      page = std::max(page - 1, 0);
+    else
+      con.Bell();
+  }
+  *p.state.round = std::move(r);
+  if (p.SaveRound()) PressAnyKey(con, "The draw is kept:" + FreeInt(static_cast<long>(kept.groups.size())) + "groups");
+}
+
+}  // namespace fairlog

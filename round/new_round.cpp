@@ -1,0 +1,76 @@
+// Screen 1: a new round (date, course, start kind, first time), or carrying
+// on with the one open.
+#include "data/course_stats.h"
+#include "data/round_draw.h"
+#include "data/round_players.h"
+#include "round/round_program.h"
+#include "round/screens.h"
+#include "screen/entry.h"
+#include "screen/screen.h"
+#include "system/clock.h"
+#include "system/files.h"
+#include "terminal/console.h"
+#include "text/numtext.h"
+#include "text/text.h"
+
+namespace fairlog {
+namespace {
+
+std::optional<Round> AskNewRound(RoundProgram& p) {
+  Console& con = p.con;
+  const DateTime today = p.clock.Now();
+  Round r;
+  std::optional<std::int16_t> date;
+  con.Write(21, 7, "Esc at the date goes back to the menu.");
+  const std::string typed = ReadAccepted(
+      con, 6, 7, "Date of the round (MMDDY, such as 12246)? ",
+      [&](const std::string& t) {
+        const auto value = ParseNumberEntry(t);
+        date = value ? CheckRoundDate(*value, today) : std::nullopt;
+        return t == "\x1b" || date.has_value();
+      },
+      EscMode::Answer);
+  if (typed == "\x1b") return std::nullopt;
+  ClearBlock(con, 21, 21, 1, 80);
+  r.date = *date;
+  r.year = YearOfDigit(r.date % 10, today);
+  const std::string course =
+      UpperCase(Trim(ReadAccepted(con, 7, 7, "Course: <H>ome or <A>way? ", [](const std::string& t) {
+        const std::string a = UpperCase(Trim(t));
+        return a == "H" || a == "A";
+      })));
+  r.course.home = course == "H";
+  const std::string start =
+      Trim(ReadAccepted(con, 8, 7, "Start: 1 first tee, 2 first and tenth tee, 3 shotgun? ", [](const std::string& t) {
+        const std::string a = Trim(t);
+        return a == "1" || a == "2" || a == "3";
+      }));
+  r.start = static_cast<ScheduleKind>(start[0] - '1');
+  r.firstTime = Trim(ReadAccepted(con, 9, 7, "First starting time (hhmm, such as 0800)? ", IsClockTime));
+  const CourseStats stats = ReadCourseFile(p.PathOf(r.course.home ? kHomeCourseFile : kAwayCourseFile));
+  r.course = CourseOfRound(stats, r.course.home);
+  if (r.course.name.empty()) r.course.name = r.course.home ? "Home course" : "Away course";
+  r.number = FreeRoundNumber(p.folder, r);
+  r.seed = NewSeed();
+  return r;
+}
+
+}  // namespace
+
+void OpenRound(RoundProgram& p) {
+  Console& con = p.con;
+  con.Clear();
+  DrawMainFrame(con);
+  CenterText(con, 2, " N E W  R O U N D ");
+  if (p.state.round && !(p.state.round->WhollyPosted() && !p.state.round->players.empty())) {
+    const std::string answer = UpperCase(
+        Trim(ReadAnswer(con, 4, 7, "Carry on with the round of " + RoundDateText(*p.state.round) + " (Y/N)? ")));
+    if (answer != "N") return;
+  }
+  std::optional<Round> round = AskNewRound(p);
+  if (!round) return;
+  p.state.round = std::move(round);
+  if (p.SaveRound()) PressAnyKey(con, "The round " + RoundName(*p.state.round) + " is open: choose its players with 2");
+}
+
+}  // namespace fairlog

@@ -1,0 +1,124 @@
+// Screens 6 and 7: the results of the round and the standings of the
+// season, on screen page by page and printed, the same lines both ways.
+#include <algorithm>
+
+#include "data/round_results.h"
+#include "printer/printer.h"
+#include "report/report.h"
+#include "round/round_program.h"
+#include "round/screens.h"
+#include "screen/screen.h"
+#include "system/files.h"
+#include "terminal/console.h"
+#include "text/numform.h"
+#include "text/text.h"
+
+namespace fairlog {
+namespace {
+
+constexpr int kTop = 6, kRows = 13;  // lines on rows 6 to 18
+
+struct Listing {
+  std::string screenTitle;
+  std::string printTitle;  // the title block's line
+  std::string date;        // its date
+  std::string header;
+  std::vector<std::string> lines;
+};
+
+std::string PlaceText(int place) { return place == 0 ? "  -" : Template("###", place); }
+
+Listing ResultsListing(const Round& r, const PointsTable& points) {
+  Listing l{" R E S U L T S  O F  T H E  R O U N D ",
+            "RESULTS AT " + UpperCase(r.course.name),
+            RoundDateText(r),
+            "Flight Place  Key             Name                 Gross  Hcp  Net  Points",
+            {}};
+  for (const ResultLine& line : RoundResults(r, points)) {
+    const RoundPlayer& p = r.players[static_cast<std::size_t>(line.player)];
+    const std::string hcp = p.hasIndex ? Template("###", p.playingHandicap) : " NH";
+    l.lines.push_back("  " + std::string(1, line.flight) + "    " + PlaceText(line.place) + "   " + PadTo(p.key, 16) +
+                      PadTo(ShortName(p), 20) + (p.gross ? Template("#####", *p.gross) : "    -") + "  " + hcp +
+                      (line.place ? Template("#####", line.net) + Template("######", line.points) : ""));
+  }
+  return l;
+}
+
+Listing StandingsListing(const std::vector<StandingLine>& lines, int season) {
+  Listing l{" S T A N D I N G S ",
+            "STANDINGS OF THE SEASON " + std::to_string(season),
+            std::to_string(season),
+            "Flight Place  Key             Name                 Rounds  Points",
+            {}};
+  for (const StandingLine& s : lines) {
+    const std::string name = s.lastName + (s.firstName.empty() ? "" : " " + s.firstName.substr(0, 1));
+    l.lines.push_back("  " + std::string(1, s.flight) + "    " + PlaceText(s.place) + "   " + PadTo(s.key, 16) +
+                      PadTo(name, 20) + Template("######", s.rounds) + Template("########", s.points));
+  }
+  return l;
+}
+
+void PrintListing(RoundProgram& p, const Listing& l) {
+  PrintWriter out(p.printer);
+  PrintTitleBlock(out, l.printTitle, l.date, 77, 77);
+  out.Tab(1).Text(l.header).EndLine();
+  PrintRule(out, '=', 77);
+  for (const std::string& line : l.lines) out.Tab(1).Text(line).EndLine();
+  PrintRule(out, '=', 77);
+  p.printer.EndReport();
+}
+
+void ShowListing(RoundProgram& p, const Listing& l) {
+  Console& con = p.con;
+  const int count = static_cast<int>(l.lines.size()), pages = std::max(1, (count + kRows - 1) / kRows);
+  int page = 0;
+  for (;;) {
+    con.Clear();
+    DrawMainFrame(con);
+    CenterText(con, 2, l.screenTitle);
+    CenterText(con, 4, l.printTitle + ", " + l.date);
+    con.Write(5, 3, l.header);
+    for (int i = 0; i < kRows && page * kRows + i < count; ++i)
+      con.Write(kTop + i, 3, l.lines[static_cast<std::size_t>(page * kRows + i)].substr(0, 76));
+    con.Write(19, 3, "Page" + FreeInt(page + 1) + "of" + FreeInt(pages) + "  PgUp, PgDn page; <P> prints; <Esc> back.");
+    const Key key = WaitMenuKey(con, p.clock);
+    if (key == keys::Esc) return;
+    if (key == keys::PgDn)
+      page = page + 1 < pages ? page + 1 : 0;
+    else if (key == keys::PgUp)
+      page = page > 0 ? page - 1 : pages - 1;
+    else if (key.Is('P')) {
+      PrintListing(p, l);
+      PressAnyKey(con, "Printed:" + FreeInt(count) + "lines");
+    } else {
+      con.Bell();
+    }
+  }
+}
+
+}  // namespace
+
+void ShowResults(RoundProgram& p) {
+  if (!HasRound(p)) return;
+  const auto settings = p.Settings();
+  if (!settings) return;
+  ShowListing(p, ResultsListing(*p.state.round, settings->points));
+}
+
+void ShowStandings(RoundProgram& p) {
+  const auto settings = p.Settings();
+  if (!settings) return;
+  try {
+    int season = 0;
+    const std::vector<Round> rounds = SeasonRounds(p.folder, season);
+    if (rounds.empty()) {
+      PressAnyKey(p.con, "There are no rounds yet");
+      return;
+    }
+    ShowListing(p, StandingsListing(Standings(rounds, settings->points), season));
+  } catch (const FileError& e) {
+    PressAnyKey(p.con, e.what());
+  }
+}
+
+}  // namespace fairlog

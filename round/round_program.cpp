@@ -1,0 +1,142 @@
+#include "round/round_program.h"
+
+#include <array>
+
+#include "data/round_posting.h"
+#include "league_screens/build_messages.h"
+#include "report/report.h"
+#include "round/screens.h"
+#include "screen/menu.h"
+#include "screen/screen.h"
+#include "system/files.h"
+#include "terminal/console.h"
+#include "text/numform.h"
+#include "text/text.h"
+
+namespace fairlog {
+
+std::string RoundDateText(const Round& round) {
+  return TwoDigits(round.Month()) + "-" + TwoDigits(round.Day()) + "-" + std::to_string(round.year);
+}
+
+std::string ShortName(const RoundPlayer& player) {
+  std::string name = player.lastName;
+  if (!player.firstName.empty()) name += " " + player.firstName.substr(0, 1);
+  return name;
+}
+
+void RoundProgram::BuildOrder() {
+  BuildMessages messages(con);
+  BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
+}
+
+int RoundProgram::FindGolfer(const std::string& key) {
+  if (!state.index.FindKey(FitField(key, GolferRecord::kKeyNameWidth), state.file, state.record)) return 0;
+  return state.index.CurrentRecordNumber();
+}
+
+bool RoundProgram::SaveRound() {
+  try {
+    WriteRound(folder, *state.round);
+    return true;
+  } catch (const FileError& e) {
+    PressAnyKey(con, std::string("The round was not saved: ") + e.what());
+    return false;
+  }
+}
+
+std::optional<RoundSettings> RoundProgram::Settings() {
+  try {
+    return ReadRoundSettings(folder);
+  } catch (const FileError& e) {
+    PressAnyKey(con, e.what());
+    return std::nullopt;
+  }
+}
+
+// A save that was stopped part way is settled from the records before
+// anything else; the latest round not yet wholly posted is the one open.
+void RoundProgram::SettleRounds() {
+  for (const std::string& name : ListRounds(folder)) {
+    try {
+      Round round = ReadRound(folder, name);
+      if (SettlePosting(folder, round)) PressAnyKey(con, "The stopped save of the round " + name + " was settled");
+      if (!round.WhollyPosted() || round.players.empty()) state.round = std::move(round);
+    } catch (const FileError& e) {
+      PressAnyKey(con, e.what());
+    }
+  }
+}
+
+void RoundProgram::StartUp() {
+  ShowWelcome(con, "Welcome to Fairlog");
+  OpenLeague();
+  SettleRounds();
+  Pause(con, 1);
+}
+
+bool HasRound(RoundProgram& p) {
+  if (p.state.round) return true;
+  PressAnyKey(p.con, "No round is open: start one with 1 first");
+  return false;
+}
+
+namespace {
+
+std::string RoundLine(const RoundProgramState& s) {
+  if (!s.round) return "No round is open";
+  const Round& r = *s.round;
+  std::string line = "Round of " + RoundDateText(r) + " at " + r.course.name + ":" +
+                     FreeInt(static_cast<long>(r.players.size())) + "players";
+  if (r.WhollyPosted() && !r.players.empty()) return line + ", posted";
+  return line + (r.groups.empty() ? ", not drawn" : ", drawn");
+}
+
+void DrawMenu(RoundProgram& p) {
+  Console& con = p.con;
+  con.Clear();
+  DrawMainFrame(con);
+  CenterText(con, 2, " R O U N D  O F  T H E  W E E K ");
+  CenterText(con, 4, RoundLine(p.state).substr(0, 76));
+  CenterText(con, 5, "Enter a Selection (1 - 8), or press <Esc> to quit");
+  con.Write(7, 2, std::string(77, '='));
+  static const char* const kItems[] = {
+      "1 - <N>ew round or the open one.",
+      "2 - <P>layers of the round.",
+      "3 - <D>raw the groups.",
+      "4 - <T>ee sheet to the printer.",
+      "5 - <S>core sheet: post every player's score.",
+      "6 - <R>esults of the round.",
+      "7 - Standings of the season (<L>eague table).",
+  };
+  WriteLines(con, 9, 12, kItems);
+  con.Write(16, 12, p.state.fromMenu ? "8 - <G>o back to Main Program Module.(Scorbox1)" : "8 - <E>xit Program.");
+}
+
+constexpr char kScorbox1[] = "Scorbox1";
+
+MenuNext Leave(RoundProgram& p) {
+  if (!p.state.fromMenu) return MenuNext::Leave;
+  p.HandOver(kScorbox1);
+  return MenuNext::Stay;
+}
+
+}  // namespace
+
+bool RoundProgram::Menu() {
+  static const std::array<MenuBinding<RoundProgram>, 8> kMenu = {{
+      {KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
+      {KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
+      {KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
+      {KeysOf("4T"), ShowScreen<RoundProgram, PrintTeeSheet>},
+      {KeysOf("5S"), ShowScreen<RoundProgram, ScoreSheet>},
+      {KeysOf("6R"), ShowScreen<RoundProgram, ShowResults>},
+      {KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
+      {KeysOf("8GE", {keys::Esc}), Leave},
+  }};
+  DrawMenu(*this);
+  ShowPrinterProblem(con, printer);
+  return Dispatch<RoundProgram>(kMenu, *this, MenuKey(), WrongNumber<RoundProgram>) == MenuNext::Stay;
+}
+
+}  // namespace fairlog

@@ -1,0 +1,59 @@
+#pragma once
+// Scorrnd1, the round of the week: who plays, the draw, the tee sheet, the
+// score sheet that posts every player's score as one step, the results and
+// the standings. A writer: it holds the league's lock, handed over by
+// Scorbox1 or taken when started from the shell.
+#include <optional>
+#include <string>
+
+#include "data/golfer_record.h"
+#include "data/key_index.h"
+#include "data/round.h"
+#include "data/round_settings.h"
+#include "league_screens/league_program.h"
+
+namespace fairlog {
+
+class Printer;
+
+struct RoundProgramState : LeagueState {
+  GolferRecord record;  // the golfer last read
+  KeyIndex index;
+  std::optional<Round> round;  // the round being worked on
+  bool fromMenu = false;       // started by Scorbox1's menu: Esc goes back there
+};
+
+class RoundProgram : public LeagueProgram {
+ public:
+  RoundProgram(Console& console, Clock& clockRef, Printer& printerRef, ProgramStarter& starterRef,
+               std::string leagueFolder, bool startedFromMenu)
+      : LeagueProgram(kRoundProgram, console, clockRef, starterRef, std::move(leagueFolder), state),
+        printer(printerRef) {
+    state.fromMenu = startedFromMenu;
+  }
+
+  Printer& printer;
+  RoundProgramState state;
+
+  void StartUp() override;
+  bool Menu() override;
+
+  // The round file written; a failure is said and false returned.
+  bool SaveRound();
+  // League.toml's settings; a file that cannot be read is said, and nullopt.
+  std::optional<RoundSettings> Settings();
+  // The record number of the golfer of key, reading him into the record
+  // buffer; 0 when he is not in the league.
+  int FindGolfer(const std::string& key);
+
+ private:
+  void BuildOrder() override;
+  void SettleRounds();
+};
+
+// The round's date as MM-DD-YYYY.
+std::string RoundDateText(const Round& round);
+// A player as the sheets name him: "LAST F".
+std::string ShortName(const RoundPlayer& player);
+
+}  // namespace fairlog
