@@ -1,4 +1,5 @@
 #include "order/order_program.h"
+#include "printer/printer_settings.h"
 #include "terminal/app.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
     "                 a deletion that was stopped part way is finished or undone\n"
     "                 at start-up when no writer has the league open\n",
-    true,
+    fairlog::kPrinterVariablesHelp,
     true,
 };
 

@@ -1,3 +1,4 @@
+#include "printer/printer_settings.h"
 #include "terminal/app.h"
 #include "print/print_program.h"
 
@@ -15,7 +16,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
     "                 a deletion that was stopped part way is finished or undone\n"
     "                 at start-up when no writer has the league open\n",
-    true,
+    fairlog::kPrinterVariablesHelp,
     true,
 };
 

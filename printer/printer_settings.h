@@ -50,6 +50,22 @@ struct PrinterSettings {
   PrintForm FormToUse() const;
 };
 
+// What --help of a program that prints says of these variables.
+inline constexpr const char* kPrinterVariablesHelp =
+    "  FAIRLOG_PRINTER  where printouts go: a file or device to append to, or\n"
+    "                   \"|command args\" to pipe each report into (no shell);\n"
+    "                   unset: PRINTER.TXT in the league folder; %n in a file\n"
+    "                   name numbers one file a report\n"
+    "  FAIRLOG_PRINTER_FORM\n"
+    "                   raw, text or pdf, whatever the destination; unset: .pdf\n"
+    "                   files get PDF, .txt files UTF-8 text, all else raw\n"
+    "  FAIRLOG_PAPER    the PDF's paper, letter or a4; unset: PAPERSIZE, then\n"
+    "                   /etc/papersize, then the locale's LC_PAPER, then letter\n"
+    "  FAIRLOG_FONT     the PDF's font file (DejaVu Sans Mono by default)\n"
+    "  FAIRLOG_LABELS   the label sheet of the cards in PDF: columns,rows,width,\n"
+    "                   height,left,top[,gap across[,gap down]] in inches;\n"
+    "                   default 3,6,2.75,1.75,0.125,0.25\n";
+
 // The environment as the programs read it; tests give their own.
 using EnvLookup = std::function<const char*(const char*)>;
 
