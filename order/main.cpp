@@ -1,5 +1,5 @@
 #include "order/order_program.h"
-#include "printer/printer_settings.h"
+#include "printer/printer.h"
 #include "terminal/app.h"
 
 namespace {
@@ -21,7 +21,8 @@ constexpr fairlog::ProgramInfo kInfo{
 
 int main(int argc, char** argv) {
   return fairlog::RunProgram(kInfo, argc, argv, [](fairlog::Services& s) {
-    fairlog::OrderProgram program(s.console, s.clock, s.printer, s.starter, ".");
+    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment());
+    fairlog::OrderProgram program(s.console, s.clock, printer, s.starter, ".");
     program.Run();
   });
 }

@@ -1,4 +1,4 @@
-#include "printer/printer_settings.h"
+#include "printer/printer.h"
 #include "terminal/app.h"
 #include "print/print_program.h"
 
@@ -24,7 +24,8 @@ constexpr fairlog::ProgramInfo kInfo{
 
 int main(int argc, char** argv) {
   return fairlog::RunProgram(kInfo, argc, argv, [](fairlog::Services& s) {
-    fairlog::PrintProgram program(s.console, s.clock, s.printer, s.starter, ".");
+    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment());
+    fairlog::PrintProgram program(s.console, s.clock, printer, s.starter, ".");
     program.Run();
   });
 }

@@ -5,12 +5,19 @@
 // variable named, rather than found out when the first report is done.
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "printer/print_forms.h"
 
 namespace fairlog {
+
+// The printer cannot take a report, or a setting cannot be used; what()
+// names the destination or the variable, and the reason.
+struct PrinterError : std::runtime_error {
+  explicit PrinterError(const std::string& message) : std::runtime_error(message) {}
+};
 
 struct Paper {
   std::string name;  // "Letter", "A4"
@@ -74,6 +81,11 @@ using EnvLookup = std::function<const char*(const char*)>;
 // FAIRLOG_FONT and FAIRLOG_LABELS. Throws PrinterError naming the variable
 // whose value cannot be used.
 PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile = "/etc/papersize");
+// The process's own environment.
+const char* ProcessEnvironment(const char* name);
+// Why a program that prints would refuse the settings of env at its start;
+// empty when it would take them.
+std::string PrinterSettingsProblem(const EnvLookup& env);
 
 std::optional<PrintForm> ParseForm(std::string_view text);
 std::optional<Paper> ParsePaper(std::string_view text);

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "printer/printer.h"
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "terminal/ncurses_terminal.h"
@@ -44,9 +43,8 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv, const std::functi
     try {
       Console console(terminal);
       SystemClock clock;
-      SystemPrinter printer(SystemPrinter::FromEnvironment());
       ExecStarter starter(terminal, ".");
-      Services services{console, clock, printer, starter};
+      Services services{console, clock, starter};
       body(services);
     } catch (const QuitRequested& quit) {
       endingSignal = quit.signal;

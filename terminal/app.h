@@ -12,13 +12,11 @@ namespace fairlog {
 
 class Console;
 class Clock;
-class Printer;
 class ProgramStarter;
 
 struct Services {
   Console& console;
   Clock& clock;
-  Printer& printer;
   ProgramStarter& starter;
 };
 
