@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "system/clock.h"
+#include "system/crash_restore.h"
 #include "terminal/console.h"
 #include "terminal/ncurses_terminal.h"
 #include "system/program_start.h"
@@ -36,6 +37,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv, const std::functi
   }
 
   InstallSignalHandlers();
+  InstallCrashHandlers();
   int status = kExitOk;
   int endingSignal = 0;
   try {
