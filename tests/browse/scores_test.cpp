@@ -56,7 +56,7 @@ TEST_F(ScoresTest, EscAtThePauseStillAsksTheEntriesThenChangesNothing) {
   const GolferRecord before = Stored(1);
   Browse("o", [&] {
     term.Type("a");
-    OneScore("b", keys::Esc, "1", "2", "3", "4");
+    OneScore("b", keys::Esc, "1012", "90", "70", "113");
   });
   EXPECT_EQ(Stored(1), before);
   EXPECT_TRUE(term.ScriptDone());
@@ -116,7 +116,7 @@ TEST_F(ScoresTest, AnAnswerStartingWithTheDeletionMarkIsAskedAgain) {
   Browse("t", [&] {
     term.Type("a");
     term.Type("*\r");
-    OneScore("white", "\r", "1", "80", "", "");
+    OneScore("white", "\r", "1012", "80", "", "");
     term.Type("s").Type("n");
   });
   EXPECT_EQ(Stored(1).teeType, 'W');
@@ -135,13 +135,13 @@ TEST_F(ScoresTest, SlotNumbersRoundAndAreCheckedAgainstTheTwentySlots) {
   Open({WithScores("SIX", 8)});
   Browse("s", [&] {
     // date: slot 2.6 means slot 3; score: slot 15 is beyond the count, still stored
-    term.Type("c").Type("2.6\r12345\r").Type("15\r66\r");
+    term.Type("c").Type("2.6\r12305\r").Type("15\r66\r");
     term.Type("25\r").Snap().Type(" ");  // there is no slot 25
     term.Type("\r");
     term.Type("s");
   });
   const GolferRecord g = Stored(1);
-  EXPECT_EQ(g.Entry(3).date, 12345);
+  EXPECT_EQ(g.Entry(3).date, 12305);
   EXPECT_EQ(g.Entry(15).score, 66);
   EXPECT_EQ(g.totalScores, " 8 ");
   ASSERT_EQ(term.snaps.size(), 1u);
@@ -152,15 +152,15 @@ TEST_F(ScoresTest, SlotNumbersRoundAndAreCheckedAgainstTheTwentySlots) {
 TEST_F(ScoresTest, AnAnswerWithACommaIsAskedAgain) {
   Open({WithScores("SIX", 8)});
   Browse("s", [&] {
-    term.Type("c").Type("1,2\r").Snap().Type("1\r").Type("7,5\r").Snap().Type("75\r");
+    term.Type("c").Type("1,2\r").Snap().Type("1\r").Type("7,5\r").Snap().Type("7046\r");
     term.Type("\r\r\r").Type("s");
   });
   ASSERT_EQ(term.snaps.size(), 2u);
   ExpectScreen(term.snaps[0], "correct_date_slot_redo_from_start");
   ExpectScreen(term.snaps[1], "correct_date_value_redo_from_start");
   const GolferRecord g = Stored(1);
-  EXPECT_EQ(g.Entry(1).date, 75);
-  EXPECT_EQ(g.Entry(2).date, 1002);
+  EXPECT_EQ(g.Entry(1).date, 7046);
+  EXPECT_EQ(g.Entry(2).date, 1002);  // older than the rule, and kept
 }
 
 TEST_F(ScoresTest, EscAsAnAnswerLeavesWithoutSaving) {
@@ -172,9 +172,9 @@ TEST_F(ScoresTest, EscAsAnAnswerLeavesWithoutSaving) {
 
 TEST_F(ScoresTest, ADateOutsideSixteenBitsIsRefused) {
   Open({WithScores("BIG", 2)});
-  Browse("b", [&] { term.Type("c").Type("1\r40000\r").Snap().Type("777\r").Type("\r\r\r").Type("s"); });
-  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start");
-  EXPECT_EQ(Stored(1).Entry(1).date, 777);
+  Browse("b", [&] { term.Type("c").Type("1\r40000\r").Snap().Type("7046\r").Type("\r\r\r").Type("s"); });
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY: 12106 is 10 December 2026");
+  EXPECT_EQ(Stored(1).Entry(1).date, 7046);
 }
 
 TEST_F(ScoresTest, DeleteRefusedWithNChangesNothingAndYesPurges) {
