@@ -77,6 +77,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExistingHandicapTest,
                            return std::string(param.param.name);
                          });
 
+// On white tees rated 72.8 with slope 108 and par 71 the five scores were
+// once 84 (from the par), and the index came back as 11.2.
+TEST_F(FirstScoresTest, AnExistingHandicapComesBackOnTeesWhoseRatingIsNotThePar) {
+  WriteCourseFile(program.PathOf(kHomeCourseFile),
+                  CourseStats{{"Quarry Oak", "74.1", "72.8", "70.2", "130", "108", "110", "73", "71", "70"}});
+  TypeNewGolfer("smith", "Y");
+  Line("W");
+  Line("12.4");
+  term.Snap().Press(Enter);
+  Add();
+  EXPECT_NE(Row(term.snaps.at(0), 4).find("USGA HCAP NDX: 12.3"), std::string::npos) << Dump(term.snaps.at(0));
+  const GolferRecord r = NewGolfer();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 85, 72.8f, 108.0f})) << k;
+}
+
 TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
   TypeNewGolfer("smith", "Y");
   term.Snap();
