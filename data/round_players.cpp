@@ -2,7 +2,7 @@
 
 #include "data/handicap.h"
 #include "data/round_settings.h"
-#include "data/score_entry.h"
+#include "text/numtext.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -14,7 +14,7 @@ RoundCourse CourseOfRound(const CourseStats& stats, bool home) {
   for (int t = 0; t < 3; ++t) {
     RoundTee& tee = course.tees[static_cast<std::size_t>(t)];
     SelectTeeValues(stats, "BWR"[t], tee.rating, tee.slope);
-    tee.par = static_cast<float>(HomePar(stats, "BWR"[t]));
+    tee.par = static_cast<float>(NumericValue(stats.fields[static_cast<std::size_t>(7 + t)]));  // fields 7 to 9
   }
   return course;
 }

@@ -4,16 +4,11 @@
 #include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/score_entry.h"
+#include "data/score_rule.h"
 #include "system/files.h"
 #include "text/text.h"
 
 namespace fairlog {
-
-std::optional<std::string> GrossProblem(long gross) {
-  if (gross <= 0) return "A gross score must be above 0";
-  if (gross > 32767) return "A gross score must be below 32768";
-  return std::nullopt;
-}
 
 int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key) {
   const std::string wanted = TrimRight(key);
@@ -37,6 +32,8 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
       plan.problems.push_back(p.key + " is no longer in the league; his score is not posted");
     } else if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
       plan.problems.push_back(p.key + " has no tees the course has values for; his score is not posted");
+    } else if (const auto refused = EntryRefusals(PostedScore(round, p)); !refused.empty()) {
+      plan.problems.push_back(p.key + ": " + refused.front().rule + "; his score is not posted");
     } else {
       plan.players.push_back(static_cast<int>(i));
     }

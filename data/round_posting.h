@@ -29,15 +29,12 @@ struct PostingResult {
   std::vector<std::string> problems;  // players whose score could not be posted, and why
 };
 
-// What a gross typed on the score sheet may be: a score a record can hold,
-// above 0. nullopt when it may be posted, else why not.
-std::optional<std::string> GrossProblem(long gross);
-
 // The golfer of key (trailing blanks ignored) among the records, or -1.
 int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key);
 // What the round posts: the score of a player with a gross that is not yet
 // posted, on the course's rating and slope of his tees. Problems for a
-// player who is not in the league or whose tees the course has no values for.
+// player who is not in the league, whose tees the course has no values for,
+// or whose score entry the score rule refuses.
 struct PostingPlan {
   std::vector<int> players;  // positions in round.players
   std::vector<std::string> problems;

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "data/league_lock.h"
+#include "printer/printer.h"
 #include "round/round_program.h"
 #include "terminal/app.h"
 
@@ -20,7 +21,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "  Backups/       a backup is made before scores are posted\n"
     "  LeagData.Lck   the writer's lock\n"
     "  PRINTER.TXT    the printouts, appended, unless FAIRLOG_PRINTER says otherwise\n",
-    true,
+    fairlog::kPrinterVariablesHelp,
     true,
 };
 
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
   // Started from Scorbox1's menu, the lock comes along, and Esc goes back.
   const bool fromMenu = std::getenv(fairlog::kLockFdVariable) != nullptr;
   return fairlog::RunProgram(kInfo, argc, argv, [fromMenu](fairlog::Services& s) {
-    fairlog::RoundProgram program(s.console, s.clock, s.printer, s.starter, ".", fromMenu);
+    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment());
+    fairlog::RoundProgram program(s.console, s.clock, printer, s.starter, ".", fromMenu);
     program.Run();
   });
 }

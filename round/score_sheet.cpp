@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/round_posting.h"
+#include "data/score_rule.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"
@@ -74,7 +75,7 @@ RoundPlayer& Current(Sheet& s) {
 bool Commit(Console& con, Sheet& s) {
   if (s.typing.empty()) return true;
   const long gross = std::atol(s.typing.c_str());
-  if (const auto problem = GrossProblem(gross)) {
+  if (const auto problem = ScoreRefusal(static_cast<double>(gross))) {
     con.Bell();
     s.message = *problem;
     return false;

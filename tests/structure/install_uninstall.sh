@@ -19,8 +19,8 @@ status=0
 mkdir -p "$prefix/bin" && echo keep >"$prefix/bin/other-program"
 DESTDIR=$root/stage cmake --install "$build" --prefix /usr/local >/dev/null || exit 1
 cp -a "$root/stage/usr/local/." "$prefix/"
-for f in bin/Scorbox1 bin/Scorprn1 bin/Scorsrt1 bin/Scordoc1 share/man/man1/Scorbox1.1 share/man/man1/Scorprn1.1 \
-         share/man/man1/Scorsrt1.1 share/man/man1/Scordoc1.1 share/man/man5/fairlog-league.5 \
+for f in bin/Scorbox1 bin/Scorprn1 bin/Scorsrt1 bin/Scordoc1 bin/Scorrnd1 share/man/man1/Scorbox1.1 share/man/man1/Scorprn1.1 \
+         share/man/man1/Scorsrt1.1 share/man/man1/Scordoc1.1 share/man/man1/Scorrnd1.1 share/man/man5/fairlog-league.5 \
          bin/fairlog share/man/man1/fairlog.1; do
   [ -f "$prefix/$f" ] || { echo "make install did not put $f in place"; status=1; }
 done

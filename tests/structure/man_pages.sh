@@ -17,7 +17,7 @@ for page in "$man"/*.1 "$man"/*.5; do
     status=1
   fi
 done
-for program in Scorbox1 Scorprn1 Scorsrt1 Scordoc1; do
+for program in Scorbox1 Scorprn1 Scorsrt1 Scordoc1 Scorrnd1; do
   page="$man/$program.1"
   text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null | sed 's/‐//g')
   for word in $("$bin/$program" --help | grep -oE -- '--[a-z]+|\b[A-Z][A-Z_]{2,}\b' | sort -u); do
