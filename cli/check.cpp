@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "cli/round_exchange.h"
 #include "data/course_stats.h"
 #include "data/golfer_record.h"
 #include "data/handicap.h"
@@ -158,6 +159,7 @@ std::vector<std::string> CheckLeague(const std::string& folder) {
     const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);
     if (!config.usable) out.push_back(config.problem);
   }
+  CheckRounds(folder, out);
   return out;
 }
 

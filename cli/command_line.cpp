@@ -9,6 +9,7 @@
 #include "cli/import.h"
 #include "cli/league_access.h"
 #include "cli/restore.h"
+#include "cli/round_exchange.h"
 #include "data/course_stats.h"
 #include "data/golfer_file.h"
 #include "data/league_files.h"
@@ -27,28 +28,63 @@ struct Options {
   std::string file;
   bool dryRun = false;
   std::string backup;
+  std::string round;  // a round's name: YYYY-MM-DD[-N]
+  int season = 0;
+  std::string action;
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
 // a backup named by a path.
 void CheckUsage(const Options& o, bool exporting, bool restoring) {
-  if (exporting && o.format == "html" && o.kind != "handicaps") throw UsageError("--format html is for handicaps only");
+  if (exporting && o.format == "html" && (o.kind == "golfers" || o.kind == "scores"))
+    throw UsageError("--format html is for handicaps, round and standings only");
+  if (exporting && o.kind == "round" && o.round.empty()) throw UsageError("export round needs the round's date");
+  if (exporting && o.kind != "round" && !o.round.empty()) throw UsageError("only export round takes a date");
+  if (exporting && o.kind != "standings" && o.season != 0) throw UsageError("only export standings takes --season");
   if (restoring && (o.backup.find('/') != std::string::npos || o.backup.find("..") != std::string::npos))
     throw UsageError("restore takes the name of a backup as `fairlog restore` lists it, not a path: " + o.backup);
 }
 
+// The round of the week's exports: its JSON is the round file itself.
+std::string RoundExport(const Options& o) {
+  if (o.kind == "round") {
+    const Round round = FindRound(o.league, o.round);
+    return o.format == "json"   ? RoundJson(round)
+           : o.format == "html" ? RoundPage(o.league, round)
+                                : TableCsv(RoundTable(o.league, round));
+  }
+  int season = o.season;
+  const Table table = StandingsTable(o.league, season);
+  return o.format == "json" ? TableJson(table) : o.format == "html" ? StandingsPage(table, season) : TableCsv(table);
+}
+
+void Deliver(const Options& o, const std::string& text, std::ostream& out) {
+  if (o.output.empty())
+    out << text << std::flush;
+  else
+    ReplaceFileAtomically(o.output, text);
+}
+
 int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
   RecoverAsReader(o.league, clock, err);
+  if (o.kind == "round" || o.kind == "standings") {
+    Deliver(o, RoundExport(o), out);
+    return 0;
+  }
   const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
                       : o.kind == "scores" ? ScoresTable(o.league)
                                            : HandicapsTable(o.league);
   const std::string text = o.format == "json"   ? TableJson(table)
                            : o.format == "html" ? HandicapPage(table, o.league, clock.Now())
                                                 : TableCsv(table);
-  if (o.output.empty())
-    out << text << std::flush;
-  else
-    ReplaceFileAtomically(o.output, text);
+  Deliver(o, text, out);
+  return 0;
+}
+
+int RoundCommand(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
+  WriterHold hold(o.league, clock);
+  RecoverAsWriter(o.league, err);
+  out << RepostRound(o.league, o.round) << "\n";
   return 0;
 }
 
@@ -118,8 +154,10 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
   exp->add_option("what", o.kind, "golfers, scores or handicaps")
       ->required()
-      ->check(CLI::IsMember({"golfers", "scores", "handicaps"}));
-  exp->add_option("--format", o.format, "csv (the default), json, or html for the handicaps")
+      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "round", "standings"}));
+  exp->add_option("date", o.round, "for round: the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)");
+  exp->add_option("--season", o.season, "for standings: the year (default: the latest round's)");
+  exp->add_option("--format", o.format, "csv (the default), json, or html for handicaps, round and standings")
       ->check(CLI::IsMember({"csv", "json", "html"}));
   exp->add_option("--output", o.output, "the file to write (default: standard output)");
 
@@ -132,7 +170,11 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   CLI::App* backup = app.add_subcommand("backup", "make a backup of the league and print its name");
   CLI::App* restore = app.add_subcommand("restore", "list the backups, or put one back");
   restore->add_option("backup", o.backup, "a backup's name as the list shows it");
-  for (CLI::App* sub : {exp, imp, check, backup, restore}) sub->fallthrough();
+  CLI::App* round =
+      app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
+  round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));
+  round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, round}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -141,7 +183,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     // naming the word helps more.
     const auto left = app.remaining();
     if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-")) {
-      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore)\n"
+      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore, round)\n"
           << "Run with --help for more information.\n";
       return 2;
     }
@@ -154,6 +196,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     if (exp->parsed()) return Export(o, clock, out, err);
     if (imp->parsed()) return Import(o, clock, out, err);
     if (check->parsed()) return Check(o, out);
+    if (round->parsed()) return RoundCommand(o, clock, out, err);
     if (backup->parsed()) {
       out << BackupLeague(o.league, clock, err) << "\n";
       return 0;

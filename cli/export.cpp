@@ -65,6 +65,8 @@ bool AllZeroBytes(const ScoreEntry& e) {
          std::memcmp(&e.slope, &zero.slope, sizeof(float)) == 0;
 }
 
+}  // namespace
+
 std::string Escape(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -79,6 +81,8 @@ std::string Escape(const std::string& text) {
   }
   return out;
 }
+
+namespace {
 
 nlohmann::ordered_json JsonValue(const Cell& cell) {
   switch (cell.kind) {
@@ -221,6 +225,15 @@ std::string PageTable(const Table& t, int from, int to, const char* id) {
 
 }  // namespace
 
+std::string PageStart(const std::string& title, const std::string& subline) {
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+         Escape(title) + "</title>\n<style>" + kPageStyle + "</style>\n</head>\n<body>\n<h1>" + Escape(title) +
+         "</h1>\n<p class=\"date\">" + subline + "</p>\n";
+}
+
+std::string PageEnd() { return "</body>\n</html>\n"; }
+
 std::string HandicapPage(const Table& t, const std::string& folder, const DateTime& today) {
   const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);
   const std::string title =
@@ -228,11 +241,8 @@ std::string HandicapPage(const Table& t, const std::string& folder, const DateTi
   const std::string date = CardDate(today);
   const int n = static_cast<int>(t.rows.size());
   std::string out =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-      Escape(title) + "</title>\n<style>" + kPageStyle + "</style>\n</head>\n<body>\n<h1>" + Escape(title) +
-      "</h1>\n<p class=\"date\">Date: " + date + " &middot; " + std::to_string(n) + (n == 1 ? " golfer" : " golfers") +
-      "</p>\n<section>\n<h2>All handicaps, lowest first</h2>\n" + PageTable(t, 0, n, "ascending") + "</section>\n";
+      PageStart(title, "Date: " + date + " &middot; " + std::to_string(n) + (n == 1 ? " golfer" : " golfers")) +
+      "<section>\n<h2>All handicaps, lowest first</h2>\n" + PageTable(t, 0, n, "ascending") + "</section>\n";
   const auto ends = GroupEnds(n);
   const int bounds[] = {0, ends[0], ends[1], ends[2], n};
   for (int g = 0; g < 4; ++g) {
@@ -240,7 +250,7 @@ std::string HandicapPage(const Table& t, const std::string& folder, const DateTi
     out += "<section class=\"group\">\n<h2>Group " + letter + "</h2>\n" +
            PageTable(t, bounds[g], bounds[g + 1], ("group-" + letter).c_str()) + "</section>\n";
   }
-  return out + "</body>\n</html>\n";
+  return out + PageEnd();
 }
 
 }  // namespace fairlog::cli

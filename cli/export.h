@@ -36,4 +36,11 @@ std::string TableJson(const Table& table);
 // ascending list and the four groups.
 std::string HandicapPage(const Table& handicaps, const std::string& folder, const DateTime& today);
 
+// What the standalone pages share: the head with the style that fits a
+// phone and prints, the title, and a line under it (HTML already); the end.
+std::string PageStart(const std::string& title, const std::string& subline);
+std::string PageEnd();
+// Text for HTML: & < > " ' as entities.
+std::string Escape(const std::string& text);
+
 }  // namespace fairlog::cli

@@ -9,6 +9,7 @@
 #include "data/golfer_record.h"
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
+#include "data/round.h"
 #include "system/files.h"
 
 namespace fairlog::cli {
@@ -69,6 +70,9 @@ void RestoreBackup(const std::string& folder, const std::string& name, Clock& cl
     ReplaceFileAtomically(folder + "/" + file, f.bytes);
     restored.push_back(file);
   }
+  if (const int rounds = RestoreRounds(from, folder); rounds > 0)
+    restored.push_back(std::string(kRoundsFolder) + "/ (" + std::to_string(rounds) +
+                       (rounds == 1 ? " round)" : " rounds)"));
   if (data.found) {
     ReplaceFileAtomically(folder + "/" + kDataFileName, data.bytes);
     restored.push_back(std::string(kDataFileName) + " (" + GolfersIn(data) + ")");

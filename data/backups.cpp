@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "data/league_files.h"
+#include "data/round.h"
 #include "system/files.h"
 #include "text/text.h"
 
@@ -91,6 +92,7 @@ std::string MakeBackup(const std::string& folder, const DateTime& now) {
     if (::mkdir(making.c_str(), 0755) != 0) ThrowFileError(making, errno);
     for (const char* file : {kDataFileName, kHomeCourseFile, kAwayCourseFile, kArchiveFile})
       CopyInto(folder + "/" + file, making + "/" + file);
+    CopyRounds(folder, making);
     SyncFolderOf(making + "/" + kDataFileName);
     RenameFile(making, backups + "/" + name);
   } catch (const FileError&) {

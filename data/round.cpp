@@ -1,7 +1,6 @@
 #include "data/round.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "system/files.h"
 #include "text/cp437.h"
+#include "text/numform.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -30,11 +30,7 @@ int DaysIn(int month, int year) {
 // A single as the shortest decimal that reads back as the same single, so
 // that the file shows 71.2 and not 71.19999694824219.
 double Shortest(float value) {
-  if (!std::isfinite(value)) return 0.0;
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  *end = '\0';
-  return std::strtod(text, nullptr);
+  return std::isfinite(value) ? std::strtod(ShortestSingle(value).c_str(), nullptr) : 0.0;
 }
 
 const char* const kStartNames[] = {"first tee", "first and tenth tee", "shotgun"};
@@ -127,6 +123,17 @@ Round RoundOf(const json& j) {
   return r;
 }
 
+void MakeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0)
+    SyncFolderOf(path);
+  else if (errno != EEXIST)
+    ThrowFileError(path, errno);
+}
+
+std::string RoundFile(const std::string& folder, const std::string& name) {
+  return folder + "/" + kRoundsFolder + "/" + name + ".json";
+}
+
 // YYYY-MM-DD or YYYY-MM-DD-N.
 const std::regex& RoundNamePattern() {
   static const std::regex pattern(R"(^(\d{4}-\d{2}-\d{2})(-([1-9]\d{0,3}))?$)");
@@ -179,6 +186,10 @@ bool IsClockTime(const std::string& typed) {
   return hhmm / 100 <= 23 && hhmm % 100 <= 59;
 }
 
+std::string RoundDateText(const Round& round) {
+  return TwoDigits(round.Month()) + "-" + TwoDigits(round.Day()) + "-" + std::to_string(round.year);
+}
+
 std::string RoundName(const Round& round) {
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", round.year % 10000, round.Month() % 100, round.Day() % 100);
@@ -187,9 +198,7 @@ std::string RoundName(const Round& round) {
   return name;
 }
 
-std::string RoundPath(const std::string& folder, const Round& round) {
-  return folder + "/" + kRoundsFolder + "/" + RoundName(round) + ".json";
-}
+std::string RoundPath(const std::string& folder, const Round& round) { return RoundFile(folder, RoundName(round)); }
 
 std::vector<std::string> ListRounds(const std::string& folder) {
   struct Found {
@@ -254,7 +263,7 @@ Round ParseRound(const std::string& text, const std::string& name) {
 }
 
 Round ReadRound(const std::string& folder, const std::string& name) {
-  const std::string path = folder + "/" + kRoundsFolder + "/" + name + ".json";
+  const std::string path = RoundFile(folder, name);
   const FileContents contents = ReadWholeFile(path);
   if (!contents.found) ThrowFileError(path, ENOENT);
   return ParseRound(contents.bytes, path);
@@ -267,6 +276,30 @@ void WriteRound(const std::string& folder, const Round& round) {
   else if (errno != EEXIST)
     ThrowFileError(rounds, errno);
   ReplaceFileAtomically(RoundPath(folder, round), RoundJson(round));
+}
+
+void CopyRounds(const std::string& folder, const std::string& to) {
+  MakeFolder(to + "/" + kRoundsFolder);
+  for (const std::string& name : ListRounds(folder)) {
+    const FileContents f = ReadWholeFile(RoundFile(folder, name));
+    if (f.found) WriteFileSynced(RoundFile(to, name), f.bytes);
+  }
+  SyncFolderOf(RoundFile(to, "x"));
+}
+
+int RestoreRounds(const std::string& backup, const std::string& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(backup + "/" + kRoundsFolder, ec)) return -1;
+  MakeFolder(folder + "/" + kRoundsFolder);
+  const std::vector<std::string> kept = ListRounds(backup);
+  for (const std::string& name : kept) {
+    const FileContents f = ReadWholeFile(RoundFile(backup, name));
+    if (f.found) ReplaceFileAtomically(RoundFile(folder, name), f.bytes);
+  }
+  for (const std::string& name : ListRounds(folder))
+    if (std::find(kept.begin(), kept.end(), name) == kept.end()) RemoveFile(RoundFile(folder, name));
+  SyncFolderOf(RoundFile(folder, "x"));
+  return static_cast<int>(kept.size());
 }
 
 const char* StartKindName(ScheduleKind kind) { return kStartNames[static_cast<int>(kind)]; }

@@ -90,6 +90,8 @@ int YearOfDigit(int digit, const DateTime& today);
 // hhmm: four digits or fewer, hours 0..23, minutes 0..59.
 bool IsClockTime(const std::string& typed);
 
+// The round's date as the sheets print it: 12-24-2026.
+std::string RoundDateText(const Round& round);
 // "2026-12-24" and "2026-12-24-2" for the second round of the day.
 std::string RoundName(const Round& round);
 // The round file's path in the league folder.
@@ -108,6 +110,16 @@ Round ReadRound(const std::string& folder, const std::string& name);
 // Writes the round aside, flushes and renames it into place (the folder is
 // made when missing).
 void WriteRound(const std::string& folder, const Round& round);
+
+// The backups hold the rounds too: every round file of the league copied
+// into to/Rounds/ (made, even empty, so that a backup shows it holds them),
+// each flushed.
+void CopyRounds(const std::string& folder, const std::string& to);
+// Puts a backup's Rounds/ back: its round files replace the league's, and a
+// round file the backup does not have goes. Returns how many the backup
+// held; a backup without Rounds/ (made before rounds were kept) leaves the
+// league's rounds alone and gives -1.
+int RestoreRounds(const std::string& backup, const std::string& folder);
 
 const char* StartKindName(ScheduleKind kind);
 const char* DrawMethodName(DrawMethod method);

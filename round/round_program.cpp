@@ -15,10 +15,6 @@
 
 namespace fairlog {
 
-std::string RoundDateText(const Round& round) {
-  return TwoDigits(round.Month()) + "-" + TwoDigits(round.Day()) + "-" + std::to_string(round.year);
-}
-
 std::string ShortName(const RoundPlayer& player) {
   std::string name = player.lastName;
   if (!player.firstName.empty()) name += " " + player.firstName.substr(0, 1);

@@ -51,8 +51,6 @@ class RoundProgram : public LeagueProgram {
   void SettleRounds();
 };
 
-// The round's date as MM-DD-YYYY.
-std::string RoundDateText(const Round& round);
 // A player as the sheets name him: "LAST F".
 std::string ShortName(const RoundPlayer& player);
 

@@ -1,0 +1,124 @@
+// fairlog and the round of the week: the exports of a round and of the
+// standings, the repost, the check of round files, and the rounds in every
+// backup and restore.
+#include <gtest/gtest.h>
+
+#include "round/round_fixture.h"
+#include "cli_fixture.h"
+#include "data/round_posting.h"
+#include "data/round_results.h"
+
+namespace fairlog::test {
+namespace {
+
+struct RoundExchange : ::testing::Test {
+  ToolLeague league;
+  std::vector<GolferRecord> golfers = RoundLeague(6);
+  void SetUp() override { league.Golfers(golfers); }
+  // A round with every player's gross, drawn and written.
+  Round Played(std::int16_t date, std::vector<int> gross) {
+    Round r = RoundOf(golfers);
+    r.date = date;
+    r.year = YearOfDigit(date % 10, league.clock.Now());
+    PlaceGroups(r, DrawGroups(r));
+    for (std::size_t i = 0; i < r.players.size() && i < gross.size(); ++i)
+      if (gross[i] > 0) r.players[i].gross = gross[i];
+    WriteRound(league.folder.Path(), r);
+    return r;
+  }
+};
+
+TEST_F(RoundExchange, TheRoundsJsonIsTheRoundFileAndReadsBackTheSame) {
+  const Round r = Played(12246, {80, 81, 82, 83, 0, 85});
+  const ToolRun run = league.Run({"export", "round", "2026-12-24", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, league.Read("Rounds/2026-12-24.json"));
+  EXPECT_EQ(RoundJson(ParseRound(run.out, "export")), RoundJson(r));
+}
+
+TEST_F(RoundExchange, TheRoundsCsvHasFullNamesHandicapsAndResults) {
+  const Round r = Played(12246, {80, 81, 82, 83, 0, 85});
+  const ToolRun run = league.Run({"export", "round", "2026-12-24"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string header =
+      "group,time,tee,key,last_name,first_name,tees,index,course_handicap,playing_handicap,flight,gross,posted,net,"
+      "place,points\r\n";
+  ASSERT_TRUE(run.out.starts_with(header)) << run.out;
+  const RoundPlayer& first = r.players[static_cast<std::size_t>(r.groups[0].players[0])];
+  const auto results = RoundResults(r, kDefaultPoints);
+  EXPECT_NE(run.out.find("1,0800,1," + first.key + "," + first.lastName + ",ANN,"), std::string::npos) << run.out;
+  // Six lines of players, the one without a score without a result.
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 7);
+  EXPECT_NE(run.out.find(",no,,,\r\n"), std::string::npos) << run.out;
+  const ToolRun html = league.Run({"export", "round", "2026-12-24", "--format", "html"});
+  EXPECT_NE(html.out.find("<h1>Round of 12-24-2026</h1>"), std::string::npos);
+  EXPECT_NE(html.out.find("<h2>Flight A</h2>"), std::string::npos);
+  EXPECT_NE(html.out.find("width=device-width"), std::string::npos);
+}
+
+TEST_F(RoundExchange, StandingsOverTwoRoundsAddThePoints) {
+  Played(12176, {70, 71, 72, 73, 74, 75});
+  Played(12246, {75, 74, 73, 72, 71, 70});
+  Played(1017, {70, 70, 70, 70, 70, 70});  // another season
+  const ToolRun run = league.Run({"export", "standings", "--season", "2026"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  int season = 2026;
+  const auto lines = Standings(SeasonRounds(league.folder.Path(), season), kDefaultPoints);
+  std::string expected = "flight,place,key,last_name,first_name,rounds,points\r\n";
+  for (const StandingLine& l : lines)
+    expected += std::string(1, l.flight) + "," + std::to_string(l.place) + "," + l.key + "," + l.lastName + ",ANN," +
+                std::to_string(l.rounds) + "," + std::to_string(l.points) + "\r\n";
+  EXPECT_EQ(run.out, expected);
+  for (const StandingLine& l : lines) EXPECT_EQ(l.rounds, 2);
+  const ToolRun latest = league.Run({"export", "standings", "--format", "html"});
+  EXPECT_NE(latest.out.find("<h1>Standings 2027</h1>"), std::string::npos) << "the latest round's season";
+}
+
+TEST_F(RoundExchange, RepostReadsTheCorrectedScoreBackAsAWriter) {
+  Round r = Played(12246, {80, 81, 82, 83, 84, 85});
+  PostRound(league.folder.Path(), r, league.clock.Now());
+  auto records = ReadLeagueRecords(league.folder.Path());
+  records[0].Entry(1).score = 99;
+  WriteLeagueRecords(league.folder.Path(), records);
+  const ToolRun run = league.Run({"round", "repost", "2026-12-24"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "round 2026-12-24: 1 player changed from the records\n");
+  EXPECT_EQ(ReadRound(league.folder.Path(), "2026-12-24").Find(records[0].keyName)->gross, 99);
+}
+
+TEST_F(RoundExchange, CheckNamesAnUnreadableRoundAndAGolferWhoIsNowhere) {
+  Played(12246, {});
+  EXPECT_EQ(league.Run({"check"}).out.find("Rounds/"), std::string::npos);
+  golfers.erase(golfers.begin());
+  golfers.erase(golfers.begin());
+  league.Golfers(golfers);
+  league.Write("DELETED.seq", "\"RND001         \",\"\",\"\",\"\",\" 5 \"\r\n");
+  league.Write("Rounds/2026-12-20.json", "{\"date\": 1");
+  const ToolRun run = league.Run({"check"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("Rounds/2026-12-20.json cannot be read"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Rounds/2026-12-24.json names RND002, who is neither in the league nor in DELETED.seq"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("names RND001"), std::string::npos) << "a deleted golfer stays in his old rounds";
+}
+
+TEST_F(RoundExchange, EveryBackupHoldsTheRoundsAndARestorePutsThemBack) {
+  Played(12246, {80});
+  const ToolRun backup = league.Run({"backup"});
+  ASSERT_EQ(backup.status, 0) << backup.err;
+  const std::string name = backup.out.substr(0, backup.out.size() - 1);
+  EXPECT_EQ(league.Read("Backups/" + name + "/Rounds/2026-12-24.json"), league.Read("Rounds/2026-12-24.json"));
+  const std::string before = league.Read("Rounds/2026-12-24.json");
+  Played(12246, {99});
+  Played(12256, {});
+  league.clock.now.hour = 11;  // the restore backs the league up first, under a name of its own
+  const ToolRun restore = league.Run({"restore", name});
+  ASSERT_EQ(restore.status, 0) << restore.err;
+  EXPECT_NE(restore.out.find("Rounds/ (1 round)"), std::string::npos) << restore.out;
+  EXPECT_EQ(league.Read("Rounds/2026-12-24.json"), before);
+  EXPECT_FALSE(FileExists(league.Path("Rounds/2026-12-25.json")));
+}
+
+}  // namespace
+}  // namespace fairlog::test
