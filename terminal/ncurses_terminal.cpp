@@ -21,7 +21,6 @@
 namespace fairlog {
 namespace {
 
-constexpr int kEscWaitMs = 50;
 // A paste whose end marker has not come by then ends where it is.
 constexpr auto kPasteWait = std::chrono::seconds(1);
 constexpr short kReversePair = 2;
@@ -354,7 +353,7 @@ TermEvent NcursesTerminal::ReadEvent(int timeoutMs) {
           std::chrono::duration_cast<std::chrono::milliseconds>(pasteSince_ + kPasteWait - Clock::now()).count() + 1;
       if (wait < 0 || left < wait) wait = static_cast<int>(left > 0 ? left : 0);
     } else if (parser_.Pending()) {
-      wait = kEscWaitMs;  // finish a key sequence first
+      wait = parser_.WaitMs();  // finish a key sequence first
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
     int n = ::poll(fds, SignalWakeFd() >= 0 ? 2 : 1, wait);
