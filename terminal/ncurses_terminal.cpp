@@ -16,6 +16,7 @@
 #include <ncursesw/term.h>
 
 #include "terminal/screen_buffer.h"
+#include "terminal/terminfo_keys.h"
 #include "system/signals.h"
 
 namespace fairlog {
@@ -93,7 +94,7 @@ std::string UnusableTerminal() {
     if (error == 0) return named + " is not a terminal that terminfo knows" + wanted;
     return "no terminfo database was found for " + named;
   }
-  const bool canPlace = Capability("cup") != nullptr && tigetflag(const_cast<char*>("hc")) <= 0;
+  const bool canPlace = CanPlaceCursor();
   del_curterm(cur_term);
   if (!canPlace) return named + " cannot place the cursor" + wanted;
   return "";
@@ -140,6 +141,7 @@ NcursesTerminal::NcursesTerminal() {
                            std::to_string(r) + ".");
   }
   SetRawModes();
+  parser_ = KeyParser(TerminfoKeys());
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   if (!NoColourWanted() && has_colors() && start_color() == OK) {
