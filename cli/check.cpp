@@ -34,8 +34,7 @@ std::string Who(int n, const GolferRecord& g) {
 
 void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
   const std::string who = Who(n, g);
-  const std::string count = Trim(g.totalScores);
-  const auto value = ParseNumberEntry(count);  // three blanks read as 0
+  const auto value = ParseNumberEntry(WithoutBlanks(g.totalScores));  // three blanks read as 0
   if (!value) {
     out.push_back(who + ": the score count " + Cp437ToUtf8("\"" + g.totalScores + "\"") + " is no number");
   } else if (*value < 0 || *value > GolferRecord::kScoreEntries || *value != std::floor(*value)) {

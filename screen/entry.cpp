@@ -28,7 +28,8 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
   };
   // Echoes a character of the answer; false when it is refused.
   auto type = [&](std::uint8_t c) {
-    if (c < 32 || c == 127 || start + static_cast<int>(typed.size()) > last) return false;
+    if ((c < 32 && !(c == 27 && esc == EscMode::Answer)) || c == 127 || start + static_cast<int>(typed.size()) > last)
+      return false;
     const std::string typedChar(1, static_cast<char>(c));
     con.Write(row, start + static_cast<int>(typed.size()), typedChar);
     typed += typedChar;
@@ -41,8 +42,8 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
       const PastedLine line = FirstLineOf(con.Pasted());
       bool refused = line.cut;
       for (char c : line.text)
-        if (!type(static_cast<std::uint8_t>(c))) refused = true;
-      if (refused) con.Bell();  // once for the whole paste
+        if (c == 27 || !type(static_cast<std::uint8_t>(c))) refused = true;  // a pasted Esc asks nothing
+      if (refused) con.Bell();                                               // once for the whole paste
       continue;
     }
     if (key.IsExtended()) {  // no extended key has a meaning on a line
@@ -51,11 +52,7 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
     }
     const std::uint8_t c = key.Code();
     if (c == 13) break;
-    if (c == 27) {
-      if (esc == EscMode::Answer) {
-        typed = "\x1b";
-        break;
-      }
+    if (c == 27 && esc == EscMode::ClearLine) {
       erase(0);
     } else if (c == 8) {
       if (!typed.empty()) erase(typed.size() - 1);

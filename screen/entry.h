@@ -11,7 +11,8 @@ namespace fairlog {
 
 enum class EscMode {
   ClearLine,  // Esc clears what was typed on the line
-  Answer,     // Esc ends the entry at once with the answer "\x1b"
+  Answer,     // Esc is typed as a character of its own (shown as its glyph, ←); the
+              // answer Esc alone, ended by Enter like any other, asks to leave
 };
 
 // Reads one line; Enter ends it. Returns the line as typed, trailing blanks

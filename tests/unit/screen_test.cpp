@@ -166,8 +166,17 @@ TEST_F(ScreenTest, EscClearsTheLineOrIsTheAnswer) {
   term.Type("abc").Press(keys::Esc).Type("d\r");
   EXPECT_EQ(ReadLine(con, 5, 1, "? "), "d");
   EXPECT_EQ(Row(con, 5), "? d");
-  term.Type("ab").Press(keys::Esc);
+  // As an answer Esc is a character of the line, which Enter ends as any other.
+  term.Press(keys::Esc).Snap().Type("\r");
   EXPECT_EQ(ReadLine(con, 6, 1, "? ", EscMode::Answer), "\x1b");
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(test::Row(term.snaps[0], 6), "? \u2190");
+  term.Type("ab").Press(keys::Esc).Type("\r");
+  EXPECT_EQ(ReadLine(con, 7, 1, "? ", EscMode::Answer), "ab\x1b");
+  term.Press(keys::Esc).Type("\b7\r");
+  EXPECT_EQ(ReadLine(con, 8, 1, "? ", EscMode::Answer), "7");
+  term.Paste("\x1b").Type("\r");
+  EXPECT_EQ(ReadLine(con, 9, 1, "? ", EscMode::Answer), "");
 }
 
 TEST_F(ScreenTest, RefusedEntriesSayRedoFromStartAndAskAgainInPlace) {
