@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "support/tmux_harness.h"
 
@@ -14,6 +15,17 @@ namespace fairlog::test {
 inline void Answer(TmuxSession& t, const std::string& text) {
   if (!text.empty()) t.Type(text);
   t.Keys({"Enter"});
+}
+
+// From the main menu, item 2: a new golfer's key and personal data, up to
+// "Do you wish to use an existing handicap?".
+inline void TypePersonal(TmuxSession& t, const std::string& key, const std::string& last, const std::string& first) {
+  t.Keys({"2"});
+  ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
+  for (const std::string& field :
+       std::vector<std::string>{key, "07/04/93", last, first, "1 Main St", "Springfield,IL 62701", "555-1234"})
+    Answer(t, field);
+  ASSERT_TRUE(t.WaitFor("Do you wish to use an existing handicap?")) << t.ScreenText();
 }
 
 // At "Do you wish to use an existing handicap?": yes, the tees and the
