@@ -77,15 +77,11 @@ std::string CourseHandicapShown(const TmuxSession& t, const std::string& label) 
   return at == std::string::npos ? "" : screen.substr(at + label.size(), 4);
 }
 
-// From the browser showing the golfer: one score with the tees answer given,
-// saved, then "Enter another Score ? (Y/N)" answered.
+// At the add screen's tees question: one score with the tees answer given,
+// saved, then "Enter another Score ? (Y/N)" answered with `another`.
 void AddSavedScore(TmuxSession& t, const std::string& tees, const std::string& date, const std::string& score,
                    const std::string& another) {
-  ASSERT_TRUE(t.WaitFor("Tees used for following scores were (B or W or R): ?")) << t.ScreenText();
-  Answer(t, tees);
-  ASSERT_TRUE(t.WaitFor("Enter a Carriage Return to continue.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Date:")) << t.ScreenText();
+  AnswerTeesAndPause(t, tees);
   for (const std::string& answer : {date, score, std::string(), std::string()}) Answer(t, answer);
   ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown.")) << t.ScreenText();
   t.Keys({"s"});
@@ -106,12 +102,7 @@ TEST(ScoresEndToEnd, ValuesOutsideTheRuleAreRefusedAndTheRecordStaysAsItWas) {
   Answer(t, "sm");
   ASSERT_TRUE(t.WaitFor("LAST NAME: SMITH")) << t.ScreenText();
 
-  t.Keys({"a"});
-  ASSERT_TRUE(t.WaitFor("Tees used for following scores were (B or W or R): ?")) << t.ScreenText();
-  Answer(t, "w");
-  ASSERT_TRUE(t.WaitFor("Enter a Carriage Return to continue.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Date:")) << t.ScreenText();
+  StartAddScore(t, "w");
   const std::string date = "A date is MMDDY: 12106 is 10 December 2026";
   const std::string score = "A score is a whole number from 18 to 200";
   Refused(t, 21, "Date:", "13456", date);

@@ -28,6 +28,22 @@ inline void TypePersonal(TmuxSession& t, const std::string& key, const std::stri
   ASSERT_TRUE(t.WaitFor("Do you wish to use an existing handicap?")) << t.ScreenText();
 }
 
+// At the add screen's tees question: the answer and the pause, up to the new
+// score's "Date:".
+inline void AnswerTeesAndPause(TmuxSession& t, const std::string& tees) {
+  ASSERT_TRUE(t.WaitFor("Tees used for following scores were (B or W or R): ?")) << t.ScreenText();
+  Answer(t, tees);
+  ASSERT_TRUE(t.WaitFor("Enter a Carriage Return to continue.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Date:")) << t.ScreenText();
+}
+
+// From the score browser showing a golfer: A, then the tees and the pause.
+inline void StartAddScore(TmuxSession& t, const std::string& tees) {
+  t.Keys({"a"});
+  AnswerTeesAndPause(t, tees);
+}
+
 // At "Do you wish to use an existing handicap?": yes, the tees and the
 // handicap, up to the question whether the golfer goes into the file.
 inline void GiveExistingHandicap(TmuxSession& t, const std::string& tees, const std::string& handicap) {
