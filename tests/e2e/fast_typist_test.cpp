@@ -43,6 +43,8 @@ TEST(FastTypistEndToEnd, EscAtTheAddScoresPauseThenADateEndsTheScreenUnchanged) 
                           "1"}) {
     const bool together = std::string(esc).size() == 2;
     TmuxSession t;
+    WriteFile(t.PathOf("HoCseDat.Seq"),
+              "\"Quarry Oak\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
     OpenScoreBrowser(t, {MakeGolfer("ABE", "Abbott", "Al", 'W', 5.0f, {{12251, 80, 70.0f, 113.0f}})});
     const std::string before = ReadFile(t.PathOf("LeagData.Ran"));
     t.Keys({"a"});
