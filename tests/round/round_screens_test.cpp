@@ -1,0 +1,190 @@
+// Scorrnd1's screens on the in-memory console: the menu and the way back to
+// Scorbox1, the players, the draw and a swap, the score sheet's checks as
+// typed, a stopped save settled at start-up, and the printed tee sheet.
+#include <gtest/gtest.h>
+
+#include "data/league_files.h"
+#include "data/round_posting.h"
+#include "round/round_program.h"
+#include "round_fixture.h"
+#include "support/golden_screen.h"
+#include "support/screen_text.h"
+#include "support/scripted_services.h"
+#include "support/tmux_harness.h"
+#include "terminal/console.h"
+#include "text/text.h"
+
+namespace fairlog::test {
+namespace {
+
+const char* const kHome = "\"Quarry Oak\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n";
+
+class RoundScreensTest : public ::testing::Test, protected ScriptedServices {
+ protected:
+  RoundScreensTest() { clock.now = DateTime{2026, 12, 24, 18, 30, 0}; }
+  void League(int n) {
+    golfers = RoundLeague(n);
+    WriteLeague(folder + "/" + kDataFileName, golfers);
+    WriteFile(folder + "/" + kHomeCourseFile, kHome);
+  }
+  // A round of every golfer, drawn by index, written.
+  Round Drawn() {
+    Round r = RoundOf(golfers, ScheduleKind::FirstTee, DrawMethod::ByIndex);
+    PlaceGroups(r, DrawGroups(r));
+    WriteRound(folder, r);
+    return r;
+  }
+  void Run(bool fromMenu = false) {
+    RoundProgram program(con, clock, printer, starter, folder, fromMenu);
+    try {
+      program.Run();
+    } catch (const ScriptExhausted&) {
+      ran_past_ = true;
+    }
+  }
+  std::vector<GolferRecord> golfers;
+  bool ran_past_ = false;
+};
+
+TEST_F(RoundScreensTest, TheMenuAndEscEndingItFromTheShell) {
+  League(3);
+  term.Elapse().Snap().Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  ExpectScreen(term.snaps[0], "screens/round_menu");
+  EXPECT_EQ(starter.started, "");
+  EXPECT_FALSE(ran_past_);
+}
+
+TEST_F(RoundScreensTest, StartedFromScorbox1EscHandsBack) {
+  League(3);
+  term.Elapse().Snap().Press(keys::Esc).Type(" ");
+  Run(true);
+  EXPECT_NE(Row(term.snaps[0], 16).find("8 - <G>o back to Main Program Module.(Scorbox1)"), std::string::npos);
+  EXPECT_EQ(starter.started, "Scorbox1;");
+}
+
+TEST_F(RoundScreensTest, ANewRoundChecksItsDateAndTime) {
+  League(3);
+  term.Elapse().Type("1");
+  term.Type("2296").Press(keys::Enter);  // 29 February 2026 is no day
+  term.Type("12246").Press(keys::Enter).Type("a").Press(keys::Enter).Type("3").Press(keys::Enter);
+  term.Type("8:00").Press(keys::Enter).Type("0800").Press(keys::Enter).Snap().Type(" ").Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_NE(Row(term.snaps[0], 22).find("The round 2026-12-24 is open"), std::string::npos) << Row(term.snaps[0], 22);
+  const Round r = ReadRound(folder, "2026-12-24");
+  EXPECT_FALSE(r.course.home);
+  EXPECT_EQ(r.course.name, "Away course") << "no away course file: the round names it so";
+  EXPECT_EQ(r.start, ScheduleKind::Shotgun);
+  EXPECT_EQ(r.firstTime, "0800");
+  EXPECT_EQ(r.year, 2026);
+}
+
+TEST_F(RoundScreensTest, PlayersAreMarkedFoundByLetterAndTheMarkedForDeletionLeftOut) {
+  League(0);
+  golfers = {MakeGolfer("ADAMS", "Adams", "Al", 'W'), MakeGolfer("BAKER", "Baker", "Bo", '*'),
+             MakeGolfer("COLE", "Cole", "Cy", 'R'), MakeGolfer("CROSS", "Cross", "Di", 'B')};
+  WriteLeague(folder + "/" + kDataFileName, golfers);
+  Round r = RoundOf({});
+  WriteRound(folder, r);
+  term.Elapse().Type("2").Type(" ").Type("c").Press(keys::Down).Type(" ").Snap().Press(keys::Esc).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_NE(Row(term.snaps[0], 19).find("Players marked: 2 of 3 golfers"), std::string::npos) << Row(term.snaps[0], 19);
+  EXPECT_NE(Row(term.snaps[0], 6).find("[X] ADAMS"), std::string::npos);
+  EXPECT_NE(Row(term.snaps[0], 7).find("[ ] COLE"), std::string::npos);
+  EXPECT_NE(Row(term.snaps[0], 8).find("[X] CROSS"), std::string::npos);
+  const Round back = ReadRound(folder, "2026-12-24");
+  ASSERT_EQ(back.players.size(), 2u);
+  EXPECT_NE(back.Find("ADAMS"), nullptr);
+  EXPECT_NE(back.Find("CROSS"), nullptr);
+}
+
+TEST_F(RoundScreensTest, TheDrawShowsTimesAndSwapsTwoPlayersByNumber) {
+  League(8);
+  Drawn();
+  term.Elapse().Type("3").Type("4").Press(keys::Enter).Snap();
+  term.Type("w").Type("1").Press(keys::Enter).Type("5").Press(keys::Enter).Snap().Type("k").Type(" ").Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 2u);
+  EXPECT_NE(Row(term.snaps[0], 5).find(" 0800  1   1 "), std::string::npos) << Row(term.snaps[0], 5);
+  EXPECT_NE(Row(term.snaps[0], 6).find(" 807   1   5 "), std::string::npos) << Row(term.snaps[0], 6);
+  const Round r = ReadRound(folder, "2026-12-24");
+  ASSERT_EQ(r.groups.size(), 2u);
+  EXPECT_EQ(r.groups[0].players, (std::vector<int>{4, 1, 2, 3})) << "1 and 5 swapped";
+  EXPECT_EQ(r.groups[1].players, (std::vector<int>{0, 5, 6, 7}));
+}
+
+TEST_F(RoundScreensTest, TheScoreSheetChecksAsTypedAndAsksBeforeLosingScores) {
+  League(4);
+  Round r = Drawn();
+  term.Elapse().Type("5").Type("12").Press(keys::Enter).Snap();  // 12 is below the rule's 18
+  term.Press(keys::Backspace).Press(keys::Backspace).Type("88").Press(keys::Enter).Snap();
+  term.Press(keys::Esc).Snap().Type("n").Press(keys::Enter).Press(keys::Esc).Type("y").Press(keys::Enter);
+  term.Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 3u);
+  EXPECT_NE(Row(term.snaps[0], 22).find("A score is a whole number from 18 to 200"), std::string::npos)
+      << Row(term.snaps[0], 22);
+  EXPECT_NE(Row(term.snaps[1], 5).find(" 88 "), std::string::npos) << Row(term.snaps[1], 5);
+  EXPECT_EQ(term.snaps[1].cursorRow, 6) << "Enter moves down";
+  EXPECT_NE(Row(term.snaps[2], 22).find("Leave without posting the scores typed (Y/N)?"), std::string::npos);
+  EXPECT_EQ(ReadRound(folder, "2026-12-24").players[0].gross, std::nullopt) << "nothing saved";
+  EXPECT_EQ(ReadFile(folder + "/" + kDataFileName), EncodeLeague(golfers));
+}
+
+TEST_F(RoundScreensTest, SPostsTheSheetAndAPostedPlayerIsNotTypedOver) {
+  League(4);
+  Drawn();
+  term.Elapse().Type("5");
+  for (const char* s : {"81", "82", "83", "84"}) term.Type(s).Press(keys::Enter);
+  term.Type("s").Snap().Type(" ").Press(keys::Up).Type("9").Press(keys::Esc).Press(keys::Esc);
+  Run();
+  EXPECT_NE(Row(term.snaps[0], 22).find("4 scores posted (backup 2026-12-24_183000)"), std::string::npos)
+      << Row(term.snaps[0], 22);
+  EXPECT_GE(term.bells, 1);
+  const Round r = ReadRound(folder, "2026-12-24");
+  EXPECT_TRUE(r.WhollyPosted());
+  EXPECT_EQ(r.state, RoundState::Posted);
+  for (const GolferRecord& g : ReadLeagueRecords(folder)) EXPECT_EQ(g.Entry(1).date, 12246);
+}
+
+TEST_F(RoundScreensTest, AStoppedSaveIsSettledAtStartUp) {
+  League(2);
+  Round r = Drawn();
+  r.players[0].gross = 85;
+  r.state = RoundState::Posting;
+  WriteRound(folder, r);
+  term.Snap().Type(" ").Elapse().Press(keys::Esc);
+  Run();
+  EXPECT_NE(Row(term.snaps[0], 22).find("The stopped save of the round 2026-12-24 was settled"), std::string::npos)
+      << Row(term.snaps[0], 22);
+  const Round back = ReadRound(folder, "2026-12-24");
+  EXPECT_EQ(back.state, RoundState::Open);
+  EXPECT_FALSE(back.players[0].posted) << "LeagData.Ran was not replaced: not posted";
+  EXPECT_EQ(back.players[0].gross, 85) << "the score typed stays, to be saved again";
+}
+
+TEST_F(RoundScreensTest, TheTeeSheetIsTheScheduleLayoutWithLastNameAndInitial) {
+  League(6);
+  Drawn();
+  WriteFile(folder + "/" + kConfigFileName, "\"FRIDAY MEN'S HANDICAP\",4,8,60,1\r\n");
+  term.Elapse().Type("4").Type(" ").Press(keys::Esc);
+  Run();
+  ASSERT_EQ(printer.reports, 1);
+  const std::string& out = printer.output;
+  EXPECT_TRUE(out.starts_with("\r\n\r\n\r\n\r\n\r\n=====")) << out;
+  EXPECT_NE(out.find("        FRIDAY MEN'S HANDICAP\r\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" STARTING TIMES FOR TOURNAMENT ON 12-24-2026\r\n AT THE Quarry Oak\r\n"), std::string::npos);
+  const Round r = ReadRound(folder, "2026-12-24");
+  const auto& g = r.groups[0].players;
+  auto name = [&](int i) { return ShortName(r.players[static_cast<std::size_t>(g[static_cast<std::size_t>(i)])]); };
+  const std::string line = " 0800 | 1  | " + PadTo(name(0), 13) + "| " + PadTo(name(1), 15) + "| " +
+                           PadTo(name(2), 16) + "|               |\r\n";
+  EXPECT_NE(out.find(line), std::string::npos) << out;
+  EXPECT_NE(out.find("Page One"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fairlog::test
