@@ -86,15 +86,11 @@ TEST(FastTypistEndToEnd, ADownKeySplitByASlowLineMovesOneFieldAndTypesNothing) {
   Answer(t, "SMITH");
   ASSERT_TRUE(t.WaitFor("KeyName: SMITH")) << t.ScreenText();
   ASSERT_EQ(t.Cursor(), std::make_pair(8, 25));  // Today's Date
-  t.Type("\x1b");
-  After(milliseconds(80));
-  t.Type("[B");
+  t.TypeApart("\x1b", milliseconds(80), "[B");
   ASSERT_TRUE(t.WaitFor("Last Name:")) << t.ScreenText();
   for (int i = 0; i < 100 && t.Cursor() != std::make_pair(9, 25); ++i) After(milliseconds(10));
   EXPECT_EQ(t.Cursor(), std::make_pair(9, 25)) << t.ScreenText();  // Last Name
-  t.Type("\x1b[");
-  After(milliseconds(150));
-  t.Type("B");
+  t.TypeApart("\x1b[", milliseconds(150), "B");
   for (int i = 0; i < 100 && t.Cursor() != std::make_pair(10, 25); ++i) After(milliseconds(10));
   EXPECT_EQ(t.Cursor(), std::make_pair(10, 25)) << t.ScreenText();  // First Name
   t.Type("Q");
