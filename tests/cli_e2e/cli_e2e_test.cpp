@@ -14,6 +14,7 @@
 
 #include "data/golfer_file.h"
 #include "data/handicap_order.h"
+#include "support/browser.h"
 #include "support/e2e_steps.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
@@ -31,12 +32,6 @@ struct Ran {
   int status = -1;
   std::string out, err;
 };
-
-std::string ShellQuoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
 
 // Runs the built fairlog as a shell would.
 Ran Fairlog(const std::vector<std::string>& args) {
@@ -145,36 +140,6 @@ TEST(ImportLikeScorbox1, TheRecordsAreByteForByteWhatScorbox1Writes) {
 
 // The page in headless Chromium, inside a harness page of this test's own
 // that measures what the browser laid out and writes it into the DOM.
-bool InCi() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && std::string(ci) == "true";
-}
-
-std::string Chromium() {
-  for (const char* name : {"chromium", "chromium-browser"}) {
-    for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/snap/bin/"}) {
-      const std::string path = std::string(dir) + name;
-      if (::access(path.c_str(), X_OK) == 0) return path;
-    }
-  }
-  return "";
-}
-
-std::string Browser(const std::string& chromium, const std::string& args) {
-  const std::string sandbox = ::geteuid() == 0 ? " --no-sandbox --disable-dev-shm-usage" : "";
-  TempFolder profile;
-  const std::string command = ShellQuoted(chromium) + " --headless --disable-gpu" + sandbox +
-                              " --user-data-dir=" + ShellQuoted(profile.Path()) + " " + args + " 2>/dev/null";
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
-
 const char* const kHarness = R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"></head><body style="margin:0">
 <iframe id="page" src="handicaps.html" style="width:390px;height:3000px;border:0"></iframe>

@@ -11,6 +11,7 @@
 #include "data/round_posting.h"
 #include "data/score_entry.h"
 #include "round/round_fixture.h"
+#include "support/browser.h"
 #include "support/e2e_steps.h"
 #include "support/league_files.h"
 #include "support/pdf_reader.h"
@@ -72,7 +73,7 @@ void NewRound(TmuxSession& t, const std::string& start) {
   ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
 }
 
-TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightAndTheTeeSheetHoldsEveryPlayerOnce) {
+TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPosted) {
   std::string why;
   if (!HavePoppler(why)) GTEST_SKIP() << why;
   TmuxSession t;
@@ -105,8 +106,40 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightAndTheTeeSheetHoldsEveryPlayerOn
   t.Keys({"Enter"});
   t.Keys({"4"});
   ASSERT_TRUE(t.WaitFor("The tee sheet of 4 groups is printed")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+
+  // Fourteen scores, three keys each once the sheet is open, and S.
+  const std::vector<GolferRecord> before = RoundLeague(14);
+  t.Keys({"5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  S H E E T")) << t.ScreenText();
+  int keys = 0;
+  for (int i = 0; i < 14; ++i) {
+    t.Type(std::to_string(80 + i));
+    t.Keys({"Enter"});
+    keys += 3;
+  }
+  EXPECT_LE(keys, 4 * 14);
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("14 scores posted (backup")) << t.ScreenText();
   t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
   ASSERT_TRUE(t.WaitForExit());
+  // Each golfer's record as the score browser's add leaves it (the code the
+  // round of twelve below checks against Scorbox1 itself).
+  const Round posted = ReadRound(t.Folder(), "2026-12-24");
+  std::vector<GolferRecord> expected = before;
+  int i = 0;
+  for (const RoundGroup& g : posted.groups)
+    for (int k : g.players) {
+      const RoundPlayer& p = posted.players[static_cast<std::size_t>(k)];
+      EXPECT_EQ(p.gross, 80 + i++);
+      const RoundTee* tee = posted.course.Tee(p.tee);
+      AddScore(expected[static_cast<std::size_t>(FindGolfer(expected, p.key))],
+               ScoreEntry{12246, static_cast<std::int16_t>(*p.gross), 0, 0}, tee->rating, tee->slope);
+    }
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), EncodeLeague(expected));
   std::string words;
   for (const PdfWord& w : ReadWords(t.PathOf("sheet.pdf"))) words += w.text + " ";
   EXPECT_NE(words.find("STARTING TIMES FOR TOURNAMENT ON 12-24-2026"), std::string::npos) << words;
@@ -196,6 +229,72 @@ TEST(RoundOfTwelve, PostedFromTheScoreSheetAsScorbox1AddsEachScore) {
   const Round posted = ReadRound(t.Folder(), "2026-12-24");
   EXPECT_TRUE(posted.WhollyPosted());
   EXPECT_EQ(posted.Find(first.key)->gross, 90);
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// Measures the page of `src` in an iframe 390 pixels wide: how wide it lays
+// out, and the right edge of its widest table row.
+const char* const kPhoneHarness = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"></head><body style="margin:0">
+<iframe id="page" src="PAGE" style="width:390px;height:3000px;border:0"></iframe>
+<pre id="result">not measured</pre>
+<script>
+window.addEventListener('load', function () {
+  var d = document.getElementById('page').contentDocument;
+  var right = 0, rows = 0;
+  d.querySelectorAll('tbody tr').forEach(function (r) {
+    right = Math.max(right, Math.ceil(r.getBoundingClientRect().right));
+    rows++;
+  });
+  document.getElementById('result').textContent =
+      'scrollWidth=' + d.documentElement.scrollWidth + ' right=' + right + ' rows=' + rows +
+      ' scripts=' + d.querySelectorAll('script,link,img').length;
+});
+</script></body></html>
+)";
+
+TEST(RoundPages, TheResultsAndTheStandingsFitAPhone) {
+  const std::string chromium = Chromium();
+  if (chromium.empty()) {
+    if (InCi()) FAIL() << "Chromium is missing; .ci/run installs it";
+    GTEST_SKIP() << "Chromium is not installed (apt-get install chromium); the pages are checked in CI";
+  }
+  TempFolder league;
+  std::vector<GolferRecord> golfers = RoundLeague(20);
+  golfers[3].lastName = FitField("Wolfeschlegelst", GolferRecord::kLastNameWidth);
+  golfers[3].firstName = FitField("Maximilian", GolferRecord::kFirstNameWidth);
+  WriteLeague(league.PathOf("LeagData.Ran"), golfers);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  for (std::size_t i = 0; i < round.players.size(); ++i) round.players[i].gross = 80 + static_cast<int>(i % 7);
+  WriteRound(league.Path(), round);
+  for (const auto& [kind, file] :
+       std::vector<std::pair<std::string, std::string>>{{"round", "round.html"}, {"standings", "standings.html"}}) {
+    std::vector<std::string> args = {"--league", league.Path(), "export", kind};
+    if (kind == "round") args.push_back("2026-12-24");
+    for (const char* a : {"--format", "html", "--output"}) args.push_back(a);
+    args.push_back(league.PathOf(file));
+    std::string command = ShellQuoted(TmuxSession::BinDir() + "/fairlog");
+    for (const auto& a : args) command += " " + ShellQuoted(a);
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::string harness = kPhoneHarness;
+    harness.replace(harness.find("PAGE"), 4, file);
+    WriteFile(league.PathOf("harness.html"), harness);
+    const std::string dom = Browser(chromium, "--allow-file-access-from-files --virtual-time-budget=10000 --dump-dom " +
+                                                  ShellQuoted("file://" + league.PathOf("harness.html")));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(dom, m, std::regex("scrollWidth=(\\d+) right=(\\d+) rows=(\\d+) scripts=(\\d+)")))
+        << dom;
+    EXPECT_LE(std::stoi(m[1]), 390) << kind << ": " << m[0];
+    EXPECT_LE(std::stoi(m[2]), 390) << kind << ": " << m[0];
+    EXPECT_GE(std::stoi(m[3]), 20) << kind << ": every player a row";
+    EXPECT_EQ(m[4], "0") << kind << ": standalone";
+  }
 }
 
 }  // namespace
