@@ -88,14 +88,6 @@ int RoundCommand(const Options& o, Clock& clock, std::ostream& out, std::ostream
   return 0;
 }
 
-std::vector<GolferRecord> ReadLeague(const std::string& folder) {
-  GolferFile file;
-  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
-  std::vector<GolferRecord> league;
-  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
-  return league;
-}
-
 int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
   const FileContents csv = ReadWholeFile(o.file);
   if (!csv.found) throw Failure(o.file + ": No such file or directory");
@@ -108,7 +100,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   }
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
   ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
-                                   ReadLeague(o.league), ParseCourseStats(home.bytes), home.found);
+                                   ReadLeagueRecords(o.league), ParseCourseStats(home.bytes), home.found);
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
     err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
@@ -120,13 +112,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     return 0;
   }
   const std::string backup = BackupBeforeChange(o.league, clock);
-  std::string bytes;
-  bytes.reserve(result.league.size() * GolferRecord::kSize);
-  for (const GolferRecord& g : result.league) {
-    const auto b = g.Encode();
-    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
-  }
-  ReplaceFileAtomically(o.league + "/" + kDataFileName, bytes);
+  WriteLeagueRecords(o.league, result.league);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;

@@ -75,4 +75,22 @@ void GolferFile::Write(int n, const GolferRecord& record) {
   if (n == count_ + 1) ++count_;
 }
 
+std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder) {
+  GolferFile file;
+  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  std::vector<GolferRecord> league;
+  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
+  return league;
+}
+
+void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league) {
+  std::string bytes;
+  bytes.reserve(league.size() * GolferRecord::kSize);
+  for (const GolferRecord& g : league) {
+    const auto b = g.Encode();
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  ReplaceFileAtomically(folder + "/" + kDataFileName, bytes);
+}
+
 }  // namespace fairlog

@@ -1,6 +1,7 @@
 #pragma once
 // LeagData.Ran: fixed 369-byte records numbered from 1, no header.
 #include <string>
+#include <vector>
 
 #include "data/golfer_record.h"
 #include "data/league_files.h"
@@ -42,5 +43,12 @@ class GolferFile {
   int count_ = 0;
   WriteCall write_ = ::pwrite;
 };
+
+// Every golfer of the league folder's LeagData.Ran, in record order, read
+// through a descriptor opened read-only (none when the file is missing).
+std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder);
+// LeagData.Ran replaced whole by these records: written aside, flushed and
+// renamed over it, the commit point of a change of many golfers.
+void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league);
 
 }  // namespace fairlog

@@ -155,6 +155,10 @@ bool Round::WhollyPosted() const {
   return std::all_of(players.begin(), players.end(), [](const RoundPlayer& p) { return p.posted; });
 }
 
+bool Round::AnyPosted() const {
+  return std::any_of(players.begin(), players.end(), [](const RoundPlayer& p) { return p.posted; });
+}
+
 const RoundPlayer* Round::Find(const std::string& key) const {
   const std::string wanted = TrimRight(key);
   for (const RoundPlayer& p : players)

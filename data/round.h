@@ -78,6 +78,11 @@ struct Round {
   int Day() const { return date / 10 % 100; }
   // Whether every player is in the records with his score.
   bool WhollyPosted() const;
+  // Whether any player's score is in the records: the players and the draw
+  // then stay as they are.
+  bool AnyPosted() const;
+  // A round with players, all of them posted: a new one is next.
+  bool Finished() const { return !players.empty() && WhollyPosted(); }
   // The player with this key (trailing blanks ignored), or nullptr.
   const RoundPlayer* Find(const std::string& key) const;
 };

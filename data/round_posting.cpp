@@ -41,24 +41,6 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
   return plan;
 }
 
-std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder) {
-  GolferFile file;
-  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
-  std::vector<GolferRecord> league;
-  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
-  return league;
-}
-
-void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league) {
-  std::string bytes;
-  bytes.reserve(league.size() * GolferRecord::kSize);
-  for (const GolferRecord& g : league) {
-    const auto b = g.Encode();
-    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
-  }
-  ReplaceFileAtomically(folder + "/" + kDataFileName, bytes);
-}
-
 namespace {
 
 void Step(PostingObserver* observer, PostingStep step) {

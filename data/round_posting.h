@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/golfer_file.h"
 #include "data/golfer_record.h"
 #include "data/round.h"
 #include "system/clock.h"
@@ -42,11 +43,6 @@ struct PostingPlan {
 PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league);
 // The score entry a player's gross becomes.
 ScoreEntry PostedScore(const Round& round, const RoundPlayer& player);
-
-// Every golfer of LeagData.Ran, in record order.
-std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder);
-// LeagData.Ran replaced whole by these records.
-void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league);
 
 // The save, by the writer holding the league's lock. FileError when a step
 // fails; what was done before it is settled at the next start.

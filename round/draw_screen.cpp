@@ -88,22 +88,12 @@ DrawMethod AskMethod(Console& con) {
 }  // namespace
 
 void DrawRound(RoundProgram& p) {
-  if (!HasRound(p)) return;
+  if (!HasPlayers(p) || !NothingPosted(p, "groups")) return;
   Console& con = p.con;
   const Round& kept = *p.state.round;
-  if (kept.players.empty()) {
-    PressAnyKey(con, "The round has no players yet: choose them with 2");
-    return;
-  }
-  if (std::any_of(kept.players.begin(), kept.players.end(), [](const RoundPlayer& pl) { return pl.posted; })) {
-    PressAnyKey(con, "Scores of this round are posted; its draw stays as it is");
-    return;
-  }
   const auto settings = p.Settings();
   if (!settings) return;
-  con.Clear();
-  DrawMainFrame(con);
-  CenterText(con, 2, " D R A W  T H E  G R O U P S ");
+  StartScreen(p, " D R A W  T H E  G R O U P S ");
   Round r = kept;
   r.method = AskMethod(con);
   NewDraw(p, r, settings->allowance);

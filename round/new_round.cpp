@@ -59,10 +59,8 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
 
 void OpenRound(RoundProgram& p) {
   Console& con = p.con;
-  con.Clear();
-  DrawMainFrame(con);
-  CenterText(con, 2, " N E W  R O U N D ");
-  if (p.state.round && !(p.state.round->WhollyPosted() && !p.state.round->players.empty())) {
+  StartScreen(p, " N E W  R O U N D ");
+  if (p.state.round && !p.state.round->Finished()) {
     const std::string answer = UpperCase(
         Trim(ReadAnswer(con, 4, 7, "Carry on with the round of " + RoundDateText(*p.state.round) + " (Y/N)? ")));
     if (answer != "N") return;

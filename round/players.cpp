@@ -78,18 +78,12 @@ void StorePlayers(RoundProgram& p, const std::vector<Candidate>& list, const std
 }  // namespace
 
 void ChoosePlayers(RoundProgram& p) {
-  if (!HasRound(p)) return;
+  if (!HasRound(p) || !NothingPosted(p, "players")) return;
   Console& con = p.con;
   Round& r = *p.state.round;
-  if (std::any_of(r.players.begin(), r.players.end(), [](const RoundPlayer& pl) { return pl.posted; })) {
-    PressAnyKey(con, "Scores of this round are posted; its players stay as they are");
-    return;
-  }
   const auto settings = p.Settings();
   if (!settings) return;
-  con.Clear();
-  DrawMainFrame(con);
-  CenterText(con, 2, " P L A Y E R S  O F  T H E  R O U N D ");
+  StartScreen(p, " P L A Y E R S  O F  T H E  R O U N D ");
   const std::vector<Candidate> list = Candidates(p);
   std::set<std::string> marked;
   for (const RoundPlayer& pl : r.players) marked.insert(pl.key);

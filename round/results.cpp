@@ -73,9 +73,7 @@ void ShowListing(RoundProgram& p, const Listing& l) {
   const int count = static_cast<int>(l.lines.size()), pages = std::max(1, (count + kRows - 1) / kRows);
   int page = 0;
   for (;;) {
-    con.Clear();
-    DrawMainFrame(con);
-    CenterText(con, 2, l.screenTitle);
+    StartScreen(p, l.screenTitle);
     CenterText(con, 4, l.printTitle + ", " + l.date);
     con.Write(5, 3, l.header);
     for (int i = 0; i < kRows && page * kRows + i < count; ++i)

@@ -57,7 +57,7 @@ void RoundProgram::SettleRounds() {
     try {
       Round round = ReadRound(folder, name);
       if (SettlePosting(folder, round)) PressAnyKey(con, "The stopped save of the round " + name + " was settled");
-      if (!round.WhollyPosted() || round.players.empty()) state.round = std::move(round);
+      if (!round.Finished()) state.round = std::move(round);
     } catch (const FileError& e) {
       PressAnyKey(con, e.what());
     }
@@ -77,6 +77,25 @@ bool HasRound(RoundProgram& p) {
   return false;
 }
 
+bool HasPlayers(RoundProgram& p) {
+  if (!HasRound(p)) return false;
+  if (!p.state.round->players.empty()) return true;
+  PressAnyKey(p.con, "The round has no players yet: choose them with 2");
+  return false;
+}
+
+bool NothingPosted(RoundProgram& p, const char* what) {
+  if (!p.state.round->AnyPosted()) return true;
+  PressAnyKey(p.con, std::string("Scores of this round are posted; its ") + what + " stay as they are");
+  return false;
+}
+
+void StartScreen(RoundProgram& p, std::string_view title) {
+  p.con.Clear();
+  DrawMainFrame(p.con);
+  CenterText(p.con, 2, title);
+}
+
 namespace {
 
 std::string RoundLine(const RoundProgramState& s) {
@@ -84,7 +103,7 @@ std::string RoundLine(const RoundProgramState& s) {
   const Round& r = *s.round;
   std::string line = "Round of " + RoundDateText(r) + " at " + r.course.name + ":" +
                      FreeInt(static_cast<long>(r.players.size())) + "players";
-  if (r.WhollyPosted() && !r.players.empty()) return line + ", posted";
+  if (r.Finished()) return line + ", posted";
   return line + (r.groups.empty() ? ", not drawn" : ", drawn");
 }
 

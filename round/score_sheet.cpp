@@ -119,17 +119,12 @@ void Save(RoundProgram& p, Sheet& s) {
 }  // namespace
 
 void ScoreSheet(RoundProgram& p) {
-  if (!HasRound(p)) return;
+  if (!HasPlayers(p)) return;
   Console& con = p.con;
-  if (p.state.round->players.empty()) {
-    PressAnyKey(con, "The round has no players yet: choose them with 2");
-    return;
-  }
   Round working = *p.state.round;
   Sheet s{working, SheetOrder(working)};
-  con.Clear();
-  DrawMainFrame(con);
-  CenterText(con, 2, " S C O R E  S H E E T  " + RoundDateText(working) + " ");
+  const std::string title = " S C O R E  S H E E T  " + RoundDateText(working) + " ";
+  StartScreen(p, title);
   for (;;) {
     Show(con, s);
     const Key key = WaitMenuKey(con, p.clock);
@@ -163,9 +158,7 @@ void ScoreSheet(RoundProgram& p) {
       Move(con, s, -kRows);
     } else if (key.Is('S')) {
       if (Commit(con, s)) Save(p, s);
-      con.Clear();
-      DrawMainFrame(con);
-      CenterText(con, 2, " S C O R E  S H E E T  " + RoundDateText(working) + " ");
+      StartScreen(p, title);
     } else {
       con.Bell();
     }

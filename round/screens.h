@@ -1,5 +1,7 @@
 #pragma once
 // The screens of the round program; each works on its shared state.
+#include <string_view>
+
 namespace fairlog {
 
 class RoundProgram;
@@ -14,5 +16,12 @@ void ShowStandings(RoundProgram& p);
 
 // Whether a round is open; when none is, says so.
 bool HasRound(RoundProgram& p);
+// Whether the open round has players; when it has none, says so.
+bool HasPlayers(RoundProgram& p);
+// Whether no score of the round is posted yet, so that `what` may change;
+// otherwise says so.
+bool NothingPosted(RoundProgram& p, const char* what);
+// A clear screen with the frame and the screen's title.
+void StartScreen(RoundProgram& p, std::string_view title);
 
 }  // namespace fairlog

@@ -171,11 +171,9 @@ window.addEventListener('load', function () {
 )";
 
 TEST(HandicapPage, FitsAPhoneWidthWithEveryRowAndIsPrintable) {
-  const std::string chromium = Chromium();
-  if (chromium.empty()) {
-    if (InCi()) FAIL() << "Chromium is missing; .ci/run installs it";
+  const std::string chromium = ChromiumForTest();
+  if (chromium.empty())
     GTEST_SKIP() << "Chromium is not installed (apt-get install chromium); the page is checked in CI";
-  }
   TempFolder league;
   std::vector<GolferRecord> golfers;
   for (int i = 1; i <= 36; ++i)

@@ -259,11 +259,9 @@ window.addEventListener('load', function () {
 )";
 
 TEST(RoundPages, TheResultsAndTheStandingsFitAPhone) {
-  const std::string chromium = Chromium();
-  if (chromium.empty()) {
-    if (InCi()) FAIL() << "Chromium is missing; .ci/run installs it";
+  const std::string chromium = ChromiumForTest();
+  if (chromium.empty())
     GTEST_SKIP() << "Chromium is not installed (apt-get install chromium); the pages are checked in CI";
-  }
   TempFolder league;
   std::vector<GolferRecord> golfers = RoundLeague(20);
   golfers[3].lastName = FitField("Wolfeschlegelst", GolferRecord::kLastNameWidth);

@@ -1,5 +1,7 @@
 #include "support/browser.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -27,6 +29,12 @@ std::string Chromium() {
     }
   }
   return "";
+}
+
+std::string ChromiumForTest() {
+  const std::string chromium = Chromium();
+  if (chromium.empty() && InCi()) ADD_FAILURE() << "Chromium is missing; .ci/run installs it";
+  return chromium;
 }
 
 std::string Browser(const std::string& chromium, const std::string& args) {
