@@ -91,7 +91,8 @@ void Move(Console& con, Sheet& s, int by) {
   s.at = std::clamp(s.at + by, 0, static_cast<int>(s.order.size()) - 1);
 }
 
-// Posts, and says what came of it; false when nothing could be saved.
+// Posts, and says what came of it; a save that failed part way is settled
+// from the records at once.
 void Save(RoundProgram& p, Sheet& s) {
   Round& r = *p.state.round;
   r = s.round;
