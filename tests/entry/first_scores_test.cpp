@@ -40,6 +40,9 @@ struct ExistingCase {
   float rating, slope;
 };
 
+// A case shows in the test's name by its own name, not by its bytes.
+void PrintTo(const ExistingCase& c, std::ostream* os) { *os << c.name; }
+
 class ExistingHandicapTest : public FirstScoresTest, public ::testing::WithParamInterface<ExistingCase> {};
 
 TEST_P(ExistingHandicapTest, FiveEqualScoresFromTheHandicapAndThePar) {
@@ -152,6 +155,9 @@ struct Answer {
   ScriptKey key;
   bool saved;
 };
+
+// A case shows in the test's name by its own name, not by its bytes.
+void PrintTo(const Answer& c, std::ostream* os) { *os << c.name; }
 
 class ConfirmationTest : public FirstScoresTest, public ::testing::WithParamInterface<Answer> {};
 
