@@ -1,9 +1,14 @@
-# Thin front over CMake: `make`, `make run`, `make test`, `make install PREFIX=...`,
+# Thin front over CMake (./run and ./test first set up what is missing): `make`,
+# `make run`, `make test`, `make install PREFIX=...`,
 # `make uninstall PREFIX=...`, `make sanitize`.
 BUILD   ?= build
 LEAGUE  ?= $(CURDIR)/league
 PREFIX  ?= /usr/local
-JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+# make -jN builds and tests N at a time; without a number, as many as there
+# are processors. Read when a recipe runs, where make has put -jN into
+# MAKEFLAGS.
+NPROC   := $(shell nproc 2>/dev/null || echo 2)
+JOBS    ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(NPROC))
 
 .PHONY: all build run test install uninstall bench fuzz sanitize clean format
 
