@@ -52,8 +52,7 @@ void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, st
 
 void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
   const std::string who = Who(n, g);
-  const std::string count = Trim(g.totalScores);
-  const auto value = ParseNumberEntry(count);  // three blanks read as 0
+  const auto value = ParseNumberEntry(WithoutBlanks(g.totalScores));  // three blanks read as 0
   bool countGood = false;
   if (!value) {
     out.push_back(who + ": the score count " + Cp437ToUtf8("\"" + g.totalScores + "\"") + " is no number");
