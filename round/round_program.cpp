@@ -107,27 +107,6 @@ std::string RoundLine(const RoundProgramState& s) {
   return line + (r.groups.empty() ? ", not drawn" : ", drawn");
 }
 
-void DrawMenu(RoundProgram& p) {
-  Console& con = p.con;
-  con.Clear();
-  DrawMainFrame(con);
-  CenterText(con, 2, " R O U N D  O F  T H E  W E E K ");
-  CenterText(con, 4, RoundLine(p.state).substr(0, 76));
-  CenterText(con, 5, "Enter a Selection (1 - 8), or press <Esc> to quit");
-  con.Write(7, 2, std::string(77, '='));
-  static const char* const kItems[] = {
-      "1 - <N>ew round or the open one.",
-      "2 - <P>layers of the round.",
-      "3 - <D>raw the groups.",
-      "4 - <T>ee sheet to the printer.",
-      "5 - <S>core sheet: post every player's score.",
-      "6 - <R>esults of the round.",
-      "7 - Standings of the season (<L>eague table).",
-  };
-  WriteLines(con, 9, 12, kItems);
-  con.Write(16, 12, p.state.fromMenu ? "8 - <G>o back to Main Program Module.(Scorbox1)" : "8 - <E>xit Program.");
-}
-
 constexpr char kScorbox1[] = "Scorbox1";
 
 MenuNext Leave(RoundProgram& p) {
@@ -136,22 +115,42 @@ MenuNext Leave(RoundProgram& p) {
   return MenuNext::Stay;
 }
 
+using Item = MenuItem<RoundProgram>;
+
+// The last item says where Esc goes: back to Scorbox1 when it started this
+// program, else out.
+template <const char* Last>
+const std::array<Item, 8>& MenuItems() {
+  static const std::array<Item, 8> kItems = {{
+      {"1 - <N>ew round or the open one.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
+      {"2 - <P>layers of the round.", KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
+      {"3 - <D>raw the groups.", KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
+      {"4 - <T>ee sheet to the printer.", KeysOf("4T"), ShowScreen<RoundProgram, PrintTeeSheet>},
+      {"5 - <S>core sheet: post every player's score.", KeysOf("5S"), ShowScreen<RoundProgram, ScoreSheet>},
+      {"6 - <R>esults of the round.", KeysOf("6R"), ShowScreen<RoundProgram, ShowResults>},
+      {"7 - Standings of the season (<L>eague table).", KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
+      {Last, KeysOf("8GE", {keys::Esc}), Leave},
+  }};
+  return kItems;
+}
+
+constexpr char kBack[] = "8 - <G>o back to Main Program Module.(Scorbox1)", kExit[] = "8 - <E>xit Program.";
+
+void DrawMenu(RoundProgram& p, std::span<const Item> items) {
+  StartScreen(p, " R O U N D  O F  T H E  W E E K ");
+  CenterText(p.con, 4, RoundLine(p.state).substr(0, 76));
+  CenterText(p.con, 5, PromptLine<RoundProgram>({"Enter a Selection ", ", or press <Esc> to quit"}, items));
+  p.con.Write(7, 2, std::string(77, '='));
+  WriteMenuItems<RoundProgram>(p.con, 9, 12, items);
+}
+
 }  // namespace
 
 bool RoundProgram::Menu() {
-  static const std::array<MenuBinding<RoundProgram>, 8> kMenu = {{
-      {KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
-      {KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
-      {KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
-      {KeysOf("4T"), ShowScreen<RoundProgram, PrintTeeSheet>},
-      {KeysOf("5S"), ShowScreen<RoundProgram, ScoreSheet>},
-      {KeysOf("6R"), ShowScreen<RoundProgram, ShowResults>},
-      {KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
-      {KeysOf("8GE", {keys::Esc}), Leave},
-  }};
-  DrawMenu(*this);
+  const auto& items = state.fromMenu ? MenuItems<kBack>() : MenuItems<kExit>();
+  DrawMenu(*this, items);
   ShowPrinterProblem(con, printer);
-  return Dispatch<RoundProgram>(kMenu, *this, MenuKey(), WrongNumber<RoundProgram>) == MenuNext::Stay;
+  return Dispatch<RoundProgram>(items, *this, MenuKey(), WrongNumber<RoundProgram>) == MenuNext::Stay;
 }
 
 }  // namespace fairlog
