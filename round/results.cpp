@@ -8,6 +8,7 @@
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/screen.h"
+#include "system/clock.h"
 #include "system/files.h"
 #include "terminal/console.h"
 #include "text/numform.h"
@@ -44,10 +45,11 @@ Listing ResultsListing(const Round& r, const PointsTable& points) {
   return l;
 }
 
-Listing StandingsListing(const std::vector<StandingLine>& lines, int season) {
+// Dated the day it is shown, as the handicap lists are.
+Listing StandingsListing(const std::vector<StandingLine>& lines, int season, const std::string& today) {
   Listing l{" S T A N D I N G S ",
             "STANDINGS OF THE SEASON " + std::to_string(season),
-            std::to_string(season),
+            today,
             "Flight Place  Key             Name                 Rounds  Points",
             {}};
   for (const StandingLine& s : lines) {
@@ -113,7 +115,7 @@ void ShowStandings(RoundProgram& p) {
       PressAnyKey(p.con, "There are no rounds yet");
       return;
     }
-    ShowListing(p, StandingsListing(Standings(rounds, settings->points), season));
+    ShowListing(p, StandingsListing(Standings(rounds, settings->points), season, CardDate(p.clock.Now())));
   } catch (const FileError& e) {
     PressAnyKey(p.con, e.what());
   }
