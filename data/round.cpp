@@ -1,6 +1,7 @@
 #include "data/round.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,11 @@ int DaysIn(int month, int year) {
 // A single as the shortest decimal that reads back as the same single, so
 // that the file shows 71.2 and not 71.19999694824219.
 double Shortest(float value) {
-  return std::isfinite(value) ? std::strtod(ShortestSingle(value).c_str(), nullptr) : 0.0;
+  if (!std::isfinite(value)) return 0.0;
+  const std::string text = ShortestSingle(value);
+  double shortest = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), shortest);  // never the locale's decimal mark
+  return shortest;
 }
 
 const char* const kStartNames[] = {"first tee", "first and tenth tee", "shotgun"};
