@@ -3,6 +3,10 @@
 // round both as before or both as after once it is settled.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/league_files.h"
 #include "data/round_posting.h"
 #include "data/score_entry.h"
@@ -61,24 +65,33 @@ TEST_F(Posting, APlayerNoLongerInTheLeagueIsSaidAndTheOthersPosted) {
   EXPECT_NE(result.problems[0].find("RND001 is no longer in the league"), std::string::npos);
 }
 
-struct Killed : std::exception {};
+// The process that saves is killed outright after the step: no unwinding,
+// no destructors, what is on disk is what the next start finds.
 struct KillAfter : PostingObserver {
   PostingStep at;
   explicit KillAfter(PostingStep step) : at(step) {}
   void After(PostingStep step) override {
-    if (step == at) throw Killed();
+    if (step == at) ::raise(SIGKILL);
   }
 };
 
-TEST_F(Posting, ASaveStoppedAfterAnyStepIsSettledToBeforeOrAfter) {
+TEST_F(Posting, ASaveKilledAfterAnyStepIsSettledToBeforeOrAfter) {
   const std::string before = ReadFile(folder.PathOf(kDataFileName)), after = ByHand();
   for (PostingStep step :
        {PostingStep::Backup, PostingStep::RoundPosting, PostingStep::League, PostingStep::RoundPosted}) {
     WriteLeague(folder.PathOf(kDataFileName), league);
     WriteRound(folder.Path(), round);
-    Round working = round;
-    KillAfter kill(step);
-    EXPECT_THROW(PostRound(folder.Path(), working, DateTime{2026, 12, 24, 20, 0, 0}, &kill), Killed);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Round working = round;
+      KillAfter kill(step);
+      PostRound(folder.Path(), working, DateTime{2026, 12, 24, 20, 0, 0}, &kill);
+      ::_exit(0);  // not reached: the step kills it
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << static_cast<int>(step);
     // The next start reads the round and settles it.
     Round found = ReadRound(folder.Path(), "2026-12-24");
     SettlePosting(folder.Path(), found);
@@ -91,6 +104,7 @@ TEST_F(Posting, ASaveStoppedAfterAnyStepIsSettledToBeforeOrAfter) {
       EXPECT_EQ(p.posted, committed) << static_cast<int>(step);
       EXPECT_TRUE(p.gross.has_value()) << "the scores typed stay, to be saved again";
     }
+    EXPECT_FALSE(FileExists(folder.PathOf("LeagData.Ran.new"))) << "no half-written file in the way";
   }
 }
 
