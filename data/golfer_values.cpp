@@ -1,6 +1,10 @@
 #include "data/golfer_values.h"
 
+#include "data/current_rule.h"
 #include "data/handicap.h"
+#include "data/handicap_by_rule.h"
+#include "data/score_entry.h"
+#include "text/numform.h"
 
 namespace fairlog {
 
@@ -11,6 +15,7 @@ CourseFiles ReadCourseFiles(const std::string& folder, CourseGroup homeGroup) {
 TeeValues ValuesFor(const CourseStats& course, char teeType) {
   TeeValues v;
   v.selected = SelectTeeValues(course, teeType, v.rating, v.slope);
+  v.par = static_cast<float>(HomePar(course, teeType));
   return v;
 }
 
@@ -20,17 +25,51 @@ double CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer) {
 
 int ScoresUsed(const GolferRecord& golfer) { return DifferentialsUsed(golfer.ScoreCount()); }
 
-GolferValues ComputeGolferValues(const GolferRecord& golfer, const CourseFiles& courses) {
+double CourseHandicap(const HandicapRule& rule, float index, const TeeValues& tees) {
+  if (!rule.IsCurrent()) return CourseHandicap(index, tees.slope);
+  return CurrentCourseHandicap(index, {tees.rating, tees.slope, tees.par});
+}
+
+double PlayingHandicap(const HandicapRule& rule, float index, const TeeValues& tees) {
+  if (!rule.IsCurrent()) return CourseHandicap(index, tees.slope);
+  return PlayingHandicap(index, {tees.rating, tees.slope, tees.par}, rule.allowance);
+}
+
+namespace {
+
+double Shown(const HandicapRule& rule, float index, const TeeValues& tees) {
+  return rule.show == HandicapRule::Shown::Playing ? PlayingHandicap(rule, index, tees)
+                                                   : CourseHandicap(rule, index, tees);
+}
+
+}  // namespace
+
+GolferValues ComputeGolferValues(const GolferRecord& golfer, const CourseFiles& courses, const HandicapRule& rule) {
   GolferValues v;
   v.index = golfer.handicapIndex;
+  v.hasIndex = HasIndex(rule, golfer);
   v.homeCourseName = courses.home.Name();
   v.awayCourseName = courses.away.Name();
   v.home = ValuesFor(courses.home, golfer.teeType);
   v.away = ValuesFor(courses.away, golfer.teeType);
-  v.homeCourseHandicap = CourseHandicap(golfer.handicapIndex, v.home.slope);
-  v.awayCourseHandicap = CourseHandicap(golfer.handicapIndex, v.away.slope);
-  v.scoresUsed = ScoresUsed(golfer);
+  v.homeCourse = CourseHandicap(rule, golfer.handicapIndex, v.home);
+  v.awayCourse = CourseHandicap(rule, golfer.handicapIndex, v.away);
+  v.homePlaying = PlayingHandicap(rule, golfer.handicapIndex, v.home);
+  v.awayPlaying = PlayingHandicap(rule, golfer.handicapIndex, v.away);
+  v.homeCourseHandicap = Shown(rule, golfer.handicapIndex, v.home);
+  v.awayCourseHandicap = Shown(rule, golfer.handicapIndex, v.away);
+  v.scoresUsed = ScoresUsed(rule, golfer);
   return v;
+}
+
+double ShownCourseHandicap(const HandicapRule& rule, const CourseStats& course, const GolferRecord& golfer) {
+  return Shown(rule, golfer.handicapIndex, ValuesFor(course, golfer.teeType));
+}
+
+std::string HandicapText(bool hasIndex, std::string_view form, double value) {
+  if (form.empty()) return hasIndex ? FreeWhole(value) : " NH";
+  if (hasIndex) return Template(form, value);
+  return std::string(form.size() > 2 ? form.size() - 2 : 0, ' ') + "NH";
 }
 
 }  // namespace fairlog
