@@ -71,8 +71,10 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     RecoverAsWriter(o.league, err);
   }
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
+  ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
+  if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
   ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
-                                   ReadLeague(o.league), ParseCourseStats(home.bytes), home.found);
+                                   ReadLeague(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
     err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
@@ -91,6 +93,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
   }
   ReplaceFileAtomically(o.league + "/" + kDataFileName, bytes);
+  if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;

@@ -7,8 +7,10 @@
 #include <set>
 
 #include "cli/csv_io.h"
+#include "data/current_rule.h"
 #include "data/golfer_values.h"
 #include "data/handicap.h"
+#include "data/handicap_by_rule.h"
 #include "data/league_files.h"
 #include "data/score_entry.h"
 #include "text/cp437.h"
@@ -242,8 +244,9 @@ bool RowFits(const CsvRow& row, const CsvRow& header, Problems& problems) {
 
 class Importer {
  public:
-  Importer(const std::string& source, std::vector<GolferRecord> league, const CourseStats& home, bool homeFound)
-      : problems_(source), league_(std::move(league)), home_(home), homeFound_(homeFound) {
+  Importer(const std::string& source, std::vector<GolferRecord> league, const CourseStats& home, bool homeFound,
+           ImportRule rule)
+      : problems_(source), league_(std::move(league)), home_(home), homeFound_(homeFound), rule_(std::move(rule)) {
     for (std::size_t i = 0; i < league_.size(); ++i) byKey_.emplace(KeyOf(league_[i]), i);
   }
 
@@ -272,6 +275,7 @@ class Importer {
     r.problems = std::move(problems_.List());
     r.league = std::move(league_);
     r.summary = summary_;
+    r.history = history_;
     return r;
   }
 
@@ -343,13 +347,15 @@ class Importer {
         } else if (tee) {
           float rating = 0, slope = 0;
           if (HomeValues(row.Line(), "handicap", *tee, "a handicap", rating, slope)) {
-            const auto score = ScoreForHandicap(*h, HomePar(home_, *tee));
+            const auto score = rule_.rule.IsCurrent() ? CurrentScoreForHandicap(*h, rating, slope)
+                                                      : ScoreForHandicap(*h, HomePar(home_, *tee));
             if (!score) {
               problems_.Add(row.Line(), "handicap", handicap + " gives a score that a record cannot hold");
               ok = false;
             } else if (ok) {
               g.teeType = *tee;
               GiveExistingHandicap(g, *tee, *score, rating, slope);
+              Recompute(g, ScoreChange::Start);
               ++withScores;
             }
           } else {
@@ -422,6 +428,7 @@ class Importer {
           continue;
       }
       AddScore(*g, *entry, homeRating, homeSlope);
+      Recompute(*g, ScoreChange::NewScore);
       ++added;
       golfers.insert(KeyOf(*g));
     }
@@ -477,9 +484,19 @@ class Importer {
       given += rowsGiven;
       if (g->ScoreCount() <= 0) g->SetScoreCount(rowsGiven);
       ComputeHandicap(*g, s);
+      Recompute(*g, ScoreChange::Start);
     }
     summary_ = Counted(static_cast<std::size_t>(given), "score") + " put into their slots for " +
                Counted(touched.size(), "golfer");
+  }
+
+  // Under the current rule the index from the golfer's history, and the
+  // line it gets; later rows of the same golfer build on it.
+  void Recompute(GolferRecord& g, ScoreChange change) {
+    if (!rule_.rule.IsCurrent()) return;
+    const auto line = ComputeHandicap(rule_.rule, g, rule_.log, change, rule_.day);
+    rule_.log.Keep(*line);
+    history_ += FormatHistoryLine(*line);
   }
 
   Problems problems_;
@@ -487,14 +504,16 @@ class Importer {
   std::map<std::string, std::size_t> byKey_;
   const CourseStats& home_;
   bool homeFound_;
+  ImportRule rule_;
+  std::string history_;
   std::string summary_;
 };
 
 }  // namespace
 
 ImportResult PlanImport(ImportKind kind, std::string_view csv, const std::string& source,
-                        std::vector<GolferRecord> league, const CourseStats& home, bool homeFound) {
-  return Importer(source, std::move(league), home, homeFound).Run(kind, csv);
+                        std::vector<GolferRecord> league, const CourseStats& home, bool homeFound, ImportRule rule) {
+  return Importer(source, std::move(league), home, homeFound, std::move(rule)).Run(kind, csv);
 }
 
 }  // namespace fairlog::cli

@@ -72,4 +72,8 @@ std::string HandicapText(bool hasIndex, std::string_view form, double value) {
   return std::string(form.size() > 2 ? form.size() - 2 : 0, ' ') + "NH";
 }
 
+std::string IndexText(const HandicapRule& rule, const GolferRecord& golfer, std::string_view form) {
+  return HandicapText(HasIndex(rule, golfer), form, golfer.handicapIndex);
+}
+
 }  // namespace fairlog

@@ -59,5 +59,7 @@ double ShownCourseHandicap(const HandicapRule& rule, const CourseStats& course, 
 // the golfer has no index: the index in "##.#" or "###.##", a course
 // handicap in "##"; an empty form is the free form of a whole number.
 std::string HandicapText(bool hasIndex, std::string_view form, double value);
+// The golfer's index in the form, "NH" when he has none.
+std::string IndexText(const HandicapRule& rule, const GolferRecord& golfer, std::string_view form);
 
 }  // namespace fairlog

@@ -55,8 +55,12 @@ void ShiftScoresDown(ScoreSlots& s) {
 }
 
 void CountAddedScore(GolferRecord& record, ScoreSlots& slots) {
-  record.SetScoreCount(std::min(record.ScoreCount() + 1, ScoreSlots::kSlots));
+  CountAddedScore(record);
   ComputeHandicap(record, slots);
+}
+
+void CountAddedScore(GolferRecord& record) {
+  record.SetScoreCount(std::min(record.ScoreCount() + 1, ScoreSlots::kSlots));
 }
 
 void GiveExistingHandicap(GolferRecord& record, char tee, std::int16_t score, float homeRating, float homeSlope) {

@@ -32,6 +32,8 @@ float OrHomeValue(float typed, float home);
 void ShiftScoresDown(ScoreSlots& slots);
 // The count after a score was added (at most 20) and the index from it.
 void CountAddedScore(GolferRecord& record, ScoreSlots& slots);
+// The count alone, for a caller that computes the index by the league's rule.
+void CountAddedScore(GolferRecord& record);
 
 // A new golfer's five scores from a handicap he already has, on the home
 // course values of his tees, and his index from them.

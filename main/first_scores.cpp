@@ -34,7 +34,7 @@ CourseStats BeginFirstScores(MainProgram& p) {
 }
 
 void ShowNewHandicap(MainProgram& p) {
-  ComputeHandicap(p.state.record, p.state.slots);
+  p.ComputeIndex(ScoreChange::Start);
   ClearWorkArea(p.con);
   ShowScoreRecord(p);
 }
@@ -43,15 +43,16 @@ void ShowNewHandicap(MainProgram& p) {
 void ConfirmAndSave(MainProgram& p) {
   MainState& st = p.state;
   CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
-  if (p.MenuKey().Is('N') || !p.BeforeChange()) return;
+  if (p.MenuKey().Is('N') || !p.BeforeChange()) return p.DropUnsaved();
   const int number = st.file.RecordCount() + 1;
   try {
     st.file.Write(number, st.record);
   } catch (const FileError& e) {
     // A full disk: the record was not added, and nothing else changed.
     PressAnyKey(p.con, e.what());
-    return;
+    return p.DropUnsaved();
   }
+  p.SaveHistory();
   IndexSortCursor cursor(p.con);
   AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }
