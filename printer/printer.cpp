@@ -35,9 +35,7 @@ void Printer::EndReport() {
 
 PrinterFileCalls SystemFileCalls() { return {::write, ::ftruncate}; }
 
-PrinterSettings SystemPrinter::FromEnvironment() {
-  return ReadPrinterSettings([](const char* name) { return std::getenv(name); });
-}
+PrinterSettings SystemPrinter::FromEnvironment() { return ReadPrinterSettings(ProcessEnvironment); }
 
 SystemPrinter::SystemPrinter(PrinterSettings settings, PrinterFileCalls calls)
     : settings_(std::move(settings)), calls_(calls) {

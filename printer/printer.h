@@ -17,11 +17,6 @@
 
 namespace fairlog {
 
-// The printer cannot take a report; what() names the destination and the reason.
-struct PrinterError : std::runtime_error {
-  explicit PrinterError(const std::string& message) : std::runtime_error(message) {}
-};
-
 class Printer {
  public:
   virtual ~Printer() = default;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -16,6 +17,7 @@
 #include <ncursesw/term.h>
 
 #include "terminal/screen_buffer.h"
+#include "system/crash_restore.h"
 #include "system/signals.h"
 
 namespace fairlog {
@@ -132,8 +134,13 @@ NcursesTerminal::NcursesTerminal() {
     throw TerminalTooSmall("The terminal must be at least 80 columns by 25 rows; it is " + std::to_string(cols) +
                            " by " + std::to_string(rows) + ".");
   }
+  startModesKnown_ = ::tcgetattr(STDIN_FILENO, &startModes_) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) throw std::runtime_error("cannot start the terminal");
   active_ = true;
+  for (const char* name : {"sgr0", "cnorm", "rmcup"})
+    if (const char* bytes = Capability(name)) crashBytes_ += bytes;
+  crashBytes_ += kPasteOff;
+  ArmCrash();
   if (LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kCols) {
     int r = LINES, c = COLS;
     Restore();
@@ -176,7 +183,12 @@ void NcursesTerminal::SetRawModes() {
   def_prog_mode();
 }
 
+void NcursesTerminal::ArmCrash() {
+  if (startModesKnown_) ArmCrashRestore(STDIN_FILENO, startModes_, STDOUT_FILENO, crashBytes_);
+}
+
 void NcursesTerminal::GiveBack() {
+  DisarmCrashRestore();
   curs_set(1);
   endwin();
   std::fflush(stdout);
@@ -190,6 +202,7 @@ void NcursesTerminal::GiveBack() {
 void NcursesTerminal::TakeAgain() {
   reset_prog_mode();
   Send(kPasteOn);
+  ArmCrash();
   clearok(curscr, TRUE);
 }
 
