@@ -5,12 +5,12 @@
 #include <ostream>
 
 #include "cli/check.h"
+#include "cli/config.h"
 #include "cli/export.h"
 #include "cli/import.h"
 #include "cli/league_access.h"
 #include "cli/restore.h"
 #include "data/course_stats.h"
-#include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
 #include "system/files.h"
@@ -27,6 +27,7 @@ struct Options {
   std::string file;
   bool dryRun = false;
   std::string backup;
+  std::string setting, value;
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
@@ -52,14 +53,6 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   return 0;
 }
 
-std::vector<GolferRecord> ReadLeague(const std::string& folder) {
-  GolferFile file;
-  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
-  std::vector<GolferRecord> league;
-  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
-  return league;
-}
-
 int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
   const FileContents csv = ReadWholeFile(o.file);
   if (!csv.found) throw Failure(o.file + ": No such file or directory");
@@ -74,7 +67,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
   if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
   ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
-                                   ReadLeague(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
+                                   ReadGolfers(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
     err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
@@ -86,13 +79,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     return 0;
   }
   const std::string backup = BackupBeforeChange(o.league, clock);
-  std::string bytes;
-  bytes.reserve(result.league.size() * GolferRecord::kSize);
-  for (const GolferRecord& g : result.league) {
-    const auto b = g.Encode();
-    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
-  }
-  ReplaceFileAtomically(o.league + "/" + kDataFileName, bytes);
+  WriteGolfers(o.league, result.league);
   if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
@@ -135,7 +122,11 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   CLI::App* backup = app.add_subcommand("backup", "make a backup of the league and print its name");
   CLI::App* restore = app.add_subcommand("restore", "list the backups, or put one back");
   restore->add_option("backup", o.backup, "a backup's name as the list shows it");
-  for (CLI::App* sub : {exp, imp, check, backup, restore}) sub->fallthrough();
+  CLI::App* config = app.add_subcommand("config", "show the league's settings (League.toml), or set one");
+  CLI::App* set = config->add_subcommand("set", "set one setting and recompute every index when the rule changes");
+  set->add_option("setting", o.setting, "handicap.rule, handicap.allowance or handicap.show")->required();
+  set->add_option("value", o.value, "league or current; a percentage; course or playing")->required();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, config, set}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -144,7 +135,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     // naming the word helps more.
     const auto left = app.remaining();
     if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-")) {
-      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore)\n"
+      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore, config)\n"
           << "Run with --help for more information.\n";
       return 2;
     }
@@ -157,6 +148,14 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     if (exp->parsed()) return Export(o, clock, out, err);
     if (imp->parsed()) return Import(o, clock, out, err);
     if (check->parsed()) return Check(o, out);
+    if (set->parsed()) {
+      SetConfig(o.league, o.setting, o.value, clock, out, err);
+      return 0;
+    }
+    if (config->parsed()) {
+      ShowConfig(o.league, out);
+      return 0;
+    }
     if (backup->parsed()) {
       out << BackupLeague(o.league, clock, err) << "\n";
       return 0;

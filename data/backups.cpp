@@ -89,7 +89,8 @@ std::string MakeBackup(const std::string& folder, const DateTime& now) {
   fs::remove_all(making, ec);
   try {
     if (::mkdir(making.c_str(), 0755) != 0) ThrowFileError(making, errno);
-    for (const char* file : {kDataFileName, kHomeCourseFile, kAwayCourseFile, kArchiveFile})
+    for (const char* file :
+         {kDataFileName, kHomeCourseFile, kAwayCourseFile, kArchiveFile, kSettingsFile, kHandicapLogFile})
       CopyInto(folder + "/" + file, making + "/" + file);
     SyncFolderOf(making + "/" + kDataFileName);
     RenameFile(making, backups + "/" + name);

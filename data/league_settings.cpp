@@ -96,6 +96,49 @@ std::vector<LeagueSettings::Unknown> LeagueSettings::Outside(std::span<const std
   return out;
 }
 
+namespace {
+
+// Where each line of the text starts; a last line without its end counts.
+std::vector<std::size_t> LineStarts(const std::string& text) {
+  std::vector<std::size_t> starts{0};
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    if (at + 1 < text.size()) starts.push_back(at + 1);
+  return starts;
+}
+
+std::size_t EndOfLine(const std::string& text, std::size_t from) {
+  const auto end = text.find('\n', from);
+  return end == std::string::npos ? text.size() : end + 1;
+}
+
+}  // namespace
+
+std::string LeagueSettings::WithValue(std::string_view tableName, std::string_view key,
+                                      const std::string& value) const {
+  const std::string line = std::string(key) + " = " + value + "\n";
+  std::string text = text_;
+  const SettingsTable table = Table(tableName);
+  if (!Has(tableName)) {
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    if (!text.empty()) text += '\n';
+    return text + "[" + std::string(tableName) + "]\n" + line;
+  }
+  const auto starts = LineStarts(text);
+  if (const auto place = table.PlaceOf(key); place.line > 0) {
+    // Columns count characters; the values rewritten here are ASCII, and so
+    // is what stands before them on their line.
+    const std::size_t at = starts[static_cast<std::size_t>(place.line - 1)];
+    return text.replace(at + static_cast<std::size_t>(place.begin - 1),
+                        static_cast<std::size_t>(place.end - place.begin), value);
+  }
+  if (!table.HasHeader()) table.Fail("", "is not written as a [" + std::string(tableName) + "] table; edit it by hand");
+  const std::size_t after = EndOfLine(text, starts[static_cast<std::size_t>(table.LastLine() - 1)]);
+  if (after == text.size() && !text.empty() && text.back() != '\n') text += '\n';
+  return text.insert(std::min(after, text.size()), line);
+}
+
+bool LeagueSettings::Has(std::string_view name) const { return doc_ && doc_->root.contains(name); }
+
 bool SettingsTable::Has(std::string_view key) const { return table_ != nullptr && AsTable(table_).contains(key); }
 
 void SettingsTable::Fail(std::string_view key, const std::string& what) const {

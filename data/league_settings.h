@@ -37,6 +37,7 @@ class LeagueSettings {
   bool Exists() const { return exists_; }
   const std::string& Path() const { return path_; }
   const std::string& Text() const { return text_; }
+  bool Has(std::string_view table) const;
   // The table of that name; an absent table is an empty one.
   SettingsTable Table(std::string_view name) const;
   // The top-level names that are not among known, with their lines.
@@ -45,6 +46,12 @@ class LeagueSettings {
     int line = 0;
   };
   std::vector<Unknown> Outside(std::span<const std::string_view> known) const;
+  // The file's text with the key of the table set to value (its TOML form,
+  // "\"current\"" or "95"): only that key's value is rewritten, or its line
+  // added at the end of its table, or the table at the end of the file;
+  // every other line, comments and order stay. A table written inline or
+  // by dotted keys is a SettingsError (it is edited by hand).
+  std::string WithValue(std::string_view table, std::string_view key, const std::string& value) const;
 
  private:
   struct Doc;

@@ -82,5 +82,29 @@ TEST(LeagueSettings, PlacesOfKeysForRewriting) {
   EXPECT_EQ(t.PlaceOf("show").line, 0);
 }
 
+TEST(LeagueSettings, OneKeyRewrittenKeepingCommentsAndOrder) {
+  struct Case {
+    const char* what;
+    const char* before;
+    const char* key;
+    const char* value;
+    const char* after;
+  } const cases[] = {
+      {"a key's value in place", "# ours\n[handicap]\nrule = \"league\"  # was\nshow = \"course\"\n", "rule",
+       "\"current\"", "# ours\n[handicap]\nrule = \"current\"  # was\nshow = \"course\"\n"},
+      {"a missing key at the end of its table", "[handicap]\nrule = \"league\"\n\n[results]\npoints = 1\n", "allowance",
+       "95", "[handicap]\nrule = \"league\"\nallowance = 95\n\n[results]\npoints = 1\n"},
+      {"an empty table", "[handicap]\n# nothing yet\n", "rule", "\"current\"",
+       "[handicap]\nrule = \"current\"\n# nothing yet\n"},
+      {"a missing table at the end", "[results]\npoints = 1", "rule", "\"current\"",
+       "[results]\npoints = 1\n\n[handicap]\nrule = \"current\"\n"},
+      {"an empty file", "", "rule", "\"current\"", "[handicap]\nrule = \"current\"\n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LeagueSettings::Parse(c.before, "x").WithValue(kHandicapTable, c.key, c.value), c.after) << c.what;
+  EXPECT_THROW(LeagueSettings::Parse("handicap = { rule = \"league\" }\n", "x").WithValue("handicap", "show", "1"),
+               SettingsError);
+}
+
 }  // namespace
 }  // namespace fairlog::test
