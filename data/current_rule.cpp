@@ -31,8 +31,19 @@ constexpr long long kCourseParts = 10 * kStandardSlope;
 
 }  // namespace
 
-Tenths TenthsOf(float value) { return static_cast<Tenths>(std::lround(static_cast<double>(value) * 10.0)); }
-long WholeOf(float value) { return std::lround(static_cast<double>(value)); }
+namespace {
+
+// A value of a damaged file (no number, or beyond any course's) counts as 0
+// rather than overflow the arithmetic.
+double Sane(float value) {
+  const double v = static_cast<double>(value);
+  return std::isfinite(v) && std::fabs(v) < 1e6 ? v : 0.0;
+}
+
+}  // namespace
+
+Tenths TenthsOf(float value) { return static_cast<Tenths>(std::lround(Sane(value) * 10.0)); }
+long WholeOf(float value) { return std::lround(Sane(value)); }
 float IndexValue(Tenths index) { return ToSingle(index / 10.0); }
 
 ExactDifferential DifferentialOf(const ScoreEntry& s) {
@@ -102,13 +113,6 @@ double CurrentCourseHandicap(float index, const TeeFigures& tees) {
 
 double PlayingHandicap(float index, const TeeFigures& tees, int allowance) {
   return static_cast<double>(HalfUp(CourseHandicapParts(index, tees) * allowance, kCourseParts * 100));
-}
-
-std::optional<std::int16_t> CurrentScoreForHandicap(double handicap, float rating, float slope) {
-  const double s = static_cast<double>(SlopeOf(slope));
-  const double score = handicap * s / static_cast<double>(kStandardSlope) + TenthsOf(rating) / 10.0;
-  if (!std::isfinite(score)) return std::nullopt;
-  return ToInt16(std::floor(score + 0.5));
 }
 
 }  // namespace fairlog

@@ -72,9 +72,4 @@ double CurrentCourseHandicap(float index, const TeeFigures& tees);
 // percent), rounded to the nearest whole number, a half going up.
 double PlayingHandicap(float index, const TeeFigures& tees, int allowance);
 
-// The score that gives back handicap h on the tees: h x slope / 113 + course
-// rating, rounded to the nearest whole number (slope 0 taken as 113);
-// nullopt when a record cannot hold it.
-std::optional<std::int16_t> CurrentScoreForHandicap(double handicap, float rating, float slope);
-
 }  // namespace fairlog

@@ -3,10 +3,15 @@
 #include "data/current_rule.h"
 #include "data/handicap.h"
 #include "data/handicap_by_rule.h"
-#include "data/score_entry.h"
 #include "text/numform.h"
+#include "text/numtext.h"
 
 namespace fairlog {
+namespace {
+
+constexpr int kParField = 7;  // fields 7, 8, 9: par for the blue, white and red tees
+
+}  // namespace
 
 CourseFiles ReadCourseFiles(const std::string& folder, CourseGroup homeGroup) {
   return {ReadCourseFile(folder + "/" + kHomeCourseFile, homeGroup), ReadCourseFile(folder + "/" + kAwayCourseFile)};
@@ -15,7 +20,8 @@ CourseFiles ReadCourseFiles(const std::string& folder, CourseGroup homeGroup) {
 TeeValues ValuesFor(const CourseStats& course, char teeType) {
   TeeValues v;
   v.selected = SelectTeeValues(course, teeType, v.rating, v.slope);
-  v.par = static_cast<float>(HomePar(course, teeType));
+  if (v.selected)
+    v.par = ToSingle(NumericValue(course.fields[static_cast<std::size_t>(kParField + TeeNumber(teeType))]));
   return v;
 }
 

@@ -1,5 +1,6 @@
 #include "screen/entry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -69,70 +70,106 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
 
 namespace {
 
-// Asks until accept() takes the line; a refused line shows "Redo from start"
-// on row 24 and the same prompt is asked again in place.
+// What a check makes of a typed line: the value taken, or the reason it was
+// refused (empty: "Redo from start" alone).
 template <typename T>
-T AskUntil(Console& con, int row, int col, std::string_view prompt,
-           const std::function<std::optional<T>(const std::string&)>& accept, EscMode esc = EscMode::ClearLine,
-           PasteUse pastes = PasteUse::Take) {
-  bool refused = false;
+using Accept = std::function<std::optional<T>(const std::string& line, std::string& why)>;
+
+constexpr int kMessageRow = 24;
+
+// Asks until accept() takes the line; a refused line shows "Redo from start",
+// and the reason after a blank, on row 24, and the same prompt is asked again
+// in place. The row is cleared once an answer is taken.
+template <typename T>
+T AskUntil(Console& con, int row, int col, std::string_view prompt, const Accept<T>& accept,
+           EscMode esc = EscMode::ClearLine, PasteUse pastes = PasteUse::Take) {
+  std::size_t shown = 0;  // how much of row 24 the last refusal wrote
   for (;;) {
     std::string line = ReadLine(con, row, col, prompt, esc, pastes);
-    if (auto value = accept(line)) {
-      if (refused) con.Write(24, 1, std::string(15, ' '));
+    std::string why;
+    if (auto value = accept(line, why)) {
+      if (shown > 0) con.Write(kMessageRow, 1, std::string(shown, ' '));
       return *value;
     }
-    con.Write(24, 1, "Redo from start");
+    std::string message = "Redo from start";
+    if (!why.empty()) message += " " + why;
+    message.resize(std::min<std::size_t>(std::max(message.size(), shown), Console::kCols), ' ');
+    con.Write(kMessageRow, 1, message);
+    shown = message.size();
     con.Write(row, col + static_cast<int>(prompt.size()), std::string(line.size(), ' '));
-    refused = true;
   }
 }
+
+bool HasComma(const std::string& line) { return line.find(',') != std::string::npos; }
 
 }  // namespace
 
 std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt,
                          const std::function<bool(const std::string&)>& accept, EscMode esc) {
+  return ReadChecked(
+      con, row, col, prompt,
+      [&accept](const std::string& line) { return accept(line) ? std::nullopt : std::optional<std::string>(""); }, esc);
+}
+
+std::string ReadChecked(Console& con, int row, int col, std::string_view prompt, const LineCheck& check, EscMode esc) {
   return AskUntil<std::string>(
       con, row, col, prompt,
-      [&accept](const std::string& line) -> std::optional<std::string> {
-        if (!accept(line)) return std::nullopt;
+      [&check](const std::string& line, std::string& why) -> std::optional<std::string> {
+        if (auto refusal = check(line)) {
+          why = *refusal;
+          return std::nullopt;
+        }
         return line;
       },
       esc);
 }
 
 std::string ReadText(Console& con, int row, int col, std::string_view prompt, TextRule rule) {
-  return AskUntil<std::string>(con, row, col, prompt, [rule](const std::string& line) -> std::optional<std::string> {
-    if (line.find(',') != std::string::npos) return std::nullopt;
-    if (rule == TextRule::RefuseCommaAndQuote && line.find('"') != std::string::npos) return std::nullopt;
-    return line;
+  return ReadChecked(con, row, col, prompt, [rule](const std::string& line) -> std::optional<std::string> {
+    if (HasComma(line)) return "";
+    if (rule == TextRule::RefuseCommaAndQuote && line.find('"') != std::string::npos) return "";
+    return std::nullopt;
   });
 }
 
 std::string ReadAnswer(Console& con, int row, int col, std::string_view prompt) {
   return AskUntil<std::string>(
       con, row, col, prompt,
-      [](const std::string& line) -> std::optional<std::string> {
-        if (line.find(',') != std::string::npos) return std::nullopt;
+      [](const std::string& line, std::string&) -> std::optional<std::string> {
+        if (HasComma(line)) return std::nullopt;
         return line;
       },
       EscMode::ClearLine, PasteUse::Refuse);
 }
 
-double ReadNumber(Console& con, int row, int col, std::string_view prompt) {
-  return AskUntil<double>(con, row, col, prompt, [](const std::string& line) { return ParseNumberEntry(line); });
-}
-
-std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt) {
-  return AskUntil<std::int16_t>(con, row, col, prompt, [](const std::string& line) -> std::optional<std::int16_t> {
-    const auto v = ParseNumberEntry(line);
-    if (!v) return std::nullopt;
-    return ToInt16(*v);
+double ReadCheckedNumber(Console& con, int row, int col, std::string_view prompt, const NumberCheck& check) {
+  return AskUntil<double>(con, row, col, prompt, [&check](const std::string& line, std::string& why) {
+    auto v = ParseNumberEntry(line);
+    if (v) {
+      if (auto refusal = check(*v)) {
+        why = *refusal;
+        v.reset();
+      }
+    }
+    return v;
   });
 }
 
+double ReadNumber(Console& con, int row, int col, std::string_view prompt) {
+  return ReadCheckedNumber(con, row, col, prompt, [](double) { return std::nullopt; });
+}
+
+std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt) {
+  return AskUntil<std::int16_t>(con, row, col, prompt,
+                                [](const std::string& line, std::string&) -> std::optional<std::int16_t> {
+                                  const auto v = ParseNumberEntry(line);
+                                  if (!v) return std::nullopt;
+                                  return ToInt16(*v);
+                                });
+}
+
 float ReadSingle(Console& con, int row, int col, std::string_view prompt) {
-  return AskUntil<float>(con, row, col, prompt, [](const std::string& line) -> std::optional<float> {
+  return AskUntil<float>(con, row, col, prompt, [](const std::string& line, std::string&) -> std::optional<float> {
     const auto v = ParseNumberEntry(line);
     return v ? ToStoredSingle(*v) : std::nullopt;
   });

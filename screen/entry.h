@@ -2,6 +2,7 @@
 // Prompted entry: the prompt at its position, the typed line echoed after it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,16 @@ enum class TextRule { RefuseComma, RefuseCommaAndQuote };
 std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt,
                          const std::function<bool(const std::string&)>& accept, EscMode esc = EscMode::ClearLine);
 
+// A check of a typed answer: nothing when it is taken, else the reason it is
+// refused, shown after "Redo from start" and a blank on row 24 (an empty
+// reason shows that text alone) until an answer is taken.
+using LineCheck = std::function<std::optional<std::string>(const std::string& line)>;
+using NumberCheck = std::function<std::optional<std::string>(double value)>;
+
+// Asks until check() takes the line as typed.
+std::string ReadChecked(Console& con, int row, int col, std::string_view prompt, const LineCheck& check,
+                        EscMode esc = EscMode::ClearLine);
+
 // A text entry; one with a comma (or, where asked, a double quote) is refused
 // with "Redo from start" and the prompt is asked again.
 std::string ReadText(Console& con, int row, int col, std::string_view prompt, TextRule rule = TextRule::RefuseComma);
@@ -42,5 +53,7 @@ double ReadNumber(Console& con, int row, int col, std::string_view prompt);
 // A whole number, rounded halves to even; one outside -32768..32767 is refused.
 std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt);
 float ReadSingle(Console& con, int row, int col, std::string_view prompt);
+// A numeric entry (empty is 0) asked until check() takes its value.
+double ReadCheckedNumber(Console& con, int row, int col, std::string_view prompt, const NumberCheck& check);
 
 }  // namespace fairlog

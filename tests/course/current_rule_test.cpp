@@ -6,6 +6,8 @@
 
 #include "data/current_rule.h"
 #include "data/golfer_values.h"
+#include "data/score_entry.h"
+#include "data/score_rule.h"
 
 namespace fairlog::test {
 namespace {
@@ -137,11 +139,27 @@ TEST(CurrentRule, CourseAndPlayingHandicaps) {
 }
 
 TEST(CurrentRule, ScoreForAnExistingHandicapGivesItBack) {
-  // 12.4 on 72.8 / 108: 12.4 x 108 / 113 + 72.8 = 84.65, 85.
-  EXPECT_EQ(CurrentScoreForHandicap(12.4, 72.8f, 108.0f), 85);
-  EXPECT_EQ(CurrentScoreForHandicap(10.0, 72.0f, 113.0f), 82);
-  EXPECT_EQ(CurrentScoreForHandicap(10.0, 72.0f, 0.0f), 82);
-  EXPECT_FALSE(CurrentScoreForHandicap(1e9, 72.0f, 113.0f).has_value());
+  const HandicapRule current{HandicapRule::Kind::Current};
+  // 12.4 on 72.8 / 108: 12.4 x 108 / 113 + 72.8 = 84.65, 85 (12.6 back).
+  EXPECT_EQ(ScoreForHandicap(current, 12.4, 108.0f, 72.8f), 85);
+  // 10 on 72.0 / 113: 82 under both rules (the league's gives 82.4).
+  EXPECT_EQ(ScoreForHandicap(current, 10.0, 113.0f, 72.0f), 82);
+  EXPECT_EQ(ScoreForHandicap(current, 10.0, 0.0f, 72.0f), 82);
+  EXPECT_EQ(ScoreForHandicap(current, 15.0, 130.0f, 71.3f), 89);  // 17.26 + 71.3; the league's: 89.3 + ... = 89
+  EXPECT_EQ(ScoreForHandicap(HandicapRule{}, 12.4, 108.0f, 72.8f), 85);
+  EXPECT_EQ(ScoreForHandicap(current, 20.0, 113.0f, 70.0f), 90);
+}
+
+TEST(CurrentRule, NineHoleRatingsAreRefusedUnderTheCurrentRule) {
+  const HandicapRule current{HandicapRule::Kind::Current};
+  const auto refusal = CourseRatingRefusal(35.2, current);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_EQ(*refusal,
+            "Under the current handicap rule a course rating is from 50.0 to 90.0: nine-hole rounds are not handled");
+  EXPECT_FALSE(CourseRatingRefusal(35.2, HandicapRule{}).has_value());
+  EXPECT_FALSE(CourseRatingRefusal(50.0, current).has_value());
+  EXPECT_TRUE(CourseRatingRefusal(95.0, current).has_value());
+  EXPECT_EQ(EntryRefusals({12106, 40, 35.2f, 113.0f}, current).size(), 1u);
 }
 
 TEST(CurrentRule, NoIndexShowsNhRightAligned) {
