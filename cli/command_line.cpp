@@ -104,6 +104,10 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   app.add_option("--league", o.league, "the league folder (default: $FAIRLOG_LEAGUE, else the current folder)")
       ->envname("FAIRLOG_LEAGUE");
   app.require_subcommand(1);
+  app.footer(
+      "The handicap rule is the league's choice in League.toml (fairlog config). Under the current rules of "
+      "handicapping the index is the league's own figure by the current formula, not an official Handicap Index, "
+      "which only an authorised club may issue.");
 
   CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
   exp->add_option("what", o.kind, "golfers, scores or handicaps")
