@@ -83,8 +83,7 @@ Expected ExpectedIndex(const GolferRecord& g, const IndexRule& r) {
 
 void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vector<std::string>& out) {
   const std::string who = Who(n, g);
-  const std::string count = Trim(g.totalScores);
-  const auto value = ParseNumberEntry(count);  // three blanks read as 0
+  const auto value = ParseNumberEntry(WithoutBlanks(g.totalScores));  // three blanks read as 0
   bool countGood = false;
   if (!value) {
     out.push_back(who + ": the score count " + Cp437ToUtf8("\"" + g.totalScores + "\"") + " is no number");

@@ -64,23 +64,32 @@ void Store(ScoreSlots& s, ScoreValue kind, int slot, double value) {
   }
 }
 
-// One kind of the pass; false when the operator answered Esc.
+// One kind of the pass; false when the operator answered Esc. A slot that
+// the record does not have still has its value asked, so that what was
+// typed ahead lands in the prompts it was meant for; nothing changes, and
+// the notice stands below the next kind's prompts.
 bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
   bool leave = false;
   const std::string slotText = ReadAccepted(p.con, 21, 7, k.slot, NoComma, EscMode::Answer);
   if (slotText == kEscAnswer) return false;
+  std::optional<double> missingSlot;
   if (!slotText.empty()) {
     const double asTyped = NumericValue(slotText);
     const auto slot = ToInt16(asTyped);
-    if (!slot || *slot < 1 || *slot > ScoreSlots::kSlots) {
-      // The record has only twenty slots: nothing changes.
-      PressAnyKey(p.con, "There is no score number" + FreeSingle(ToSingle(asTyped)));
-    } else if (auto value = ReadValue(p, k, leave)) {
+    const bool exists = slot && *slot >= 1 && *slot <= ScoreSlots::kSlots;
+    const auto value = ReadValue(p, k, leave);
+    if (!exists) {
+      missingSlot = asTyped;
+    } else if (value) {
       Store(p.state.slots, k.kind, *slot, *value);
       if (k.kind == ScoreValue::Slope) slopeStored = true;
     }
   }
   ClearBlock(p.con, 21, 23, 7, 70);
+  if (missingSlot && !leave) {
+    p.con.Bell();
+    p.con.Write(23, 7, "There is no score number" + FreeSingle(ToSingle(*missingSlot)));
+  }
   return !leave;
 }
 

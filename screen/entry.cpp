@@ -12,38 +12,54 @@
 
 namespace fairlog {
 
+namespace {
+
+// Where a line typed after a prompt is shown: from its start up to the
+// row's end, or inside the frame up to its right side, which stays whole.
+int RoomAfter(const Console& con, int row, int start) {
+  const int last = con.Screen().At(row, Console::kCols).ch == kFrameSide ? Console::kCols - 1 : Console::kCols;
+  return std::max(0, last - start + 1);
+}
+
+}  // namespace
+
 std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc, PasteUse pastes) {
   con.Write(row, col, prompt);
   const int start = col + static_cast<int>(prompt.size());
-  // Inside the frame the answer stops short of its right side, which stays whole.
-  const int last = con.Screen().At(row, Console::kCols).ch == kFrameSide ? Console::kCols - 1 : Console::kCols;
+  const auto room = static_cast<std::size_t>(RoomAfter(con, row, start));
   std::string typed;
+  std::size_t drawn = 0;  // the cells the answer covers on its row
   con.SetCursorShape(11, 13);
-  auto place = [&] {
-    con.MoveCursor(row, start + static_cast<int>(typed.size()));
-    con.ShowCursor(start + static_cast<int>(typed.size()) <= Console::kCols);
+  // A line longer than its room scrolls in it: its start hidden, the cursor
+  // in the last cell, after the end of the line.
+  auto show = [&] {
+    std::string_view visible = typed;
+    if (room == 0)
+      visible = {};
+    else if (typed.size() >= room)
+      visible.remove_prefix(typed.size() - (room - 1));
+    std::string cells(visible);
+    if (cells.size() < drawn) cells.resize(drawn, ' ');
+    con.Write(row, start, cells);
+    drawn = visible.size();
+    con.MoveCursor(row, start + static_cast<int>(visible.size()));
+    con.ShowCursor(room > 0);
   };
-  auto erase = [&](std::size_t from) {
-    for (std::size_t i = from; i < typed.size(); ++i) con.Write(row, start + static_cast<int>(i), " ");
-    typed.resize(from);
-  };
-  // Echoes a character of the answer; false when it is refused.
+  // Takes a character into the answer; false when it is refused.
   auto type = [&](std::uint8_t c) {
-    if (c < 32 || c == 127 || start + static_cast<int>(typed.size()) > last) return false;
-    const std::string typedChar(1, static_cast<char>(c));
-    con.Write(row, start + static_cast<int>(typed.size()), typedChar);
-    typed += typedChar;
+    if ((c < 32 && !(c == 27 && esc == EscMode::Answer)) || c == 127 || typed.size() >= kLineLimit) return false;
+    typed += static_cast<char>(c);
     return true;
   };
   for (;;) {
-    place();
+    show();
     const Key key = *con.WaitKey(-1, pastes);
     if (key.IsPaste()) {  // typed as it stands up to its line end, which does not end the entry
       const PastedLine line = FirstLineOf(con.Pasted());
       bool refused = line.cut;
       for (char c : line.text)
-        if (!type(static_cast<std::uint8_t>(c))) refused = true;
-      if (refused) con.Bell();  // once for the whole paste
+        if (c == 27 || !type(static_cast<std::uint8_t>(c))) refused = true;  // a pasted Esc asks nothing
+      if (refused) con.Bell();                                               // once for the whole paste
       continue;
     }
     if (key.IsExtended()) {  // no extended key has a meaning on a line
@@ -52,14 +68,10 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
     }
     const std::uint8_t c = key.Code();
     if (c == 13) break;
-    if (c == 27) {
-      if (esc == EscMode::Answer) {
-        typed = "\x1b";
-        break;
-      }
-      erase(0);
+    if (c == 27 && esc == EscMode::ClearLine) {
+      typed.clear();
     } else if (c == 8) {
-      if (!typed.empty()) erase(typed.size() - 1);
+      if (!typed.empty()) typed.pop_back();
     } else if (!type(c)) {
       con.Bell();
     }
@@ -96,7 +108,9 @@ T AskUntil(Console& con, int row, int col, std::string_view prompt, const Accept
     message.resize(std::min<std::size_t>(std::max(message.size(), shown), Console::kCols), ' ');
     con.Write(kMessageRow, 1, message);
     shown = message.size();
-    con.Write(row, col + static_cast<int>(prompt.size()), std::string(line.size(), ' '));
+    const int start = col + static_cast<int>(prompt.size());
+    con.Write(row, start,
+              std::string(std::min(line.size(), static_cast<std::size_t>(RoomAfter(con, row, start))), ' '));
   }
 }
 

@@ -12,13 +12,19 @@ namespace fairlog {
 
 enum class EscMode {
   ClearLine,  // Esc clears what was typed on the line
-  Answer,     // Esc ends the entry at once with the answer "\x1b"
+  Answer,     // Esc is typed as a character of its own (shown as its glyph, ←); the
+              // answer Esc alone, ended by Enter like any other, asks to leave
 };
 
+// The most a typed line holds; a character beyond it gets the bell.
+inline constexpr std::size_t kLineLimit = 255;
+
 // Reads one line; Enter ends it. Returns the line as typed, trailing blanks
-// included; typing stops with the bell at column 80, or at column 79 where
-// the frame's right side stands at column 80. A paste types its first line
-// (it never ends the entry); an extended key is refused with the bell.
+// included. A line that reaches column 80, or column 79 where the frame's
+// right side stands at column 80, scrolls within its room (its start hidden,
+// the cursor after its end), so a long name is kept whole. A paste types its
+// first line (it never ends the entry); an extended key is refused with the
+// bell.
 std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc = EscMode::ClearLine,
                      PasteUse pastes = PasteUse::Take);
 

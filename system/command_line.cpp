@@ -19,7 +19,7 @@ constexpr const char* kLeagueVariable = "FAIRLOG_LEAGUE";
 }  // namespace
 
 std::string UsageLine(const std::string& program) {
-  return "Usage: " + program + " [--league DIR] | --help | --version";
+  return "Usage: " + program + " [--league DIR] | -h | --help | -V | --version";
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {
@@ -27,18 +27,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   static const option kOptions[] = {
       {"league", required_argument, nullptr, 'l'},
       {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, 'v'},
+      {"version", no_argument, nullptr, 'V'},
       {nullptr, 0, nullptr, 0},
   };
   opterr = 0;  // the messages are our own, with the program's name
   optind = 1;
   for (;;) {
-    const int c = getopt_long(argc, argv, ":", kOptions, nullptr);
+    const int c = getopt_long(argc, argv, ":hV", kOptions, nullptr);
     if (c == -1) break;
     switch (c) {
       case 'l': line.league = optarg; break;
       case 'h': line.help = true; break;
-      case 'v': line.version = true; break;
+      case 'V': line.version = true; break;
       case ':': line.error = std::string("option '") + argv[optind - 1] + "' needs a folder"; return line;
       default: line.error = std::string("unknown option '") + argv[optind - 1] + "'"; return line;
     }
@@ -106,11 +106,11 @@ std::string HelpText(const ProgramInfo& info) {
   std::string t;
   t += UsageLine(name) + "\n\n";
   t += Wrapped(name + " " + info.purpose) + "\n";
-  t += "  --league DIR  work in the league folder DIR instead of the current folder;\n"
-       "                DIR must exist (it is never created), a relative DIR is\n"
-       "                taken from the current folder\n"
-       "  --help        show this text and end\n"
-       "  --version     show the version and end\n\n";
+  t += "  --league DIR    work in the league folder DIR instead of the current\n"
+       "                  folder; DIR must exist (it is never created), a relative\n"
+       "                  DIR is taken from the current folder\n"
+       "  -h, --help      show this text and end\n"
+       "  -V, --version   show the version and end\n\n";
   t += "The league folder is DIR, else $FAIRLOG_LEAGUE, else the current folder.\n"
        "Every program started from a menu works in the same folder.\n\n";
   t += "Files in the league folder:\n";

@@ -19,7 +19,7 @@ struct ProgramInfo {
 // The exit statuses.
 inline constexpr int kExitOk = 0, kExitError = 1, kExitUsage = 2;
 
-// The command line: nothing, --league DIR, --help or --version.
+// The command line: nothing, --league DIR, --help (-h) or --version (-V).
 struct CommandLine {
   std::optional<std::string> league;
   bool help = false;

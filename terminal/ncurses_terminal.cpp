@@ -17,13 +17,13 @@
 #include <ncursesw/term.h>
 
 #include "terminal/screen_buffer.h"
+#include "terminal/terminfo_keys.h"
 #include "system/crash_restore.h"
 #include "system/signals.h"
 
 namespace fairlog {
 namespace {
 
-constexpr int kEscWaitMs = 50;
 // A paste whose end marker has not come by then ends where it is.
 constexpr auto kPasteWait = std::chrono::seconds(1);
 constexpr short kReversePair = 2;
@@ -96,7 +96,7 @@ std::string UnusableTerminal() {
     if (error == 0) return named + " is not a terminal that terminfo knows" + wanted;
     return "no terminfo database was found for " + named;
   }
-  const bool canPlace = Capability("cup") != nullptr && tigetflag(const_cast<char*>("hc")) <= 0;
+  const bool canPlace = CanPlaceCursor();
   del_curterm(cur_term);
   if (!canPlace) return named + " cannot place the cursor" + wanted;
   return "";
@@ -148,6 +148,7 @@ NcursesTerminal::NcursesTerminal() {
                            std::to_string(r) + ".");
   }
   SetRawModes();
+  parser_ = KeyParser(TerminfoKeys());
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   if (!NoColourWanted() && has_colors() && start_color() == OK) {
@@ -367,7 +368,7 @@ TermEvent NcursesTerminal::ReadEvent(int timeoutMs) {
           std::chrono::duration_cast<std::chrono::milliseconds>(pasteSince_ + kPasteWait - Clock::now()).count() + 1;
       if (wait < 0 || left < wait) wait = static_cast<int>(left > 0 ? left : 0);
     } else if (parser_.Pending()) {
-      wait = kEscWaitMs;  // finish a key sequence first
+      wait = parser_.WaitMs();  // finish a key sequence first
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
     int n = ::poll(fds, SignalWakeFd() >= 0 ? 2 : 1, wait);

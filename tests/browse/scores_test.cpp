@@ -239,16 +239,25 @@ TEST_F(ScoresTest, SlotNumbersRoundAndAreCheckedAgainstTheTwentySlots) {
   Browse("s", [&] {
     // date: slot 2.6 means slot 3; score: slot 15 is beyond the count, still stored
     term.Type("c").Type("2.6\r12305\r").Type("15\r66\r");
-    term.Type("25\r").Snap().Type(" ");  // there is no slot 25
-    term.Type("\r");
-    term.Type("s");
+    // There is no slot 25 nor slot "x": their values are asked all the same and
+    // change nothing, so the answers typed ahead go where they were meant.
+    term.Type("25\r").Snap().Type("71\r").Snap().Type("x\r119\r");
+    term.Snap().Type("s");
   });
   const GolferRecord g = Stored(1);
   EXPECT_EQ(g.Entry(3).date, 12305);
   EXPECT_EQ(g.Entry(15).score, 66);
   EXPECT_EQ(g.totalScores, " 8 ");
-  ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_NE(Row(term.snaps[0], 22).find("There is no score number 25"), std::string::npos);
+  for (int k = 1; k <= 20; ++k) {
+    EXPECT_EQ(g.Entry(k).courseRating, k <= 8 ? 70.0f : 0.0f) << k;
+    EXPECT_EQ(g.Entry(k).slope, k <= 8 ? 113.0f : 0.0f) << k;
+  }
+  ASSERT_EQ(term.snaps.size(), 3u);
+  EXPECT_EQ(Row(term.snaps[0], 22), "      Corrected Course Rating is:?");
+  EXPECT_EQ(Row(term.snaps[1], 23), "      There is no score number 25");
+  EXPECT_EQ(Row(term.snaps[1], 21), "      Enter number of the slope value to be corrected:?");
+  EXPECT_EQ(Row(term.snaps[2], 22), "  Press <S> to save this record as shown and display new Handicap");
+  EXPECT_GE(term.bells, 2);
 }
 
 // The answers are text entries: one with a comma is refused and asked again.
@@ -269,8 +278,16 @@ TEST_F(ScoresTest, AnAnswerWithACommaIsAskedAgain) {
 TEST_F(ScoresTest, EscAsAnAnswerLeavesWithoutSaving) {
   Open({WithScores("ESC", 5)});
   const GolferRecord before = Stored(1);
-  Browse("e", [&] { term.Type("c").Type("1\r70\r").Press(keys::Esc); });
+  // Esc is an answer like any other: the screen waits for its Enter, and
+  // Esc rubbed out is no request to leave.
+  Browse("e", [&] {
+    term.Type("c").Type("1\r12261\r").Press(keys::Esc).Type("\b2\r77\r").Press(keys::Esc).Snap().Type("\r");
+  });
   EXPECT_EQ(Stored(1), before);
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_NE(Row(term.snaps[0], 21).find("Enter number of the course rating to be corrected:? \u2190"),
+            std::string::npos)
+      << Row(term.snaps[0], 21);
 }
 
 TEST_F(ScoresTest, ADateOutsideSixteenBitsIsRefused) {
