@@ -81,10 +81,6 @@ std::optional<std::vector<ReducedDifferential>> ParseTwenty(std::string_view s) 
 
 }  // namespace
 
-std::string DayOf(const DateTime& d) {
-  return std::to_string(d.year) + "-" + TwoDigits(d.month) + "-" + TwoDigits(d.day);
-}
-
 std::string FormatHistoryLine(const HistoryLine& line) {
   std::string twenty;
   for (const ReducedDifferential& d : line.twenty)

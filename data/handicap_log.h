@@ -28,8 +28,6 @@ struct HistoryLine {
   bool operator==(const HistoryLine&) const = default;
 };
 
-// The day as YYYY-MM-DD.
-std::string DayOf(const DateTime& d);
 // The line with its LF; nullopt for text that is no such line.
 std::string FormatHistoryLine(const HistoryLine& line);
 std::optional<HistoryLine> ParseHistoryLine(std::string_view text);

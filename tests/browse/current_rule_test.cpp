@@ -22,12 +22,6 @@ class CurrentRuleScoresTest : public MainFixture {
     g.SetScoreCount(n);
     return g;
   }
-  void Browse(const std::string& key, const std::function<void()>& script) {
-    term.Type(key + "\r");
-    script();
-    term.Press(keys::Esc);
-    BrowseScores(p);
-  }
   void OneScore(const std::string& date, const std::string& score) {
     term.Type("w\r").Press(keys::Enter).Type(date + "\r" + score + "\r\r\r");
   }

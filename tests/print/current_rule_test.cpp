@@ -21,16 +21,20 @@ class CurrentRuleTest : public PrintTest {
                         {0, 90, 70.0f, 113.0f}}),
             MakeGolfer("BAKER", "Baker", "Bo", 'W', 0.0f, {{0, 90, 70.0f, 113.0f}, {0, 88, 70.0f, 113.0f}})});
   }
+  // The roster of the two golfers, printed.
+  std::vector<std::string> Roster() {
+    term.Type("1").Type("1");
+    Line("league");
+    Line("date");
+    term.Press(keys::Enter).Press(keys::Enter);
+    Polls(2).Press(keys::Esc).Press(keys::Esc);
+    Run();
+    return PrintedLines(printer.output);
+  }
 };
 
 TEST_F(CurrentRuleTest, RosterShowsNhForAGolferWithTwoScores) {
-  term.Type("1").Type("1");
-  Line("league");
-  Line("date");
-  term.Press(keys::Enter).Press(keys::Enter);
-  Polls(2).Press(keys::Esc).Press(keys::Esc);
-  Run();
-  const auto lines = PrintedLines(printer.output);
+  const auto lines = Roster();
   ASSERT_EQ(lines.size(), 11u);
   // 20 x 130 / 113 + 71.3 - 72 = 22.3: 22.
   EXPECT_EQ(lines[8], "Able             Al         WHITE              5          22         20.0");
@@ -72,13 +76,7 @@ TEST_F(CurrentRuleTest, RecordScreenAndPrintShowNhAndTheCurrentTable) {
 
 TEST_F(CurrentRuleTest, PlayingHandicapsWhereTheLeagueChoseThem) {
   WriteFile(folder + "/League.toml", "[handicap]\nrule = \"current\"\nallowance = 95\nshow = \"playing\"\n");
-  term.Type("1").Type("1");
-  Line("league");
-  Line("date");
-  term.Press(keys::Enter).Press(keys::Enter);
-  Polls(2).Press(keys::Esc).Press(keys::Esc);
-  Run();
-  const auto lines = PrintedLines(printer.output);
+  const auto lines = Roster();
   ASSERT_EQ(lines.size(), 11u);
   // 22.309 x 95 % = 21.19: 21.
   EXPECT_EQ(lines[8].substr(57, 4), " 21 ");
