@@ -5,7 +5,6 @@
 
 #include "data/league_files.h"
 #include "system/files.h"
-#include "text/text.h"
 
 namespace fairlog {
 namespace {

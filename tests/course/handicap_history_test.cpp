@@ -38,11 +38,11 @@ TEST(HandicapHistory, FiveScoresOfNinetyGiveTwentyUnderTheCurrentRule) {
   GolferRecord g = MakeGolfer("SMITH");
   for (int k = 0; k < 5; ++k) Post(g, log, dir.Path(), 90, "2026-05-01");
   EXPECT_FLOAT_EQ(g.handicapIndex, 20.0f);
-  GolferRecord design = g;
+  GolferRecord byLeague = g;
   ScoreSlots slots;
-  slots.LoadFrom(design);
-  ComputeHandicap(HandicapRule{}, design, slots, log, ScoreChange::NewScore, "2026-05-01");
-  EXPECT_EQ(Template("##.#", design.handicapIndex), "19.2");
+  slots.LoadFrom(byLeague);
+  ComputeHandicap(HandicapRule{}, byLeague, slots, log, ScoreChange::NewScore, "2026-05-01");
+  EXPECT_EQ(Template("##.#", byLeague.handicapIndex), "19.2");
 }
 
 TEST(HandicapHistory, TwoScoresHaveNoIndexAndTheThirdGivesTheLowestLessTwo) {
