@@ -1,5 +1,7 @@
 #include "data/golfer_values.h"
 
+#include <cmath>
+
 #include "data/current_rule.h"
 #include "data/handicap.h"
 #include "data/handicap_by_rule.h"
@@ -37,15 +39,19 @@ double CourseHandicap(const HandicapRule& rule, float index, const TeeValues& te
 }
 
 double PlayingHandicap(const HandicapRule& rule, float index, const TeeValues& tees) {
-  if (!rule.IsCurrent()) return CourseHandicap(index, tees.slope);
-  return PlayingHandicap(index, {tees.rating, tees.slope, tees.par}, rule.allowance);
+  if (rule.IsCurrent()) return PlayingHandicap(index, {tees.rating, tees.slope, tees.par}, rule.allowance);
+  if (rule.allowance == 100) return CourseHandicap(index, tees.slope);
+  return std::nearbyint(static_cast<double>(index) * static_cast<double>(tees.slope) / kStandardSlope * rule.allowance /
+                        100.0);  // halves to even, as the league's course handicap
 }
 
 namespace {
 
+// The screens and printouts of the league's rule show its course handicap
+// whatever the settings say.
 double Shown(const HandicapRule& rule, float index, const TeeValues& tees) {
-  return rule.show == HandicapRule::Shown::Playing ? PlayingHandicap(rule, index, tees)
-                                                   : CourseHandicap(rule, index, tees);
+  return rule.IsCurrent() && rule.show == HandicapRule::Shown::Playing ? PlayingHandicap(rule, index, tees)
+                                                                       : CourseHandicap(rule, index, tees);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ int ScoresUsed(const GolferRecord& golfer);
 // (index x slope / 113, halves to even); under the current rule with the
 // course rating less par added, halves up.
 double CourseHandicap(const HandicapRule& rule, float index, const TeeValues& tees);
+// The playing handicap: the unrounded course handicap x the league's
+// allowance, rounded (halves up under the current rule, to even under the
+// league's); with an allowance of 100 the course handicap itself.
 double PlayingHandicap(const HandicapRule& rule, float index, const TeeValues& tees);
 
 struct GolferValues {

@@ -138,6 +138,33 @@ TEST(CurrentRule, CourseAndPlayingHandicaps) {
   EXPECT_EQ(PlayingHandicap(10.0f, {72.0f, 113.0f, 72.0f}, 95), 10);
 }
 
+TEST(CurrentRule, TheRuleChoosesTheCourseHandicapAndWhatIsShown) {
+  const TeeValues tees{71.3f, 130.0f, 72.0f, true};
+  HandicapRule league, current{HandicapRule::Kind::Current};
+  EXPECT_EQ(CourseHandicap(league, 20.0f, tees), 23);  // 23.009, as CourseHandicap always did
+  EXPECT_EQ(CourseHandicap(current, 20.0f, tees), 22);
+  league.allowance = current.allowance = 95;
+  league.show = current.show = HandicapRule::Shown::Playing;
+  EXPECT_EQ(PlayingHandicap(league, 20.0f, tees), 22);  // 21.86
+  EXPECT_EQ(PlayingHandicap(current, 20.0f, tees), 21);
+  CourseStats home;
+  home.fields = {"Home", "72.0", "71.3", "70.0", "113", "130", "113", "72", "72", "72"};
+  const GolferRecord g = [] {
+    GolferRecord r;
+    r.teeType = 'W';
+    r.handicapIndex = 20.0f;
+    r.SetScoreCount(20);
+    return r;
+  }();
+  // The league's rule shows its course handicap whatever the settings say.
+  EXPECT_EQ(ShownCourseHandicap(league, home, g), 23);
+  EXPECT_EQ(ShownCourseHandicap(current, home, g), 21);
+  const GolferValues v = ComputeGolferValues(g, {home, home}, current);
+  EXPECT_EQ(v.homeCourse, 22);
+  EXPECT_EQ(v.homePlaying, 21);
+  EXPECT_EQ(v.homeCourseHandicap, 21);
+}
+
 TEST(CurrentRule, ScoreForAnExistingHandicapGivesItBack) {
   const HandicapRule current{HandicapRule::Kind::Current};
   // 12.4 on 72.8 / 108: 12.4 x 108 / 113 + 72.8 = 84.65, 85 (12.6 back).
