@@ -1,6 +1,7 @@
 #include "cli/config.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "cli/league_access.h"
@@ -79,6 +80,12 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
   const WriterHold hold(folder, clock);
   RecoverAsWriter(folder, err);
   const LeagueSettings settings = LeagueSettings::Read(folder);
+  // A rule set again as it is keeps every golfer's history.
+  std::optional<HandicapRule> before;
+  try {
+    before = ReadHandicapRule(settings.Table(kHandicapTable));
+  } catch (const SettingsError&) {
+  }
   std::string text;
   HandicapRule rule;
   try {
@@ -90,7 +97,7 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
   const std::string backup = BackupBeforeChange(folder, clock);
   // The indexes first: the rule is in force once League.toml says so.
   std::string recomputed;
-  if (key == "rule") {
+  if (key == "rule" && (!before || before->kind != rule.kind)) {
     const std::size_t n = RecomputeEveryIndex(folder, rule, clock);
     recomputed = "; " + std::to_string(n) + (n == 1 ? " golfer's index" : " golfers' indexes") + " recomputed under " +
                  (rule.IsCurrent() ? "the current rule" : "the league's rule");

@@ -57,9 +57,11 @@ std::optional<HistoryLine> ComputeHandicap(const HandicapRule& rule, GolferRecor
   line.key = HistoryKey(record);
   line.date = slots.date[1];
   const HistoryLine* last = log.Last(line.key);
-  line.before = last != nullptr ? last->after : std::nullopt;
+  line.start = change == ScoreChange::Start;
+  line.before = last != nullptr && !line.start ? last->after : std::nullopt;
   line.twenty = Differentials(slots, n, Reductions(slots, n, last, change));
-  line.after = CurrentIndex(line.twenty, log.LowIndex(line.key, day));
+  // A history that starts here has no low index from before.
+  line.after = CurrentIndex(line.twenty, line.start ? std::nullopt : log.LowIndex(line.key, day));
   record.handicapIndex = line.after ? IndexValue(*line.after) : 0.0f;
   record.SetScoreCount(n);
   return line;

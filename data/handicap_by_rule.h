@@ -17,7 +17,9 @@ namespace fairlog {
 // How the scores changed: a new score in slot 1 (which may bring an
 // exceptional score reduction), a correction of the slots (the reductions
 // of the last line stay where they were), or a start of the history (a new
-// golfer's first scores, the switch to the current rule: no reductions).
+// golfer's first scores, the switch to the current rule: no reductions and
+// no low index from before; the lines of a deleted golfer of the same key
+// stay his).
 enum class ScoreChange { NewScore, Correction, Start };
 
 // Sets HandicapIndex and TotalScores of the record from the slots; under

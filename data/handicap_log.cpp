@@ -84,8 +84,8 @@ std::string FormatHistoryLine(const HistoryLine& line) {
   std::string twenty;
   for (const ReducedDifferential& d : line.twenty)
     twenty += (twenty.empty() ? "" : " ") + TenthsText(d.value) + "/" + TenthsText(d.reduction);
-  return line.day + "\t" + line.key + "\t" + std::to_string(line.date) + "\t" + IndexText(line.before) + "\t" +
-         IndexText(line.after) + "\t" + twenty + "\n";
+  return line.day + "\t" + line.key + "\t" + std::to_string(line.date) + "\t" +
+         (line.start ? "-" : IndexText(line.before)) + "\t" + IndexText(line.after) + "\t" + twenty + "\n";
 }
 
 std::optional<HistoryLine> ParseHistoryLine(std::string_view text) {
@@ -98,7 +98,8 @@ std::optional<HistoryLine> ParseHistoryLine(std::string_view text) {
   const auto [end, ec] = std::from_chars(f[2].data(), f[2].data() + f[2].size(), date);
   if (ec != std::errc{} || end != f[2].data() + f[2].size() || date < -32768 || date > 32767) return std::nullopt;
   line.date = static_cast<std::int16_t>(date);
-  const auto before = ParseIndex(f[3]), after = ParseIndex(f[4]);
+  line.start = f[3] == "-";
+  const auto before = line.start ? ParsedIndex{true, std::nullopt} : ParseIndex(f[3]), after = ParseIndex(f[4]);
   const auto twenty = ParseTwenty(f[5]);
   if (!before.ok || !after.ok || !twenty) return std::nullopt;
   line.before = before.value;
@@ -137,7 +138,11 @@ std::optional<Tenths> HandicapLog::LowIndex(std::string_view key, std::string_vi
   const auto today = DayNumber(day);
   if (!today) return std::nullopt;
   std::optional<Tenths> low;
-  for (const HistoryLine& line : lines_) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].key == key && lines_[i].start) from = i;
+  for (std::size_t i = from; i < lines_.size(); ++i) {
+    const HistoryLine& line = lines_[i];
     if (line.key != key || !line.after) continue;
     const auto d = DayNumber(line.day);
     if (!d || *d >= *today || *d < *today - std::chrono::days{kWindowDays}) continue;

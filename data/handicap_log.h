@@ -7,8 +7,10 @@
 //
 // the day of writing (the 365-day window runs on these days, since a score's
 // date may be 0 and keeps one digit of the year), the key name, the date of
-// the score as stored, the index in force before and after ("NH" for none),
-// and each differential of the twenty, slot 1 first, with its reduction.
+// the score as stored, the index in force before and after ("NH" for none;
+// "-" before where the golfer's history starts: his first scores, the switch
+// to the current rule), and each differential of the twenty, slot 1 first,
+// with its reduction.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@ struct HistoryLine {
   std::int16_t date = 0;
   std::optional<Tenths> before, after;
   std::vector<ReducedDifferential> twenty;
+  bool start = false;  // the golfer's history starts here
   bool operator==(const HistoryLine&) const = default;
 };
 
@@ -42,7 +45,8 @@ class HandicapLog {
   const std::vector<HistoryLine>& Lines() const { return lines_; }
   // The golfer's last line, or nullptr when he has none.
   const HistoryLine* Last(std::string_view key) const;
-  // The lowest index he had in the 365 days before the day.
+  // The lowest index he had in the 365 days before the day, since his
+  // history last started.
   std::optional<Tenths> LowIndex(std::string_view key, std::string_view day) const;
   // Appends the line to the folder's file (whole or not at all, flushed) and
   // keeps it.

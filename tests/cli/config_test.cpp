@@ -85,7 +85,7 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   EXPECT_FLOAT_EQ(golfers[2].handicapIndex, 10.0f);
   const HandicapLog log = HandicapLog::Read(l.folder.Path());
   ASSERT_EQ(log.Lines().size(), 3u);
-  EXPECT_EQ(FormatHistoryLine(log.Lines()[1]), "2026-12-24\tBAKER\t0\tNH\tNH\t20.0/0.0 20.0/0.0\n");
+  EXPECT_EQ(FormatHistoryLine(log.Lines()[1]), "2026-12-24\tBAKER\t0\t-\tNH\t20.0/0.0 20.0/0.0\n");
   EXPECT_EQ(l.Run({"check"}).status, 0);
   const ToolRun csv = l.Run({"export", "golfers"});
   EXPECT_NE(csv.out.find(",home_playing_handicap,away_playing_handicap\r\n"), std::string::npos);
@@ -94,6 +94,12 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   EXPECT_NE(list.out.find("3,,BAKER,"), std::string::npos);  // last, in no group
   const ToolRun json = l.Run({"export", "handicaps", "--format", "json"});
   EXPECT_NE(json.out.find("\"index\": null"), std::string::npos);
+  // Set again as it is: the history stays as it was.
+  const std::string history = l.Read("Handicap.Log");
+  const ToolRun again = l.Run({"config", "set", "handicap.rule", "current"});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out.find("recomputed"), std::string::npos) << again.out;
+  EXPECT_EQ(l.Read("Handicap.Log"), history);
   // And back: the league's rule as it always was.
   ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "league"}).status, 0);
   file.Open(l.Path("LeagData.Ran"), FileAccess::ReadOnly);

@@ -120,6 +120,14 @@ TEST(HandicapHistory, LowIndexWindow) {
   EXPECT_EQ(log.LowIndex("A", "2026-06-02"), 100);
   EXPECT_EQ(log.LowIndex("A", "2025-06-01"), std::nullopt);  // not on the day itself
   EXPECT_EQ(log.LowIndex("C", "2026-06-01"), std::nullopt);
+  // A history started again (a new golfer of a deleted one's key, the
+  // switch of rule) has no low index from before.
+  HistoryLine again{"2026-05-01", "A", 0, std::nullopt, 150, {}};
+  again.start = true;
+  log.Keep(again);
+  EXPECT_EQ(log.LowIndex("A", "2026-06-02"), 150);
+  EXPECT_EQ(FormatHistoryLine(again), "2026-05-01\tA\t0\t-\t15.0\t\n");
+  EXPECT_TRUE(ParseHistoryLine("2026-05-01\tA\t0\t-\t15.0\t")->start);
 }
 
 TEST(HandicapHistory, LinesReadBackAndBadOnesAreProblems) {

@@ -110,7 +110,7 @@ TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   const GolferRecord r = NewGolfer();
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 86, 71.3f, 130.0f})) << k;
   EXPECT_EQ(ReadFile(program.PathOf(kHandicapLogFile)),
-            "1993-07-04\tSMITH\t0\tNH\t12.8\t12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0\n");
+            "1993-07-04\tSMITH\t0\t-\t12.8\t12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0\n");
 }
 
 TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
