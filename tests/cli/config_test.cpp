@@ -130,6 +130,32 @@ TEST(Config, CheckReportsTheHistoryAndTheSettings) {
   EXPECT_NE(l.Run({"check"}).out.find("League.toml line 2, handicap.rule: \"curent\" is no rule"), std::string::npos);
 }
 
+TEST(Config, BackupsAndRestoreKeepTheRuleAndTheHistoryWithTheGolfers) {
+  ToolLeague l;
+  l.Golfers({WithScores("ABLE", 5, 90)});
+  const std::string plain = l.Run({"backup"}).out;  // before the switch: no League.toml
+  l.clock.now.minute = 50;
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current"}).status, 0);
+  l.clock.now.minute = 55;
+  const std::string name = l.Run({"backup"}).out;
+  const std::string toml = l.Read("League.toml"), history = l.Read("Handicap.Log"), data = l.Read("LeagData.Ran");
+  EXPECT_EQ(l.Read("Backups/" + name.substr(0, name.size() - 1) + "/League.toml"), toml);
+  EXPECT_EQ(l.Read("Backups/" + name.substr(0, name.size() - 1) + "/Handicap.Log"), history);
+  l.clock.now.hour = 11;
+  ToolRun run = l.Run({"restore", plain.substr(0, plain.size() - 1)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("League.toml (removed: the backup has none)"), std::string::npos) << run.out;
+  EXPECT_FALSE(FileExists(l.Path("League.toml")));
+  EXPECT_FALSE(FileExists(l.Path("Handicap.Log")));
+  EXPECT_EQ(l.Run({"check"}).status, 0);
+  l.clock.now.hour = 12;
+  run = l.Run({"restore", name.substr(0, name.size() - 1)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(l.Read("League.toml"), toml);
+  EXPECT_EQ(l.Read("Handicap.Log"), history);
+  EXPECT_EQ(l.Read("LeagData.Ran"), data);
+}
+
 TEST(Config, ImportUnderTheCurrentRuleWritesTheHistory) {
   ToolLeague l;
   l.Write("League.toml", "[handicap]\nrule = \"current\"\n");
