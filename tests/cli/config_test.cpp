@@ -94,6 +94,11 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   EXPECT_NE(list.out.find("3,,BAKER,"), std::string::npos);  // last, in no group
   const ToolRun json = l.Run({"export", "handicaps", "--format", "json"});
   EXPECT_NE(json.out.find("\"index\": null"), std::string::npos);
+  const ToolRun page = l.Run({"export", "handicaps", "--format", "html"});
+  const auto noIndex = page.out.find("<h2>No index yet</h2>");
+  ASSERT_NE(noIndex, std::string::npos) << page.out;
+  EXPECT_NE(page.out.find("<td>Last, First</td><td class=\"num\">NH</td>", noIndex), std::string::npos) << page.out;
+  EXPECT_LT(page.out.find("<h2>Group D</h2>"), noIndex);
   // Set again as it is: the history stays as it was.
   const std::string history = l.Read("Handicap.Log");
   const ToolRun again = l.Run({"config", "set", "handicap.rule", "current"});
