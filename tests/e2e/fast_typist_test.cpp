@@ -77,38 +77,45 @@ TEST(FastTypistEndToEnd, EscInTheScoreBrowserThenFourOpensThePersonnelBrowser) {
   ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
 }
 
-TEST(FastTypistEndToEnd, ADownKeySplitByASlowLineMovesOneFieldAndTypesNothing) {
+// The cursor once it stands at (row, 25), a field of the editor.
+bool AtField(const TmuxSession& t, int row) {
+  for (int i = 0; i < 200 && t.Cursor() != std::make_pair(row, 25); ++i) After(milliseconds(10));
+  return t.Cursor() == std::make_pair(row, 25);
+}
+
+TEST(FastTypistEndToEnd, ADownKeySplitByASlowLineMovesOneFieldAndChangesNothing) {
   TmuxSession t;
+  GolferRecord abe = MakeGolfer("ABE", "Abbott", "Al", 'W');
+  abe.entryDate = "12/01/26";
+  abe.street = "1 Quarry Road";
+  WriteLeague(t.PathOf("LeagData.Ran"), {abe});
+  const std::string before = ReadFile(t.PathOf("LeagData.Ran"));
   t.Start("Scorbox1");
   ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << t.ScreenText();
-  t.Keys({"2"});
-  ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
-  Answer(t, "SMITH");
-  ASSERT_TRUE(t.WaitFor("KeyName: SMITH")) << t.ScreenText();
-  ASSERT_EQ(t.Cursor(), std::make_pair(8, 25));  // Today's Date
-  t.Type("\x1b");
-  After(milliseconds(80));
-  t.Type("[B");
-  ASSERT_TRUE(t.WaitFor("Last Name:")) << t.ScreenText();
-  for (int i = 0; i < 100 && t.Cursor() != std::make_pair(9, 25); ++i) After(milliseconds(10));
-  EXPECT_EQ(t.Cursor(), std::make_pair(9, 25)) << t.ScreenText();  // Last Name
-  t.Type("\x1b[");
-  After(milliseconds(150));
-  t.Type("B");
-  for (int i = 0; i < 100 && t.Cursor() != std::make_pair(10, 25); ++i) After(milliseconds(10));
-  EXPECT_EQ(t.Cursor(), std::make_pair(10, 25)) << t.ScreenText();  // First Name
-  t.Type("Q");
-  ASSERT_TRUE(t.WaitFor("First Name: Q")) << t.ScreenText();
-  // Today's Date and Last Name are as they were: empty up to the frame.
-  const auto rows = t.Screen();
-  for (int row : {8, 9}) {
-    const std::string& text = rows[static_cast<std::size_t>(row - 1)];
-    const std::size_t colon = text.find(':');
-    ASSERT_NE(colon, std::string::npos) << text;
-    EXPECT_EQ(text.substr(text.find_first_not_of(' ', colon + 1)), "║") << text;
-  }
+  t.Keys({"4"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, "ABE");
+  ASSERT_TRUE(t.WaitFor("<E>dit a Record")) << t.ScreenText();
+  t.Keys({"e"});
+  ASSERT_TRUE(t.WaitFor("Today's Date: 12/01/26")) << t.ScreenText();
+  ASSERT_TRUE(AtField(t, 8)) << t.ScreenText();
+  t.TypeApart("\x1b", milliseconds(80), "[B");
+  EXPECT_TRUE(AtField(t, 9)) << t.ScreenText();  // Last Name
+  t.TypeApart("\x1b[", milliseconds(150), "B");
+  EXPECT_TRUE(AtField(t, 10)) << t.ScreenText();  // First Name
+  EXPECT_NE(t.ScreenText().find("Today's Date: 12/01/26 "), std::string::npos) << t.ScreenText();
+  EXPECT_NE(t.ScreenText().find("Last Name: Abbott "), std::string::npos) << t.ScreenText();
   EXPECT_EQ(t.ScreenText().find("[B"), std::string::npos) << t.ScreenText();
   EXPECT_FALSE(t.BellRang());
+  // Through the other fields unchanged, and saved: the record is as it was.
+  for (int row = 10; row <= 13; ++row) {
+    ASSERT_TRUE(AtField(t, row)) << t.ScreenText();
+    t.Keys({"Enter"});
+  }
+  ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("<E>dit a Record")) << t.ScreenText();
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), before);
 }
 
 TEST(FastTypistEndToEnd, OnScoansiItsOwnPgDnPagesTheScoreBrowser) {

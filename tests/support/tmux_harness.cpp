@@ -135,6 +135,14 @@ void TmuxSession::Resize(int columns, int rows) {
 
 void TmuxSession::Type(const std::string& text) { Tmux("send-keys -t 0 -l " + Quote(text)); }
 
+void TmuxSession::TypeApart(const std::string& first, std::chrono::milliseconds gap, const std::string& second) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(gap.count()) / 1000.0);
+  // run-shell without -b holds the server's command queue until it ends.
+  Tmux("send-keys -t 0 -l " + Quote(first) + " \\; run-shell " + Quote(std::string("sleep ") + seconds) +
+       " \\; send-keys -t 0 -l " + Quote(second));
+}
+
 void TmuxSession::Paste(const std::string& text) {
   Tmux("set-buffer -b fairlog -- " + Quote(text));
   Tmux("paste-buffer -p -r -b fairlog -t 0");

@@ -48,6 +48,10 @@ class TmuxSession {
   void Resize(int columns, int rows);
   // Literal text, sent as typed.
   void Type(const std::string& text);
+  // Two literal texts, the second `gap` after the first, timed by the tmux
+  // server itself (a slow line between a terminal and the program), so that
+  // the start of a tmux client under load does not widen the gap.
+  void TypeApart(const std::string& first, std::chrono::milliseconds gap, const std::string& second);
   // Pastes text as a terminal does, between the bracketed-paste markers
   // when the program has asked for them.
   void Paste(const std::string& text);

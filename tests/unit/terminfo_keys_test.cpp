@@ -77,12 +77,12 @@ TEST(TerminfoKeys, EveryTerminalThatCanPlaceTheCursorHasItsEditingKeysRead) {
   std::vector<std::string> wrong;
   for (const std::string& entry : entries) {
     int error = 0;
-    if (setupterm(entry.c_str(), -1, &error) != OK) continue;
-    if (CanPlaceCursor()) {
+    if (setupterm(entry.c_str(), -1, &error) == OK && CanPlaceCursor()) {
       ++tested;
       for (std::string& w : Misread(entry)) wrong.push_back(std::move(w));
     }
-    del_curterm(cur_term);
+    // A hardcopy entry is set up too, though setupterm refuses it.
+    if (cur_term != nullptr) del_curterm(cur_term);
   }
   EXPECT_GT(tested, 1000);
   std::string shown;
