@@ -1,7 +1,8 @@
 #pragma once
 // Handicap.Log, the history of every golfer's index under the current rule:
-// one line appended, whole or not at all, each time an index changes. The
-// low index and the exceptional score reductions are read from it.
+// one line appended, whole or not at all, each time a golfer's scores and
+// with them his index change. The low index and the exceptional score
+// reductions are read from it.
 //
 //   2026-12-24<TAB>SMITH<TAB>12106<TAB>20.0<TAB>19.0<TAB>12.0/1.0 20.0/1.0 ...
 //
