@@ -233,11 +233,12 @@ std::optional<RowValues> NumberFields(const Row& row, Problems& problems) {
 // Says, at its column, every value that the score rule refuses; true when
 // there is none. A value that stood empty or zero and took the home course's
 // is said as such.
-bool RuleTakes(int line, RowValues values, Problems& problems, const std::set<ScoreValue>& fromHome = {}) {
+bool RuleTakes(int line, RowValues values, Problems& problems, const HandicapRule& handicapRule,
+               const std::set<ScoreValue>& fromHome = {}) {
   bool ok = true;
   for (const ValueColumn& c : kValueColumns) {
     const double v = ValueOf(values, c.which);
-    const auto rule = ValueRefusal(c.which, v);
+    const auto rule = ValueRefusal(c.which, v, handicapRule);
     if (!rule) continue;
     ok = false;
     if (fromHome.count(c.which))
@@ -375,7 +376,7 @@ class Importer {
   bool HomeValuesTaken(int line, char tee, float rating, float slope) {
     bool ok = true;
     for (auto [which, value] : {std::pair{ScoreValue::CourseRating, rating}, std::pair{ScoreValue::Slope, slope}}) {
-      if (auto rule = ValueRefusal(which, value)) {
+      if (auto rule = ValueRefusal(which, value, rule_.rule)) {
         problems_.Add(line, "handicap",
                       "a handicap takes the home course's " + std::string(ValueName(which)) + " of tee " +
                           std::string(1, tee) + ", " + NumberText(value) + ", which is refused (" + *rule +
@@ -519,7 +520,7 @@ class Importer {
         if (fromHome.count(ScoreValue::CourseRating)) ValueOf(*values, ScoreValue::CourseRating) = homeRating;
         if (fromHome.count(ScoreValue::Slope)) ValueOf(*values, ScoreValue::Slope) = homeSlope;
       }
-      if (!RuleTakes(row.Line(), *values, problems_, fromHome)) continue;
+      if (!RuleTakes(row.Line(), *values, problems_, rule_.rule, fromHome)) continue;
       const auto entry = Storable(row.Line(), *values, problems_);
       if (!entry) continue;
       AddScore(*g, *entry, entry->courseRating, entry->slope);
@@ -585,7 +586,7 @@ class Importer {
       const int count = std::min(g->ScoreCount(), GolferRecord::kScoreEntries);
       for (int slot = 1; slot <= count; ++slot) {
         if (auto at = slotLines[key].find(slot); at != slotLines[key].end())
-          RuleTakes(at->second, slotValues[key][slot], problems_);
+          RuleTakes(at->second, slotValues[key][slot], problems_, rule_.rule);
         else  // said on the golfer's first row
           problems_.Add(std::min_element(slotLines[key].begin(), slotLines[key].end(),
                                          [](const auto& x, const auto& y) { return x.second < y.second; })

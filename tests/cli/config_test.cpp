@@ -177,6 +177,13 @@ TEST(Config, ImportUnderTheCurrentRuleWritesTheHistory) {
   EXPECT_EQ(log.Lines()[3].after, 110);  // 13.0 - 2.0
   EXPECT_EQ(log.Lines()[3].date, 12126);
   EXPECT_EQ(l.Run({"check"}).status, 0);
+  // Nine-hole rounds are not handled by the current rule.
+  l.Write("n.csv", "key,date,score,course_rating,slope_rating\nBAKER,12136,40,35.2,113\n");
+  const ToolRun nine = l.Run({"import", "scores", l.Path("n.csv")});
+  EXPECT_EQ(nine.status, 1);
+  EXPECT_NE(nine.err.find("line 2, course_rating: \"35.2\" is refused: Under the current handicap rule"),
+            std::string::npos)
+      << nine.err;
 }
 
 }  // namespace
