@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/check.h"
+#include "cli/config.h"
 #include "cli/export.h"
 #include "cli/import.h"
 #include "cli/league_access.h"
@@ -31,6 +32,7 @@ struct Options {
   std::string round;  // a round's name: YYYY-MM-DD[-N]
   int season = 0;
   std::string action;
+  std::string setting, value;
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
@@ -99,8 +101,11 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     RecoverAsWriter(o.league, err);
   }
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
-  ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
-                                   ReadLeagueRecords(o.league), ParseCourseStats(home.bytes), home.found);
+  ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
+  if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
+  ImportResult result =
+      PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
+                 ReadLeagueRecords(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
     err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
@@ -113,6 +118,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   }
   const std::string backup = BackupBeforeChange(o.league, clock);
   WriteLeagueRecords(o.league, result.league);
+  if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;
@@ -136,6 +142,10 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   app.add_option("--league", o.league, "the league folder (default: $FAIRLOG_LEAGUE, else the current folder)")
       ->envname("FAIRLOG_LEAGUE");
   app.require_subcommand(1);
+  app.footer(
+      "The handicap rule is the league's choice in League.toml (fairlog config). Under the current rules of "
+      "handicapping the index is the league's own figure by the current formula, not an official Handicap Index, "
+      "which only an authorised club may issue.");
 
   CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
   exp->add_option("what", o.kind, "golfers, scores or handicaps")
@@ -160,7 +170,11 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
   round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));
   round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
-  for (CLI::App* sub : {exp, imp, check, backup, restore, round}) sub->fallthrough();
+  CLI::App* config = app.add_subcommand("config", "show the league's settings (League.toml), or set one");
+  CLI::App* set = config->add_subcommand("set", "set one setting and recompute every index when the rule changes");
+  set->add_option("setting", o.setting, "handicap.rule, handicap.allowance or handicap.show")->required();
+  set->add_option("value", o.value, "league or current; a percentage; course or playing")->required();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, round, config, set}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -169,7 +183,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     // naming the word helps more.
     const auto left = app.remaining();
     if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-")) {
-      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore, round)\n"
+      err << kToolName << ": " << left.front()
+          << " is not a command (export, import, check, backup, restore, round, config)\n"
           << "Run with --help for more information.\n";
       return 2;
     }
@@ -183,6 +198,14 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     if (imp->parsed()) return Import(o, clock, out, err);
     if (check->parsed()) return Check(o, out);
     if (round->parsed()) return RoundCommand(o, clock, out, err);
+    if (set->parsed()) {
+      SetConfig(o.league, o.setting, o.value, clock, out, err);
+      return 0;
+    }
+    if (config->parsed()) {
+      ShowConfig(o.league, out);
+      return 0;
+    }
     if (backup->parsed()) {
       out << BackupLeague(o.league, clock, err) << "\n";
       return 0;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "data/backups.h"
+#include "data/golfer_file.h"
+#include "data/league_files.h"
 #include "data/purge_recovery.h"
 #include "system/files.h"
 

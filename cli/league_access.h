@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <vector>
+
+#include "data/golfer_record.h"
 #include "data/league_lock.h"
 #include "system/clock.h"
 

@@ -62,12 +62,12 @@ Round FindRound(const std::string& folder, const std::string& name) {
 }
 
 Table RoundTable(const std::string& folder, const Round& r) {
-  const RoundSettings settings = ReadRoundSettings(folder);
+  const PointsTable points = ReadPointsTable(folder);
   Table t{{"group", "time", "tee", "key", "last_name", "first_name", "tees", "index", "course_handicap",
            "playing_handicap", "flight", "gross", "posted", "net", "place", "points"},
           {}};
   std::vector<ResultLine> results(r.players.size());
-  for (const ResultLine& line : RoundResults(r, settings.points)) results[static_cast<std::size_t>(line.player)] = line;
+  for (const ResultLine& line : RoundResults(r, points)) results[static_cast<std::size_t>(line.player)] = line;
   const std::vector<Placing> placings = Placings(r);
   for (int i : GroupOrder(r)) {
     const RoundPlayer& p = r.players[static_cast<std::size_t>(i)];
@@ -84,11 +84,11 @@ Table RoundTable(const std::string& folder, const Round& r) {
 }
 
 std::string RoundPage(const std::string& folder, const Round& r) {
-  const RoundSettings settings = ReadRoundSettings(folder);
+  const PointsTable points = ReadPointsTable(folder);
   const std::string date = RoundDateText(r);
   std::string out = PageStart("Round of " + date, "At " + Escape(Cp437ToUtf8(r.course.name)) + " &middot; " +
                                                       std::to_string(r.players.size()) + " players");
-  const std::vector<ResultLine> results = RoundResults(r, settings.points);
+  const std::vector<ResultLine> results = RoundResults(r, points);
   for (char flight = 'A'; flight <= 'D'; ++flight) {
     std::string rows;
     for (const ResultLine& line : results) {
@@ -122,9 +122,9 @@ std::string RoundPage(const std::string& folder, const Round& r) {
 }
 
 Table StandingsTable(const std::string& folder, int& season) {
-  const RoundSettings settings = ReadRoundSettings(folder);
+  const PointsTable points = ReadPointsTable(folder);
   Table t{{"flight", "place", "key", "last_name", "first_name", "rounds", "points"}, {}};
-  for (const StandingLine& s : Standings(SeasonRounds(folder, season), settings.points))
+  for (const StandingLine& s : Standings(SeasonRounds(folder, season), points))
     t.rows.push_back({Text(std::string(1, s.flight)), Whole(s.place), Text(s.key), Text(s.lastName), Text(s.firstName),
                       Whole(s.rounds), Whole(s.points)});
   return t;

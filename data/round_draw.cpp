@@ -17,42 +17,45 @@ std::vector<int> GroupSizes(int n) {
   return sizes;
 }
 
-std::vector<int> HandicapOrderOf(const std::vector<OrderedPlayer>& players) {
+PlayerOrder HandicapOrderOf(const std::vector<OrderedPlayer>& players, const HandicapRule& rule) {
   HandicapOrder order;
   order.count = static_cast<int>(std::min<std::size_t>(players.size(), kMaxGolfers));
+  std::vector<bool> hasIndex(kMaxGolfers + 1, true);
   for (int k = 1; k <= order.count; ++k) {
     const OrderedPlayer& p = players[static_cast<std::size_t>(k - 1)];
     order.Entry(k) = SortEntry{static_cast<std::int16_t>(p.recordNumber), p.index + 20.0f};
+    hasIndex[static_cast<std::size_t>(std::clamp(p.recordNumber, 0, kMaxGolfers))] = p.hasIndex;
   }
-  SortHandicapOrder(order);
-  std::vector<int> positions;
+  SortByRule(order, hasIndex, rule);
+  PlayerOrder result{{}, order.indexed};
+  std::vector<bool> placed(players.size(), false);
   for (int k = 1; k <= order.count; ++k) {
-    const auto& e = order.Entry(k);
-    for (int i = 0; i < order.count; ++i)
-      if (players[static_cast<std::size_t>(i)].recordNumber == e.recordNumber &&
-          std::find(positions.begin(), positions.end(), i) == positions.end()) {
-        positions.push_back(i);
-        break;
-      }
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      if (placed[i] || players[i].recordNumber != order.Entry(k).recordNumber) continue;
+      placed[i] = true;
+      result.positions.push_back(static_cast<int>(i));
+      break;
+    }
   }
-  return positions;
+  return result;
 }
 
-std::vector<char> FlightsByPosition(int n) {
-  const auto ends = GroupEnds(n);
+std::vector<char> FlightsByPosition(int n, int indexed) {
+  const auto ends = GroupEnds(indexed);
   std::vector<char> flights;
   for (int k = 1; k <= n; ++k) flights.push_back(k <= ends[0] ? 'A' : k <= ends[1] ? 'B' : k <= ends[2] ? 'C' : 'D');
   return flights;
 }
 
-void SetFlights(Round& round, const std::vector<int>& recordNumbers) {
+void SetFlights(Round& round, const std::vector<int>& recordNumbers, const HandicapRule& rule) {
   std::vector<OrderedPlayer> list;
-  for (std::size_t i = 0; i < round.players.size(); ++i) list.push_back({recordNumbers[i], round.players[i].index});
-  const std::vector<int> order = HandicapOrderOf(list);
-  const std::vector<char> flights = FlightsByPosition(static_cast<int>(order.size()));
+  for (std::size_t i = 0; i < round.players.size(); ++i)
+    list.push_back({recordNumbers[i], round.players[i].index, round.players[i].hasIndex});
+  const PlayerOrder order = HandicapOrderOf(list, rule);
+  const std::vector<char> flights = FlightsByPosition(static_cast<int>(order.positions.size()), order.indexed);
   std::vector<RoundPlayer> sorted;
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    sorted.push_back(round.players[static_cast<std::size_t>(order[k])]);
+  for (std::size_t k = 0; k < order.positions.size(); ++k) {
+    sorted.push_back(round.players[static_cast<std::size_t>(order.positions[k])]);
     sorted.back().flight = flights[k];
   }
   round.players = std::move(sorted);

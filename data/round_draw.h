@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "data/handicap_rule.h"
 #include "data/round.h"
 
 namespace fairlog {
@@ -20,13 +21,19 @@ std::vector<int> GroupSizes(int n);
 struct OrderedPlayer {
   int recordNumber = 0;  // in LeagData.Ran
   float index = 0.0f;
+  bool hasIndex = true;
 };
-// The positions of the players in handicap order: Scorsrt1's order of the
-// whole file, over these players only.
-std::vector<int> HandicapOrderOf(const std::vector<OrderedPlayer>& players);
-// The flight of each position of a handicap order of n: the four groups of
-// Scorsrt1's group list.
-std::vector<char> FlightsByPosition(int n);
+struct PlayerOrder {
+  std::vector<int> positions;  // of the players, in handicap order
+  int indexed = 0;             // the first this many have an index
+};
+// The players in handicap order: Scorsrt1's order of the whole file by the
+// league's rule, over these players only.
+PlayerOrder HandicapOrderOf(const std::vector<OrderedPlayer>& players, const HandicapRule& rule = {});
+// The flight of each position of a handicap order: the four groups of
+// Scorsrt1's group list over the players with an index; those without one
+// (under the current rule) play in flight D.
+std::vector<char> FlightsByPosition(int n, int indexed);
 
 // The random numbers of a draw: std::mt19937_64 and an unbiased number below
 // a bound taken from it by rejection, both fixed by the standard.
@@ -47,7 +54,7 @@ std::uint64_t NewSeed();
 
 // Puts the round's players in handicap order (recordNumbers[i] is player
 // i's record) and gives each his flight.
-void SetFlights(Round& round, const std::vector<int>& recordNumbers);
+void SetFlights(Round& round, const std::vector<int>& recordNumbers, const HandicapRule& rule = {});
 // The groups of the players, as positions in round.players, by the round's
 // method and seed, the flights set.
 std::vector<std::vector<int>> DrawGroups(const Round& round);

@@ -1,7 +1,9 @@
 #include "data/round_players.h"
 
-#include "data/handicap.h"
-#include "data/round_settings.h"
+#include <cmath>
+
+#include "data/golfer_values.h"
+#include "data/handicap_by_rule.h"
 #include "text/numtext.h"
 #include "text/text.h"
 
@@ -19,21 +21,26 @@ RoundCourse CourseOfRound(const CourseStats& stats, bool home) {
   return course;
 }
 
-void RefreshPlayer(RoundPlayer& p, const GolferRecord& golfer, const RoundCourse& course, double allowancePercent) {
+void RefreshPlayer(RoundPlayer& p, const GolferRecord& golfer, const RoundCourse& course, const HandicapRule& rule) {
   p.tee = golfer.teeType;
   p.index = golfer.handicapIndex;
-  p.hasIndex = DifferentialsUsed(golfer.ScoreCount()) > 0;
+  p.hasIndex = HasIndex(rule, golfer);
   const RoundTee* tee = course.Tee(p.tee);
-  p.courseHandicap = p.hasIndex && tee != nullptr ? CourseHandicap(p.index, tee->slope) : 0.0;
-  p.playingHandicap = PlayingHandicap(p.courseHandicap, allowancePercent);
+  p.courseHandicap = 0.0;
+  p.playingHandicap = 0;
+  if (!p.hasIndex || tee == nullptr) return;
+  const TeeValues values{tee->rating, tee->slope, tee->par, true};
+  p.courseHandicap = CourseHandicap(rule, p.index, values);
+  const double playing = PlayingHandicap(rule, p.index, values);
+  p.playingHandicap = std::isfinite(playing) && std::fabs(playing) < 1000.0 ? static_cast<int>(playing) : 0;
 }
 
-RoundPlayer PlayerOfRound(const GolferRecord& golfer, const RoundCourse& course, double allowancePercent) {
+RoundPlayer PlayerOfRound(const GolferRecord& golfer, const RoundCourse& course, const HandicapRule& rule) {
   RoundPlayer p;
   p.key = TrimRight(golfer.keyName);
   p.lastName = Trim(golfer.lastName);
   p.firstName = Trim(golfer.firstName);
-  RefreshPlayer(p, golfer, course, allowancePercent);
+  RefreshPlayer(p, golfer, course, rule);
   return p;
 }
 

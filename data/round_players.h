@@ -5,15 +5,20 @@
 // round so that later changes of scores never move a week's results.
 #include "data/course_stats.h"
 #include "data/golfer_record.h"
+#include "data/handicap_rule.h"
+#include "data/handicap_rule.h"
 #include "data/round.h"
 
 namespace fairlog {
 
 RoundCourse CourseOfRound(const CourseStats& stats, bool home);
-// A golfer without an index (fewer than five scores) plays off 0.
-RoundPlayer PlayerOfRound(const GolferRecord& golfer, const RoundCourse& course, double allowancePercent);
-// The players' handicaps again, from their records as they are now: for a
-// draw made again after scores were posted.
-void RefreshPlayer(RoundPlayer& player, const GolferRecord& golfer, const RoundCourse& course, double allowancePercent);
+// The course and playing handicaps by the league's rule and its allowance,
+// from the one code of the screens; a golfer without an index (under the
+// current rule, fewer than three scores) plays off 0.
+RoundPlayer PlayerOfRound(const GolferRecord& golfer, const RoundCourse& course, const HandicapRule& rule);
+// The player's tees and handicaps again, from his record as it is now: the
+// draw takes them so.
+void RefreshPlayer(RoundPlayer& player, const GolferRecord& golfer, const RoundCourse& course,
+                   const HandicapRule& rule);
 
 }  // namespace fairlog

@@ -2,6 +2,8 @@
 
 #include "data/backups.h"
 #include "data/golfer_file.h"
+#include "data/handicap_by_rule.h"
+#include "data/handicap_log.h"
 #include "data/league_files.h"
 #include "data/score_entry.h"
 #include "data/score_rule.h"
@@ -23,7 +25,7 @@ ScoreEntry PostedScore(const Round& round, const RoundPlayer& player) {
                     tee ? tee->slope : 0.0f};
 }
 
-PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league) {
+PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule) {
   PostingPlan plan;
   for (std::size_t i = 0; i < round.players.size(); ++i) {
     const RoundPlayer& p = round.players[i];
@@ -32,7 +34,7 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
       plan.problems.push_back(p.key + " is no longer in the league; his score is not posted");
     } else if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
       plan.problems.push_back(p.key + " has no tees the course has values for; his score is not posted");
-    } else if (const auto refused = EntryRefusals(PostedScore(round, p)); !refused.empty()) {
+    } else if (const auto refused = EntryRefusals(PostedScore(round, p), rule); !refused.empty()) {
       plan.problems.push_back(p.key + ": " + refused.front().rule + "; his score is not posted");
     } else {
       plan.players.push_back(static_cast<int>(i));
@@ -49,10 +51,11 @@ void Step(PostingObserver* observer, PostingStep step) {
 
 }  // namespace
 
-PostingResult PostRound(const std::string& folder, Round& round, const DateTime& now, PostingObserver* observer) {
+PostingResult PostRound(const std::string& folder, Round& round, const DateTime& now, const HandicapRule& rule,
+                        PostingObserver* observer) {
   PostingResult result;
   std::vector<GolferRecord> league = ReadLeagueRecords(folder);
-  const PostingPlan plan = PlanPosting(round, league);
+  const PostingPlan plan = PlanPosting(round, league, rule);
   result.problems = plan.problems;
   if (plan.players.empty()) return result;
   result.backup = MakeBackup(folder, now);
@@ -60,13 +63,23 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   round.state = RoundState::Posting;
   WriteRound(folder, round);
   Step(observer, PostingStep::RoundPosting);
+  HandicapLog log = rule.IsCurrent() ? HandicapLog::Read(folder) : HandicapLog{};
+  std::string history;
   for (int i : plan.players) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
     const ScoreEntry score = PostedScore(round, p);
-    AddScore(league[static_cast<std::size_t>(FindGolfer(league, p.key))], score, score.courseRating, score.slope);
+    GolferRecord& golfer = league[static_cast<std::size_t>(FindGolfer(league, p.key))];
+    AddScore(golfer, score, score.courseRating, score.slope);
+    // Under the current rule the index comes from the history, as the score
+    // browser's add computes it.
+    if (const auto line = ComputeHandicap(rule, golfer, log, ScoreChange::NewScore, DayOf(now))) {
+      log.Keep(*line);
+      history += FormatHistoryLine(*line);
+    }
   }
   WriteLeagueRecords(folder, league);
   Step(observer, PostingStep::League);
+  if (!history.empty()) AppendWhole(folder + "/" + kHandicapLogFile, history);
   for (int i : plan.players) round.players[static_cast<std::size_t>(i)].posted = true;
   round.state = RoundState::Posted;
   WriteRound(folder, round);

@@ -12,6 +12,7 @@
 
 #include "data/golfer_file.h"
 #include "data/golfer_record.h"
+#include "data/handicap_rule.h"
 #include "data/round.h"
 #include "system/clock.h"
 
@@ -40,13 +41,16 @@ struct PostingPlan {
   std::vector<int> players;  // positions in round.players
   std::vector<std::string> problems;
 };
-PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league);
+PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule = {});
 // The score entry a player's gross becomes.
 ScoreEntry PostedScore(const Round& round, const RoundPlayer& player);
 
-// The save, by the writer holding the league's lock. FileError when a step
-// fails; what was done before it is settled at the next start.
-PostingResult PostRound(const std::string& folder, Round& round, const DateTime& now,
+// The save, by the writer holding the league's lock, each index computed by
+// the league's rule (under the current rule with the golfer's history, whose
+// new lines are appended to Handicap.Log once the records are in place).
+// FileError when a step fails; what was done before it is settled at the
+// next start.
+PostingResult PostRound(const std::string& folder, Round& round, const DateTime& now, const HandicapRule& rule = {},
                         PostingObserver* observer = nullptr);
 // A round left "posting": a player whose newest score is the round's is
 // posted, the others stay with their scores not posted, as before the save;

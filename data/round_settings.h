@@ -1,25 +1,21 @@
 #pragma once
-// What the round of the week takes from League.toml, the league's own
-// settings (written by hand; a missing file or table means the defaults):
-// [results] points, the points of places 1, 2, 3...; [handicap] allowance,
-// the percentage of the course handicap a player plays off.
+// What the round of the week takes from League.toml: [results] points, the
+// points of places 1, 2, 3... (the rest of the settings, the handicap rule
+// and its allowance among them, are read where every program reads them).
 #include <string>
 
+#include "data/league_settings.h"
 #include "data/round_results.h"
 
 namespace fairlog {
 
-inline constexpr const char* kLeagueSettingsFile = "League.toml";
+inline constexpr std::string_view kResultsTable = "results";
 
-struct RoundSettings {
-  PointsTable points = kDefaultPoints;
-  double allowance = 100.0;  // percent
-};
-// FileError naming the file and the line when it cannot be read or a value
-// is not of its kind.
-RoundSettings ReadRoundSettings(const std::string& folder);
-
-// The course handicap times the allowance, rounded half up.
-int PlayingHandicap(double courseHandicap, double allowancePercent);
+// The points of the table; the default without the key. A value that is not
+// a list of whole numbers from 0 up is a SettingsError naming the file, the
+// line and the key.
+PointsTable ReadPointsTable(const SettingsTable& table);
+// The points of the league folder's League.toml.
+PointsTable ReadPointsTable(const std::string& folder);
 
 }  // namespace fairlog

@@ -34,6 +34,32 @@ bool MainProgram::BeforeChange(Change change) {
   return true;
 }
 
+void MainProgram::ComputeIndex(ScoreChange change, bool keep) {
+  const auto line = ComputeHandicap(state.rule, state.record, state.slots, state.log, change, DayOf(clock.Now()));
+  if (!line || !keep) return;
+  state.log.Keep(*line);
+  state.unsaved.push_back(*line);
+}
+
+void MainProgram::SaveHistory() {
+  std::string lines;
+  for (const HistoryLine& line : state.unsaved) lines += FormatHistoryLine(line);
+  state.unsaved.clear();
+  if (lines.empty()) return;
+  try {
+    AppendWhole(PathOf(kHandicapLogFile), lines);
+  } catch (const FileError& e) {
+    PressAnyKey(con, std::string("The record was saved; its index history was not: ") + e.what());
+    state.log = HandicapLog::Read(folder);
+  }
+}
+
+void MainProgram::DropUnsaved() {
+  if (state.unsaved.empty()) return;
+  state.unsaved.clear();
+  state.log = HandicapLog::Read(folder);
+}
+
 std::string NewLeagueLine(std::string_view folder) {
   constexpr std::string_view kSaying = "A new league is started in ", kCut = "...";
   constexpr std::size_t kRoom = Console::kCols - 1;  // up to column 79
@@ -49,6 +75,7 @@ void MainProgram::StartUp() {
   // A league started in the wrong folder is seen at once.
   const bool newLeague = !FileExists(PathOf(kDataFileName));
   OpenLeague();
+  if (state.rule.IsCurrent()) state.log = HandicapLog::Read(folder);
   if (newLeague) {
     CenterText(con, 19, NewLeagueLine(AbsolutePath(folder)));
   }

@@ -30,7 +30,8 @@ bool OrderProgram::LoadPosition(int k) { return fairlog::LoadPosition(state.orde
 
 void OrderProgram::BuildOrder() {
   OrderBuildMessages messages(con);
-  BuildHandicapOrder(state.file, PathOf(kDataFileName), state.order, state.record, messages, FileAccess::ReadOnly);
+  BuildHandicapOrder(state.file, PathOf(kDataFileName), state.order, state.record, messages, FileAccess::ReadOnly,
+                     state.rule);
 }
 
 void OrderProgram::StartUp() {

@@ -64,14 +64,14 @@ void Swap(Console& con, Round& r) {
 }
 
 // The players' handicaps as they are now, their flights and a new draw.
-void NewDraw(RoundProgram& p, Round& r, double allowance) {
+void NewDraw(RoundProgram& p, Round& r) {
   std::vector<int> records;
   for (RoundPlayer& pl : r.players) {
     const int record = p.FindGolfer(pl.key);
-    if (record > 0) RefreshPlayer(pl, p.state.record, r.course, allowance);
+    if (record > 0) RefreshPlayer(pl, p.state.record, r.course, p.state.rule);
     records.push_back(record);
   }
-  SetFlights(r, records);
+  SetFlights(r, records, p.state.rule);
   r.seed = NewSeed();
   PlaceGroups(r, DrawGroups(r));
 }
@@ -91,12 +91,10 @@ void DrawRound(RoundProgram& p) {
   if (!HasPlayers(p) || !NothingPosted(p, "groups")) return;
   Console& con = p.con;
   const Round& kept = *p.state.round;
-  const auto settings = p.Settings();
-  if (!settings) return;
   StartScreen(p, " D R A W  T H E  G R O U P S ");
   Round r = kept;
   r.method = AskMethod(con);
-  NewDraw(p, r, settings->allowance);
+  NewDraw(p, r);
   int page = 0;
   const int pages = (static_cast<int>(r.groups.size()) + kRows - 1) / kRows;
   for (;;) {
@@ -105,7 +103,7 @@ void DrawRound(RoundProgram& p) {
     if (key == keys::Esc) return;
     if (key.Is('K')) break;
     if (key.Is('A'))
-      NewDraw(p, r, settings->allowance);
+      NewDraw(p, r);
     else if (key.Is('W'))
       Swap(con, r);
     else if (key == keys::PgDn)

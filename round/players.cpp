@@ -59,7 +59,7 @@ int Jump(const std::vector<Candidate>& list, std::uint8_t letter, int at) {
 // The round's players again from the marks; those already in it keep what
 // they have, the draw starts again.
 void StorePlayers(RoundProgram& p, const std::vector<Candidate>& list, const std::set<std::string>& marked,
-                  double allowance) {
+                  const HandicapRule& rule) {
   Round& r = *p.state.round;
   std::vector<RoundPlayer> players;
   for (const Candidate& c : list) {
@@ -69,7 +69,7 @@ void StorePlayers(RoundProgram& p, const std::vector<Candidate>& list, const std
       continue;
     }
     p.state.index.Load(c.position, p.state.file, p.state.record);
-    players.push_back(PlayerOfRound(p.state.record, r.course, allowance));
+    players.push_back(PlayerOfRound(p.state.record, r.course, rule));
   }
   r.players = std::move(players);
   r.groups.clear();
@@ -81,8 +81,6 @@ void ChoosePlayers(RoundProgram& p) {
   if (!HasRound(p) || !NothingPosted(p, "players")) return;
   Console& con = p.con;
   Round& r = *p.state.round;
-  const auto settings = p.Settings();
-  if (!settings) return;
   StartScreen(p, " P L A Y E R S  O F  T H E  R O U N D ");
   const std::vector<Candidate> list = Candidates(p);
   std::set<std::string> marked;
@@ -118,7 +116,7 @@ void ChoosePlayers(RoundProgram& p) {
     }
   }
   if (marked == before) return;
-  StorePlayers(p, list, marked, settings->allowance);
+  StorePlayers(p, list, marked, p.state.rule);
   p.SaveRound();
 }
 

@@ -100,14 +100,14 @@ void ShowListing(RoundProgram& p, const Listing& l) {
 
 void ShowResults(RoundProgram& p) {
   if (!HasRound(p)) return;
-  const auto settings = p.Settings();
-  if (!settings) return;
-  ShowListing(p, ResultsListing(*p.state.round, settings->points));
+  const auto points = p.Points();
+  if (!points) return;
+  ShowListing(p, ResultsListing(*p.state.round, *points));
 }
 
 void ShowStandings(RoundProgram& p) {
-  const auto settings = p.Settings();
-  if (!settings) return;
+  const auto points = p.Points();
+  if (!points) return;
   try {
     int season = 0;
     const std::vector<Round> rounds = SeasonRounds(p.folder, season);
@@ -115,7 +115,7 @@ void ShowStandings(RoundProgram& p) {
       PressAnyKey(p.con, "There are no rounds yet");
       return;
     }
-    ShowListing(p, StandingsListing(Standings(rounds, settings->points), season, CardDate(p.clock.Now())));
+    ShowListing(p, StandingsListing(Standings(rounds, *points), season, CardDate(p.clock.Now())));
   } catch (const FileError& e) {
     PressAnyKey(p.con, e.what());
   }

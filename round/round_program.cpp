@@ -41,9 +41,9 @@ bool RoundProgram::SaveRound() {
   }
 }
 
-std::optional<RoundSettings> RoundProgram::Settings() {
+std::optional<PointsTable> RoundProgram::Points() {
   try {
-    return ReadRoundSettings(folder);
+    return ReadPointsTable(folder);
   } catch (const FileError& e) {
     PressAnyKey(con, e.what());
     return std::nullopt;

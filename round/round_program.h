@@ -40,8 +40,9 @@ class RoundProgram : public LeagueProgram {
 
   // The round file written; a failure is said and false returned.
   bool SaveRound();
-  // League.toml's settings; a file that cannot be read is said, and nullopt.
-  std::optional<RoundSettings> Settings();
+  // The points of League.toml's [results]; a setting that cannot be used is
+  // said, and nullopt.
+  std::optional<PointsTable> Points();
   // The record number of the golfer of key, reading him into the record
   // buffer; 0 when he is not in the league.
   int FindGolfer(const std::string& key);

@@ -97,7 +97,7 @@ void Save(RoundProgram& p, Sheet& s) {
   Round& r = *p.state.round;
   r = s.round;
   try {
-    const PostingResult result = PostRound(p.folder, r, p.clock.Now());
+    const PostingResult result = PostRound(p.folder, r, p.clock.Now(), p.state.rule);
     const std::string said = result.posted == 0
                                  ? "No new score to post"
                                  : FreeInt(result.posted).substr(1) + "scores posted (backup " + result.backup + ")";

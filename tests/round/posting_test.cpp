@@ -86,7 +86,7 @@ TEST_F(Posting, ASaveKilledAfterAnyStepIsSettledToBeforeOrAfter) {
     if (child == 0) {
       Round working = round;
       KillAfter kill(step);
-      PostRound(folder.Path(), working, DateTime{2026, 12, 24, 20, 0, 0}, &kill);
+      PostRound(folder.Path(), working, DateTime{2026, 12, 24, 20, 0, 0}, HandicapRule{}, &kill);
       ::_exit(0);  // not reached: the step kills it
     }
     int status = 0;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "data/round_results.h"
+#include "data/golfer_values.h"
 #include "data/round_settings.h"
 #include "round_fixture.h"
 #include "support/temp_folder.h"
@@ -36,9 +37,15 @@ TEST(GroupSizesTest, FoursFirstThenThreesNeverFive) {
 TEST(FlightsTest, TheGroupListsQuartersOverThePlayersInHandicapOrder) {
   // Indexes out of order; the equal ones go by record number, as in Scorsrt1.
   const std::vector<OrderedPlayer> players = {{7, 12.0f}, {2, 3.5f}, {9, 20.1f}, {4, 12.0f}, {5, -1.0f}};
-  EXPECT_EQ(HandicapOrderOf(players), (std::vector<int>{4, 1, 3, 0, 2}));
-  EXPECT_EQ(FlightsByPosition(5), (std::vector<char>{'A', 'A', 'B', 'C', 'D'}));
-  EXPECT_EQ(FlightsByPosition(3), (std::vector<char>{'A', 'B', 'C'}));
+  EXPECT_EQ(HandicapOrderOf(players).positions, (std::vector<int>{4, 1, 3, 0, 2}));
+  EXPECT_EQ(FlightsByPosition(5, 5), (std::vector<char>{'A', 'A', 'B', 'C', 'D'}));
+  EXPECT_EQ(FlightsByPosition(3, 3), (std::vector<char>{'A', 'B', 'C'}));
+  // Under the current rule those without an index follow, in flight D.
+  const std::vector<OrderedPlayer> some = {{7, 12.0f, true}, {2, 0.0f, false}, {9, 3.1f, true}};
+  const PlayerOrder order = HandicapOrderOf(some, HandicapRule{HandicapRule::Kind::Current});
+  EXPECT_EQ(order.positions, (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(order.indexed, 2);
+  EXPECT_EQ(FlightsByPosition(3, 2), (std::vector<char>{'A', 'B', 'D'}));
 }
 
 // Every method over 0 to 120 players: each player in exactly one group, the
@@ -205,35 +212,46 @@ TEST(RoundFileTest, AFileThatIsNoRoundIsRefusedNamingIt) {
   EXPECT_THROW(ParseRound(json, "r"), FileError);
 }
 
-TEST(PlayingHandicapTest, CourseHandicapTimesTheAllowanceRoundedHalfUp) {
-  EXPECT_EQ(PlayingHandicap(14, 100), 14);
-  EXPECT_EQ(PlayingHandicap(15, 90), 14);  // 13.5 goes up
-  EXPECT_EQ(PlayingHandicap(13, 90), 12);  // 11.7
-  EXPECT_EQ(PlayingHandicap(-3, 90), -3);  // -2.7
+// The playing handicap at the draw is the screens' one by the league's rule
+// and allowance; without an index (under the current rule) the player plays
+// off 0.
+TEST(PlayingHandicapTest, TheScreensHandicapByTheRuleKeptAtTheDraw) {
   const RoundCourse course = CourseOfRound(QuarryOak(), true);
-  const RoundPlayer none = PlayerOfRound(MakeGolfer("NEW", "", "", 'W', 0.0f, {{12106, 90, 72.5f, 116}}), course, 100);
+  const GolferRecord golfer = RoundLeague(1)[0];  // RND001 plays from the blue tees
+  const TeeValues blue{73.5f, 124.0f, 72.0f, true};
+  for (const HandicapRule& rule :
+       {HandicapRule{}, HandicapRule{HandicapRule::Kind::League, 90}, HandicapRule{HandicapRule::Kind::Current, 95}}) {
+    const RoundPlayer p = PlayerOfRound(golfer, course, rule);
+    EXPECT_TRUE(p.hasIndex);
+    EXPECT_EQ(p.courseHandicap, CourseHandicap(rule, golfer.handicapIndex, blue)) << rule.allowance;
+    EXPECT_EQ(p.playingHandicap, PlayingHandicap(rule, golfer.handicapIndex, blue)) << rule.allowance;
+  }
+  const GolferRecord twoScores =
+      MakeGolfer("NEW", "", "", 'W', 0.0f, {{12106, 90, 72.5f, 116}, {12096, 91, 72.5f, 116}});
+  const RoundPlayer none = PlayerOfRound(twoScores, course, HandicapRule{HandicapRule::Kind::Current});
   EXPECT_FALSE(none.hasIndex);
   EXPECT_EQ(none.playingHandicap, 0);
-  const RoundPlayer p = RoundOf(RoundLeague(1)).players[0];
-  EXPECT_TRUE(p.hasIndex);
-  EXPECT_EQ(p.courseHandicap, CourseHandicap(p.index, 124.0f));  // RND001 plays from the blue tees
 }
 
-TEST(RoundSettingsTest, PointsAndAllowanceFromLeagueToml) {
+TEST(RoundSettingsTest, ThePointsOfThePlacesFromLeagueToml) {
   TempFolder folder;
-  EXPECT_EQ(ReadRoundSettings(folder.Path()).points, kDefaultPoints);
-  WriteFile(folder.PathOf("League.toml"), "[results]\npoints = [5, 3, 1]\n[handicap]\nallowance = 90\n");
-  const RoundSettings s = ReadRoundSettings(folder.Path());
-  EXPECT_EQ(s.points, (PointsTable{5, 3, 1}));
-  EXPECT_EQ(s.allowance, 90.0);
-  for (const char* bad :
-       {"[results]\npoints = 5\n", "[results]\npoints = [1, \"x\"]\n", "[handicap]\nallowance = 0\n", "[results\n"}) {
-    WriteFile(folder.PathOf("League.toml"), bad);
+  EXPECT_EQ(ReadPointsTable(folder.Path()), kDefaultPoints);
+  WriteFile(folder.PathOf("League.toml"), "[handicap]\nallowance = 90\n[results]\npoints = [5, 3, 1]\n");
+  EXPECT_EQ(ReadPointsTable(folder.Path()), (PointsTable{5, 3, 1}));
+  const std::vector<std::pair<const char*, const char*>> bad = {
+      {"[results]\npoints = 5\n", "League.toml line 2, results.points: must be a list of whole numbers"},
+      {"[results]\npoints = [1, \"x\"]\n", "League.toml line 2, results.points: must be a list of whole numbers"},
+      {"[results]\npoints = [3, -1]\n", "results.points: each place's points must be a whole number from 0 up"},
+      {"[results]\nprize = 3\n", "results.prize: unknown key"},
+      {"[results\n", "League.toml line 1"},
+  };
+  for (const auto& [text, message] : bad) {
+    WriteFile(folder.PathOf("League.toml"), text);
     try {
-      ReadRoundSettings(folder.Path());
-      ADD_FAILURE() << bad;
+      ReadPointsTable(folder.Path());
+      ADD_FAILURE() << text;
     } catch (const FileError& e) {
-      EXPECT_NE(std::string(e.what()).find("League.toml"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }
 }

@@ -55,7 +55,7 @@ inline Round RoundOf(const std::vector<GolferRecord>& league, ScheduleKind start
   r.seed = seed;
   std::vector<int> records;
   for (std::size_t i = 0; i < league.size(); ++i) {
-    r.players.push_back(PlayerOfRound(league[i], r.course, 100.0));
+    r.players.push_back(PlayerOfRound(league[i], r.course, HandicapRule{}));
     records.push_back(static_cast<int>(i) + 1);
   }
   SetFlights(r, records);
