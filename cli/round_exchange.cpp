@@ -39,14 +39,6 @@ std::vector<Placing> Placings(const Round& r) {
   return placings;
 }
 
-std::vector<int> GroupOrder(const Round& r) {
-  std::vector<int> order;
-  for (const RoundGroup& g : r.groups) order.insert(order.end(), g.players.begin(), g.players.end());
-  for (std::size_t i = 0; i < r.players.size(); ++i)
-    if (std::find(order.begin(), order.end(), static_cast<int>(i)) == order.end()) order.push_back(static_cast<int>(i));
-  return order;
-}
-
 std::string Td(const std::string& text, bool number = false) {
   return std::string(number ? "<td class=\"num\">" : "<td>") + Escape(text) + "</td>";
 }
@@ -69,7 +61,7 @@ Table RoundTable(const std::string& folder, const Round& r) {
   std::vector<ResultLine> results(r.players.size());
   for (const ResultLine& line : RoundResults(r, points)) results[static_cast<std::size_t>(line.player)] = line;
   const std::vector<Placing> placings = Placings(r);
-  for (int i : GroupOrder(r)) {
+  for (int i : r.InGroupOrder()) {
     const RoundPlayer& p = r.players[static_cast<std::size_t>(i)];
     const Placing& at = placings[static_cast<std::size_t>(i)];
     const ResultLine& res = results[static_cast<std::size_t>(i)];

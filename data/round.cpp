@@ -160,6 +160,19 @@ bool Round::WhollyPosted() const {
   return std::all_of(players.begin(), players.end(), [](const RoundPlayer& p) { return p.posted; });
 }
 
+std::vector<int> Round::InGroupOrder() const {
+  std::vector<int> order;
+  std::vector<bool> placed(players.size(), false);
+  for (const RoundGroup& g : groups)
+    for (int i : g.players) {
+      order.push_back(i);
+      placed[static_cast<std::size_t>(i)] = true;
+    }
+  for (std::size_t i = 0; i < players.size(); ++i)
+    if (!placed[i]) order.push_back(static_cast<int>(i));
+  return order;
+}
+
 bool Round::AnyPosted() const {
   return std::any_of(players.begin(), players.end(), [](const RoundPlayer& p) { return p.posted; });
 }

@@ -83,6 +83,9 @@ struct Round {
   bool AnyPosted() const;
   // A round with players, all of them posted: a new one is next.
   bool Finished() const { return !players.empty() && WhollyPosted(); }
+  // The players as the sheets list them: group by group, then any not in a
+  // group (all of them before the draw), as positions in players.
+  std::vector<int> InGroupOrder() const;
   // The player with this key (trailing blanks ignored), or nullptr.
   const RoundPlayer* Find(const std::string& key) const;
 };

@@ -27,8 +27,8 @@ ScoreEntry PostedScore(const Round& round, const RoundPlayer& player) {
 
 PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule) {
   PostingPlan plan;
-  for (std::size_t i = 0; i < round.players.size(); ++i) {
-    const RoundPlayer& p = round.players[i];
+  for (int i : round.InGroupOrder()) {
+    const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
     if (!p.gross || p.posted) continue;
     if (FindGolfer(league, p.key) < 0) {
       plan.problems.push_back(p.key + " is no longer in the league; his score is not posted");
@@ -37,7 +37,7 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
     } else if (const auto refused = EntryRefusals(PostedScore(round, p), rule); !refused.empty()) {
       plan.problems.push_back(p.key + ": " + refused.front().rule + "; his score is not posted");
     } else {
-      plan.players.push_back(static_cast<int>(i));
+      plan.players.push_back(i);
     }
   }
   return plan;

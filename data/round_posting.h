@@ -38,7 +38,7 @@ int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key);
 // player who is not in the league, whose tees the course has no values for,
 // or whose score entry the score rule refuses.
 struct PostingPlan {
-  std::vector<int> players;  // positions in round.players
+  std::vector<int> players;  // positions in round.players, in the sheet's order
   std::vector<std::string> problems;
 };
 PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule = {});

@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kTop = 5, kRows = 14;  // groups on rows 5 to 18
 
-// The players' numbers on the screen: 1 up, in group order.
-std::vector<int> Numbered(const Round& r) {
-  std::vector<int> players;
-  for (const RoundGroup& g : r.groups) players.insert(players.end(), g.players.begin(), g.players.end());
-  return players;
-}
-
 void ShowGroups(Console& con, const Round& r, int page) {
   ClearBlock(con, 4, 19, 2, 78);
   con.Write(4, 3, "Time  Tee  Players (number, name, flight)   Method: " + std::string(DrawMethodName(r.method)));
@@ -46,7 +39,7 @@ void ShowGroups(Console& con, const Round& r, int page) {
 }
 
 void Swap(Console& con, Round& r) {
-  const std::vector<int> numbered = Numbered(r);
+  const std::vector<int> numbered = r.InGroupOrder();  // the numbers on the screen, from 1
   const int n = static_cast<int>(numbered.size());
   auto ask = [&](int row, const char* prompt) {
     int value = 0;

@@ -19,15 +19,6 @@ namespace {
 constexpr int kTop = 5, kRows = 14;  // players on rows 5 to 18
 constexpr int kGrossCol = 59;        // where RowText puts the gross
 
-// The players in group order; before a draw, in the round's order.
-std::vector<int> SheetOrder(const Round& r) {
-  std::vector<int> order;
-  for (const RoundGroup& g : r.groups) order.insert(order.end(), g.players.begin(), g.players.end());
-  if (order.empty())
-    for (std::size_t i = 0; i < r.players.size(); ++i) order.push_back(static_cast<int>(i));
-  return order;
-}
-
 std::string TimeOf(const Round& r, int player) {
   for (const RoundGroup& g : r.groups)
     if (std::find(g.players.begin(), g.players.end(), player) != g.players.end()) return g.time;
@@ -123,7 +114,7 @@ void ScoreSheet(RoundProgram& p) {
   if (!HasPlayers(p)) return;
   Console& con = p.con;
   Round working = *p.state.round;
-  Sheet s{working, SheetOrder(working)};
+  Sheet s{working, working.InGroupOrder()};
   const std::string title = " S C O R E  S H E E T  " + RoundDateText(working) + " ";
   StartScreen(p, title);
   for (;;) {

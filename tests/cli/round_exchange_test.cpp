@@ -6,6 +6,7 @@
 #include "round/round_fixture.h"
 #include "cli_fixture.h"
 #include "data/round_posting.h"
+#include "data/handicap_rule.h"
 #include "data/round_results.h"
 
 namespace fairlog::test {
@@ -118,6 +119,47 @@ TEST_F(RoundExchange, EveryBackupHoldsTheRoundsAndARestorePutsThemBack) {
   EXPECT_NE(restore.out.find("Rounds/ (1 round)"), std::string::npos) << restore.out;
   EXPECT_EQ(league.Read("Rounds/2026-12-24.json"), before);
   EXPECT_FALSE(FileExists(league.Path("Rounds/2026-12-25.json")));
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// Under the current rule a posted round gives each golfer the record and the
+// history line that `fairlog import scores` gives him for the same scores on
+// the same day (import adds scores as the score browser does).
+TEST(RoundUnderTheCurrentRule, PostsAsImportAddsTheSameScores) {
+  ToolLeague posted, imported;
+  const std::vector<GolferRecord> golfers = RoundLeague(8);
+  const char* const settings = "[handicap]\nrule = \"current\"\nallowance = 95\n";
+  for (ToolLeague* l : {&posted, &imported}) {
+    l->Write("HoCseDat.Seq",
+             "\"Quarry Oak\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
+    l->Golfers(golfers);
+    l->Write("League.toml", settings);
+  }
+  const HandicapRule rule = ReadHandicapRule(posted.folder.Path());
+  ASSERT_TRUE(rule.IsCurrent());
+  Round r = RoundOf(golfers);
+  PlaceGroups(r, DrawGroups(r));
+  std::string csv = "key,date,score\r\n";
+  for (const RoundGroup& g : r.groups)
+    for (int i : g.players) {
+      RoundPlayer& p = r.players[static_cast<std::size_t>(i)];
+      p.gross = 84 + i;
+      csv += p.key + ",12246," + std::to_string(*p.gross) + "\r\n";
+    }
+  WriteRound(posted.folder.Path(), r);
+  const PostingResult result = PostRound(posted.folder.Path(), r, posted.clock.Now(), rule);
+  ASSERT_EQ(result.posted, 8);
+  imported.Write("scores.csv", csv);
+  const ToolRun run = imported.Run({"import", "scores", imported.Path("scores.csv")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(posted.Read("LeagData.Ran"), imported.Read("LeagData.Ran"));
+  EXPECT_EQ(posted.Read("Handicap.Log"), imported.Read("Handicap.Log"));
+  EXPECT_FALSE(posted.Read("Handicap.Log").empty());
 }
 
 }  // namespace
