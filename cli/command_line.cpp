@@ -1,13 +1,17 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <unistd.h>
 #include <optional>
 #include <ostream>
 
 #include "cli/check.h"
 #include "cli/export.h"
+#include "cli/export_output.h"
 #include "cli/import.h"
 #include "cli/league_access.h"
+#include "cli/messages.h"
 #include "cli/restore.h"
 #include "data/course_stats.h"
 #include "data/golfer_file.h"
@@ -34,7 +38,8 @@ struct Options {
 void CheckUsage(const Options& o, bool exporting, bool restoring) {
   if (exporting && o.format == "html" && o.kind != "handicaps") throw UsageError("--format html is for handicaps only");
   if (restoring && (o.backup.find('/') != std::string::npos || o.backup.find("..") != std::string::npos))
-    throw UsageError("restore takes the name of a backup as `fairlog restore` lists it, not a path: " + o.backup);
+    throw UsageError("restore takes the name of a backup as `fairlog restore` lists it, not a path: " +
+                     Shown(o.backup));
 }
 
 int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
@@ -45,24 +50,28 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   const std::string text = o.format == "json"   ? TableJson(table)
                            : o.format == "html" ? HandicapPage(table, o.league, clock.Now())
                                                 : TableCsv(table);
-  if (o.output.empty())
-    out << text << std::flush;
-  else
-    ReplaceFileAtomically(o.output, text);
+  WriteExport(o.output, o.league, text, out);
   return 0;
 }
 
-std::vector<GolferRecord> ReadLeague(const std::string& folder) {
-  GolferFile file;
-  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
-  std::vector<GolferRecord> league;
-  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
-  return league;
+// All of standard input, for an import of FILE "-".
+FileContents ReadStandardInput() {
+  FileContents all{true, {}};
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Failure(DescribeError("standard input", errno));
+    if (n == 0) return all;
+    all.bytes.append(buffer, static_cast<std::size_t>(n));
+  }
 }
 
 int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
-  const FileContents csv = ReadWholeFile(o.file);
-  if (!csv.found) throw Failure(o.file + ": No such file or directory");
+  const bool fromInput = o.file == "-";
+  const FileContents csv = fromInput ? ReadStandardInput() : ReadWholeFile(o.file);
+  if (!csv.found) throw Failure(Shown(o.file) + ": No such file or directory");
+  const std::string source = fromInput ? "standard input" : o.file;
   // The writer holds the league from before it reads it until its new file
   // is in place; a dry run only reads.
   std::optional<WriterHold> hold;
@@ -71,7 +80,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     RecoverAsWriter(o.league, err);
   }
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
-  ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
+  ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, source,
                                    ReadLeague(o.league), ParseCourseStats(home.bytes), home.found);
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
@@ -105,9 +114,28 @@ int Check(const Options& o, std::ostream& out) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
+
+int UsageFailure(const std::string& what, std::ostream& err) {
+  err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
+  return 2;
+}
+
+// The first line of one of CLI11's messages, which says what is wrong.
+std::string FirstLine(const std::string& text) {
+  const auto end = text.find('\n');
+  return end == std::string::npos ? text : text.substr(0, end);
+}
+
+}  // namespace
+
 int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& out, std::ostream& err) {
   Options o;
   CLI::App app{"Export, import, check, back up and restore the league of the Fairlog programs.", "fairlog"};
+  // An option given twice takes the last, as git and most tools do.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   std::string version = std::string(kToolName) + " (Fairlog) " + FAIRLOG_VERSION;
   if (*FAIRLOG_COMMIT != '\0') version += ", commit " + std::string(FAIRLOG_COMMIT);
   app.set_version_flag("--version", version);
@@ -121,18 +149,21 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       ->check(CLI::IsMember({"golfers", "scores", "handicaps"}));
   exp->add_option("--format", o.format, "csv (the default), json, or html for the handicaps")
       ->check(CLI::IsMember({"csv", "json", "html"}));
-  exp->add_option("--output", o.output, "the file to write (default: standard output)");
+  exp->add_option("--output", o.output, "the file to write; - or none: standard output");
 
   CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV");
   imp->add_option("what", o.kind, "golfers or scores")->required()->check(CLI::IsMember({"golfers", "scores"}));
-  imp->add_option("file", o.file, "the CSV file")->required();
+  imp->add_option("file", o.file, "the CSV file; - is standard input")->required();
   imp->add_flag("--dry-run", o.dryRun, "check every row and report, write nothing");
 
   CLI::App* check = app.add_subcommand("check", "report what is wrong with the league's files, changing nothing");
   CLI::App* backup = app.add_subcommand("backup", "make a backup of the league and print its name");
   CLI::App* restore = app.add_subcommand("restore", "list the backups, or put one back");
   restore->add_option("backup", o.backup, "a backup's name as the list shows it");
-  for (CLI::App* sub : {exp, imp, check, backup, restore}) sub->fallthrough();
+  std::string helpTopic;
+  CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
+  help->add_option("command", helpTopic, "the command whose help to show");
+  for (CLI::App* sub : {exp, imp, check, backup, restore, help}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -140,33 +171,48 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     // A word that is no command stops the parse at "a command is required";
     // naming the word helps more.
     const auto left = app.remaining();
-    if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-")) {
-      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore)\n"
-          << "Run with --help for more information.\n";
-      return 2;
-    }
-    // CLI11's own codes (100 and up) are a wrong command line.
-    return app.exit(e, out, err) == 0 ? 0 : 2;
+    if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-"))
+      return UsageFailure(
+          QuotedShown(left.front()) + " is not a command (export, import, check, backup, restore, help)", err);
+    // --help and --version are no error.
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e, out, err);
+    return UsageFailure(Shown(FirstLine(e.what())), err);
   }
   try {
+    if (help->parsed()) {
+      if (helpTopic.empty()) {
+        out << app.get_formatter()->make_help(&app, kToolName, CLI::AppFormatMode::Normal);
+      } else {
+        const auto subs = app.get_subcommands([&](CLI::App* s) { return s->get_name() == helpTopic; });
+        if (subs.empty() || subs.front() == help)
+          return UsageFailure(QuotedShown(helpTopic) + " is not a command (export, import, check, backup, restore)",
+                              err);
+        out << subs.front()->get_formatter()->make_help(subs.front(), std::string(kToolName) + " " + helpTopic,
+                                                        CLI::AppFormatMode::Normal);
+      }
+      CheckStandardOutput(out);
+      return 0;
+    }
     CheckUsage(o, exp->parsed(), restore->parsed());
     RequireFolder(o.league);
-    if (exp->parsed()) return Export(o, clock, out, err);
-    if (imp->parsed()) return Import(o, clock, out, err);
-    if (check->parsed()) return Check(o, out);
-    if (backup->parsed()) {
+    int status = 0;
+    if (exp->parsed()) {
+      status = Export(o, clock, out, err);
+    } else if (imp->parsed()) {
+      status = Import(o, clock, out, err);
+    } else if (check->parsed()) {
+      status = Check(o, out);
+    } else if (backup->parsed()) {
       out << BackupLeague(o.league, clock, err) << "\n";
-      return 0;
-    }
-    if (o.backup.empty()) {
+    } else if (o.backup.empty()) {
       ListLeagueBackups(o.league, out);
-      return 0;
+    } else {
+      RestoreBackup(o.league, o.backup, clock, out);
     }
-    RestoreBackup(o.league, o.backup, clock, out);
-    return 0;
+    CheckStandardOutput(out);
+    return status;
   } catch (const UsageError& e) {
-    err << kToolName << ": " << e.what() << "\n";
-    return 2;
+    return UsageFailure(e.what(), err);
   } catch (const std::exception& e) {
     err << kToolName << ": " << e.what() << "\n";
     return 1;

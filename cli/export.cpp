@@ -47,18 +47,6 @@ Cell Tee(char tee) { return Text(std::string(1, tee)); }
 
 struct NoProgress : BuildObserver {};
 
-// The golfers of the folder's data file, read only, in key-name order.
-std::vector<GolferRecord> InKeyOrder(const std::string& folder) {
-  GolferFile file;
-  KeyIndex index;
-  GolferRecord buffer;
-  NoProgress quiet;
-  BuildIndex(file, folder + "/" + kDataFileName, index, buffer, quiet, FileAccess::ReadOnly);
-  std::vector<GolferRecord> golfers;
-  for (int p = 1; p <= index.Count(); ++p) golfers.push_back(file.Read(index.Entry(p).recordNumber));
-  return golfers;
-}
-
 bool AllZeroBytes(const ScoreEntry& e) {
   const ScoreEntry zero{};
   return e.date == 0 && e.score == 0 && std::memcmp(&e.courseRating, &zero.courseRating, sizeof(float)) == 0 &&
@@ -100,12 +88,20 @@ nlohmann::ordered_json JsonValue(const Cell& cell) {
 
 }  // namespace
 
+std::vector<GolferRecord> ReadLeague(const std::string& folder) {
+  GolferFile file;
+  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  std::vector<GolferRecord> league;
+  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
+  return league;
+}
+
 Table GolfersTable(const std::string& folder) {
   Table t{{"key", "entry_date", "last_name", "first_name", "street", "city_state_zip", "phone", "tee", "score_count",
            "index", "home_course_handicap", "away_course_handicap"},
           {}};
   const CourseFiles courses = ReadCourseFiles(folder);
-  for (const GolferRecord& g : InKeyOrder(folder)) {
+  for (const GolferRecord& g : ReadLeague(folder)) {
     const GolferValues v = ComputeGolferValues(g, courses);
     t.rows.push_back({Text(g.keyName), Text(g.entryDate), Text(g.lastName), Text(g.firstName), Text(g.street),
                       Text(g.cityStateZip), Text(g.phone), Tee(g.teeType), Whole(g.ScoreCount()),
@@ -117,7 +113,7 @@ Table GolfersTable(const std::string& folder) {
 
 Table ScoresTable(const std::string& folder) {
   Table t{{"key", "slot", "date", "score", "course_rating", "slope_rating"}, {}};
-  for (const GolferRecord& g : InKeyOrder(folder)) {
+  for (const GolferRecord& g : ReadLeague(folder)) {
     for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
       const ScoreEntry& e = g.Entry(k);
       if (AllZeroBytes(e)) continue;

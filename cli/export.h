@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/golfer_record.h"
 #include "system/clock.h"
 
 namespace fairlog::cli {
@@ -20,9 +21,14 @@ struct Table {
   std::vector<std::vector<Cell>> rows;
 };
 
-// In key-name order, as the programs' index has them.
+// Every record of the folder's data file, read only, in record order (none
+// when there is no data file).
+std::vector<GolferRecord> ReadLeague(const std::string& folder);
+
+// In record order, so that an import of the export makes the same file.
 Table GolfersTable(const std::string& folder);
-// One row for every slot that is not all zeros, slot 1 the newest.
+// In record order, one row for every slot that is not all zeros, slot 1 the
+// newest.
 Table ScoresTable(const std::string& folder);
 // In the order of the ascending list, with the groups of the group list.
 Table HandicapsTable(const std::string& folder);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "cli/csv_io.h"
+#include "cli/messages.h"
 #include "data/golfer_values.h"
 #include "data/handicap.h"
 #include "data/league_files.h"
@@ -38,8 +39,6 @@ const TextColumn kGolferText[] = {
     {"phone", &GolferRecord::phone, GolferRecord::kPhoneWidth},
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string Counted(std::size_t n, const std::string& what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
@@ -47,9 +46,10 @@ std::string Counted(std::size_t n, const std::string& what) {
 // Reports problems as "FILE line N, COLUMN: reason".
 class Problems {
  public:
-  explicit Problems(std::string source) : source_(std::move(source)) {}
+  explicit Problems(const std::string& source) : source_(Shown(source)) {}
   void Add(int line, const std::string& column, const std::string& reason) {
-    list_.push_back(source_ + " line " + std::to_string(line) + (column.empty() ? "" : ", " + column) + ": " + reason);
+    list_.push_back(source_ + " line " + std::to_string(line) + (column.empty() ? "" : ", " + Shown(column)) + ": " +
+                    reason);
   }
   void AddWhole(const std::string& reason) { list_.push_back(source_ + ": " + reason); }
   std::vector<std::string>& List() { return list_; }
@@ -94,12 +94,12 @@ std::optional<std::string> ToCp437(const std::string& utf8, std::string& reason)
     const std::size_t size = character.size();
     const auto code = UnicodeToCp437(*cp);
     if (!code) {
-      reason = "holds " + Quoted(character) + ", which code page 437 cannot hold";
+      reason = "holds " + QuotedShown(character) + ", which code page 437 cannot hold";
       return std::nullopt;
     }
     if (*code < 32 || *code == 127) {
       reason = size == 1 ? "holds a control character"
-                         : "holds " + Quoted(character) + ", which a printer would take as a control code";
+                         : "holds " + QuotedShown(character) + ", which a printer would take as a control code";
       return std::nullopt;
     }
     out += static_cast<char>(*code);
@@ -157,7 +157,7 @@ std::optional<char> TeeField(const Row& row, Problems& problems) {
     problems.Add(row.Line(), "tee",
                  "\"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1");
   else
-    problems.Add(row.Line(), "tee", Quoted(row["tee"]) + " is not B, W, R or empty");
+    problems.Add(row.Line(), "tee", QuotedShown(row["tee"]) + " is not B, W, R or empty");
   return std::nullopt;
 }
 
@@ -172,7 +172,7 @@ std::optional<std::int16_t> WholeField(const Row& row, const std::string& column
   }
   const auto v = ParseNumberEntry(text);
   if (!v || *v != std::floor(*v) || *v < -32768.0 || *v > 32767.0) {
-    problems.Add(row.Line(), column, Quoted(text) + " is not a whole number from -32768 to 32767");
+    problems.Add(row.Line(), column, QuotedShown(text) + " is not a whole number from -32768 to 32767");
     return std::nullopt;
   }
   return static_cast<std::int16_t>(*v);
@@ -184,7 +184,7 @@ std::optional<float> SingleField(const Row& row, const std::string& column, Prob
   const std::string& text = row[column];
   const auto v = ParseNumberEntry(text);
   const auto single = v ? ToStoredSingle(*v) : std::nullopt;
-  if (!single) problems.Add(row.Line(), column, Quoted(text) + " is not a number");
+  if (!single) problems.Add(row.Line(), column, QuotedShown(text) + " is not a number");
   return single;
 }
 
@@ -281,7 +281,8 @@ class Importer {
     if (TeeNumber(tee) < 0) {
       problems_.Add(line, column,
                     need + " needs the golfer's tee B, W or R" +
-                        (tee == ' ' ? std::string(", and he has none") : ", not " + Quoted(std::string(1, tee))));
+                        (tee == ' ' ? std::string(", and he has none")
+                                    : ", not " + QuotedShown(Cp437ToUtf8(std::string(1, tee)))));
       return false;
     }
     if (!homeFound_) {
@@ -314,11 +315,12 @@ class Importer {
       const auto key = KeyField(row, problems_);
       if (key) {
         if (byKey_.count(*key)) {
-          problems_.Add(row.Line(), "key", *key + " is already in the league");
+          problems_.Add(row.Line(), "key", ShownStored(*key) + " is already in the league");
           ok = false;
         } else if (auto seen = firstLine.find(*key); seen != firstLine.end()) {
-          problems_.Add(row.Line(), "key",
-                        *key + " stands twice in the file (first on line " + std::to_string(seen->second) + ")");
+          problems_.Add(
+              row.Line(), "key",
+              ShownStored(*key) + " stands twice in the file (first on line " + std::to_string(seen->second) + ")");
           ok = false;
         } else {
           firstLine.emplace(*key, row.Line());
@@ -338,7 +340,7 @@ class Importer {
       if (!handicap.empty()) {
         const auto h = ParseNumberEntry(handicap);
         if (!h || !std::isfinite(*h)) {
-          problems_.Add(row.Line(), "handicap", Quoted(row["handicap"]) + " is not a number");
+          problems_.Add(row.Line(), "handicap", QuotedShown(row["handicap"]) + " is not a number");
           ok = false;
         } else if (tee) {
           float rating = 0, slope = 0;
@@ -364,7 +366,7 @@ class Importer {
           const auto n = ParseNumberEntry(row["score_count"]);
           if (!n || *n != std::floor(*n) || *n < 0 || *n > GolferRecord::kScoreEntries) {
             problems_.Add(row.Line(), "score_count",
-                          Quoted(row["score_count"]) + " is not a whole number from 0 to 20");
+                          QuotedShown(row["score_count"]) + " is not a whole number from 0 to 20");
             ok = false;
           } else {
             count = static_cast<int>(*n);
@@ -388,12 +390,12 @@ class Importer {
     if (!key) return nullptr;
     auto it = byKey_.find(*key);
     if (it == byKey_.end()) {
-      problems_.Add(row.Line(), "key", "no golfer " + *key + " in the league");
+      problems_.Add(row.Line(), "key", "no golfer " + ShownStored(*key) + " in the league");
       return nullptr;
     }
     GolferRecord& g = league_[it->second];
     if (g.teeType == '*') {
-      problems_.Add(row.Line(), "key", *key + " is marked for deletion; finish the deletion in Scorbox1");
+      problems_.Add(row.Line(), "key", ShownStored(*key) + " is marked for deletion; finish the deletion in Scorbox1");
       return nullptr;
     }
     return &g;
@@ -442,7 +444,7 @@ class Importer {
       const auto slot = WholeField(row, "slot", problems_, false);
       const auto entry = EntryFields(row, problems_);
       if (slot && (*slot < 1 || *slot > GolferRecord::kScoreEntries)) {
-        problems_.Add(row.Line(), "slot", Quoted(row["slot"]) + " is not a slot from 1 to 20");
+        problems_.Add(row.Line(), "slot", QuotedShown(row["slot"]) + " is not a slot from 1 to 20");
         continue;
       }
       if (!g || !slot || !entry) continue;
@@ -450,7 +452,7 @@ class Importer {
       if (!touched.count(key) &&
           !std::all_of(g->scores.begin(), g->scores.end(), [](const ScoreEntry& e) { return e == ScoreEntry{}; })) {
         problems_.Add(row.Line(), "key",
-                      key +
+                      ShownStored(key) +
                           " has scores already; a file with a slot column only fills golfers "
                           "without scores (add scores without the slot column)");
         continue;
@@ -458,7 +460,7 @@ class Importer {
       auto [at, fresh] = slotLines[key].emplace(*slot, row.Line());
       if (!fresh) {
         problems_.Add(row.Line(), "slot",
-                      "slot " + std::to_string(*slot) + " of " + key + " stands twice (first on line " +
+                      "slot " + std::to_string(*slot) + " of " + ShownStored(key) + " stands twice (first on line " +
                           std::to_string(at->second) + ")");
         continue;
       }
