@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <iostream>
 #include <unistd.h>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "cli/league_access.h"
 #include "cli/messages.h"
 #include "cli/restore.h"
+#include "cli/xlsx_table.h"
 #include "data/course_stats.h"
 #include "data/golfer_file.h"
 #include "data/league_files.h"
@@ -43,14 +45,19 @@ void CheckUsage(const Options& o, bool exporting, bool restoring) {
 }
 
 int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
+  // A spreadsheet file is no text for a terminal to show.
+  if (o.format == "xlsx" && IsStandardOutput(o.output) && &out == &std::cout && ::isatty(STDOUT_FILENO))
+    throw Failure("standard output is a terminal; give --output FILE for an xlsx file, or redirect it");
   RecoverAsReader(o.league, clock, err);
+  const DateTime today = clock.Now();
   const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
-                      : o.kind == "scores" ? ScoresTable(o.league)
+                      : o.kind == "scores" ? ScoresTable(o.league, today)
                                            : HandicapsTable(o.league);
-  const std::string text = o.format == "json"   ? TableJson(table)
-                           : o.format == "html" ? HandicapPage(table, o.league, clock.Now())
-                                                : TableCsv(table);
-  WriteExport(o.output, o.league, text, out);
+  const std::string bytes = o.format == "json"   ? TableJson(table)
+                            : o.format == "html" ? HandicapPage(table, o.league, today)
+                            : o.format == "xlsx" ? TableXlsx(table, o.kind)
+                                                 : TableCsv(table);
+  WriteExport(o.output, o.league, bytes, out);
   return 0;
 }
 
@@ -147,8 +154,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   exp->add_option("what", o.kind, "golfers, scores or handicaps")
       ->required()
       ->check(CLI::IsMember({"golfers", "scores", "handicaps"}));
-  exp->add_option("--format", o.format, "csv (the default), json, or html for the handicaps")
-      ->check(CLI::IsMember({"csv", "json", "html"}));
+  exp->add_option("--format", o.format, "csv (the default), json, xlsx, or html for the handicaps")
+      ->check(CLI::IsMember({"csv", "json", "xlsx", "html"}));
   exp->add_option("--output", o.output, "the file to write; - or none: standard output");
 
   CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV");

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -72,7 +74,8 @@ nlohmann::ordered_json JsonValue(const Cell& cell) {
   switch (cell.kind) {
     case Cell::Kind::Null: return nullptr;
     case Cell::Kind::Text: return cell.text;
-    case Cell::Kind::Number: break;
+    case Cell::Kind::Number:
+    case Cell::Kind::Date: break;
   }
   const char* first = cell.text.data();
   const char* last = first + cell.text.size();
@@ -111,14 +114,39 @@ Table GolfersTable(const std::string& folder) {
   return t;
 }
 
-Table ScoresTable(const std::string& folder) {
+CalendarDay StoredDateDay(int mmddy, const DateTime& today) {
+  using namespace std::chrono;
+  if (mmddy <= 0) return {};
+  const int month = mmddy / 1000, day = mmddy / 10 % 100, digit = mmddy % 10;
+  const sys_days now = year_month_day{year{today.year}, std::chrono::month{static_cast<unsigned>(today.month)},
+                                      std::chrono::day{static_cast<unsigned>(today.day)}};
+  CalendarDay best;
+  long long bestDistance = 0;
+  for (int y = today.year - today.year % 10 + digit - 10; y <= today.year + 10; y += 10) {
+    const year_month_day date{year{y}, std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok()) continue;
+    const long long distance = std::llabs((sys_days{date} - now).count());
+    if (!best.Known() || distance < bestDistance) {
+      best = {y, month, day};
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+Table ScoresTable(const std::string& folder, const DateTime& today) {
   Table t{{"key", "slot", "date", "score", "course_rating", "slope_rating"}, {}};
   for (const GolferRecord& g : ReadLeague(folder)) {
     for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
       const ScoreEntry& e = g.Entry(k);
       if (AllZeroBytes(e)) continue;
-      t.rows.push_back(
-          {Text(g.keyName), Whole(k), Whole(e.date), Whole(e.score), Single(e.courseRating), Single(e.slope)});
+      t.rows.push_back({Text(g.keyName),
+                        Whole(k),
+                        {Cell::Kind::Date, std::to_string(e.date), StoredDateDay(e.date, today)},
+                        Whole(e.score),
+                        Single(e.courseRating),
+                        Single(e.slope)});
     }
   }
   return t;
@@ -157,7 +185,7 @@ std::string TableCsv(const Table& table) {
   std::vector<std::string> fields;
   for (const auto& row : table.rows) {
     fields.clear();
-    for (const Cell& c : row) fields.push_back(c.text);
+    for (const Cell& c : row) fields.push_back(c.kind == Cell::Kind::Text ? CsvTextValue(c.text) : c.text);
     out += CsvLine(fields);
   }
   return out;

@@ -113,7 +113,7 @@ std::optional<std::string> ToCp437(const std::string& utf8, std::string& reason)
 // trailing blanks are gone.
 std::optional<std::string> TextField(const Row& row, const TextColumn& column, Problems& problems) {
   std::string reason;
-  const auto text = ToCp437(row[column.name], reason);
+  const auto text = ToCp437(std::string(FromCsvText(row[column.name])), reason);
   if (!text) {
     problems.Add(row.Line(), column.name, reason);
     return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<std::string> KeyField(const Row& row, Problems& problems) {
 
 // The tee column: B, W, R (either case) or empty.
 std::optional<char> TeeField(const Row& row, Problems& problems) {
-  const std::string tee = Trim(UpperCase(row["tee"]));
+  const std::string tee = Trim(UpperCase(std::string(FromCsvText(row["tee"]))));
   if (tee.empty()) return ' ';
   if (tee == "B" || tee == "W" || tee == "R") return tee[0];
   if (tee == "*")

@@ -30,7 +30,7 @@ TEST(CommandLine, ExitStatusOfEachForm) {
       {{"export", "tees"}, 2, "tees not in {golfers,scores,handicaps}"},
       {{"export", "golfers", "--format", "xml"},
        2,
-       "fairlog: --format: xml not in {csv,json,html}\nRun 'fairlog --help' for more.\n"},
+       "fairlog: --format: xml not in {csv,json,xlsx,html}\nRun 'fairlog --help' for more.\n"},
       {{"export", "golfers", "--format", "html"}, 2, "--format html is for handicaps only"},
       {{"export", "scores", "--format", "html"}, 2, "--format html is for handicaps only"},
       {{"import", "golfers"}, 2, "file is required"},

@@ -84,7 +84,7 @@ TEST(UsageMessages, OneLineWithTheToolsNameAndWhereToLearnMore) {
       {{"frobnicate"}, "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, help)"},
       {{"export", "golfers", "--format", "html"}, "fairlog: --format html is for handicaps only"},
       {{"help", "nope"}, "fairlog: \"nope\" is not a command (export, import, check, backup, restore)"},
-      {{"export", "golfers", "--format"}, "fairlog: --format: 1 required TEXT:{csv,json,html} missing"},
+      {{"export", "golfers", "--format"}, "fairlog: --format: 1 required TEXT:{csv,json,xlsx,html} missing"},
   };
   for (const auto& c : cases) {
     const ToolRun run = league.Run(c.args);

@@ -41,7 +41,7 @@ void MakeRandomLeague(ToolLeague& league, unsigned seed) {
     const char tee = "BWR"[rng() % 3];
     golfers += Field(key) + ",12-24-26," + Field(RandomText(rng, 12)) + "," + Field(RandomText(rng, 10)) + "," +
                Field(RandomText(rng, 16)) + "," + Field(RandomText(rng, 16)) + "," + Field(RandomText(rng, 8)) + "," +
-               tee + "," + (rng() % 2 ? std::to_string(rng() % 300 / 10.0) : "") + "\r\n";
+               tee + "," + (rng() % 2 ? std::to_string(static_cast<double>(rng() % 300) / 10.0) : "") + "\r\n";
   }
   league.Write("golfers.csv", golfers);
   const ToolRun entered = league.Run({"import", "golfers", league.Path("golfers.csv")});
