@@ -18,7 +18,7 @@ namespace {
 // Nine lines for a 2 3/4 by 1 3/4 inch label.
 void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home, const DateTime& today) {
   printer.StartLabel();
-  printer.Line(" " + UpperCase(Trim(g.firstName)) + " " + UpperCase(Trim(g.lastName)));
+  printer.Line(" " + UpperCaseName(Trim(g.firstName)) + " " + UpperCaseName(Trim(g.lastName)));
   printer.Line(" DATE: " + CardDate(today) + " TEE: " + UpperCase(std::string(1, g.teeType)));
   printer.Line(" HOME HANDICAP: -->" + FreeWhole(CourseHandicapOn(home, g)));
   printer.Line(" USGA INDEX:    --> " + Template("##.#", g.handicapIndex));

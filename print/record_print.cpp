@@ -33,8 +33,8 @@ void PrintHead(PrintWriter& out, const PrintProgram& p, const CourseStats& home)
   out.Text(std::string(80, '=')).EndLine();
   out.Tab(3).Text("Record #:" + FreeInt(p.state.browsePosition) + "of" + FreeInt(p.RecordCount()));
   out.Tab(41).Text("USGA HCAP NDX: ").Tab(56).Text(Template("##.#", g.handicapIndex)).EndLine();
-  out.Tab(3).Text("Last Name: " + UpperCase(g.lastName)).Tab(44).Text("First Name: ");
-  out.Tab(56).Text(UpperCase(g.firstName)).EndLine();
+  out.Tab(3).Text("Last Name: " + UpperCaseName(g.lastName)).Tab(44).Text("First Name: ");
+  out.Tab(56).Text(UpperCaseName(g.firstName)).EndLine();
   out.Tab(3).Text("HOME COURSE: ").Tab(16).Text(UpperCase(home.Name()));
   out.Tab(52).Text("HOME CSE HCAP: " + Template("##", CourseHandicapOn(home, g))).EndLine();
   out.Tab(3).Text("Home Course Course Rating: " + FreeSingle(tee.rating));

@@ -1,6 +1,10 @@
 #include "text/text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "text/cp437.h"
 
 namespace fairlog {
 
@@ -8,6 +12,33 @@ std::string UpperCase(std::string_view text) {
   std::string s(text);
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+namespace {
+
+// The capital of each byte, from the code page's own glyphs: a to z, and the
+// Latin-1 small letters whose capital is in the code page too.
+std::array<char, 256> NameCapitals() {
+  std::array<char, 256> capital{};
+  for (int b = 0; b < 256; ++b) {
+    capital[static_cast<std::size_t>(b)] = static_cast<char>(b);
+    const char32_t cp = Cp437ToUnicode(static_cast<std::uint8_t>(b));
+    char32_t upper = 0;
+    if (cp >= U'a' && cp <= U'z') upper = cp - 0x20;
+    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) upper = cp - 0x20;
+    if (upper == 0) continue;
+    if (const auto code = UnicodeToCp437(upper)) capital[static_cast<std::size_t>(b)] = static_cast<char>(*code);
+  }
+  return capital;
+}
+
+}  // namespace
+
+std::string UpperCaseName(std::string_view text) {
+  static const std::array<char, 256> capital = NameCapitals();
+  std::string s(text);
+  for (char& c : s) c = capital[static_cast<unsigned char>(c)];
   return s;
 }
 

@@ -230,7 +230,7 @@ TEST_F(PdfTest, ARunOfTwelveCardsPutsEachOnItsLabelOfTheSheet) {
   std::vector<Label> labels;
   for (int k = 0; k < 12; ++k) labels.push_back({1, 9.0 + (k % 3) * 198.0, 18.0 + (k / 3) * 126.0, 198, 126});
   ExpectCardsOnLabels(path, cards, labels);
-  EXPECT_NE(WordsOf(ReadWords(path), 1).find("REN\u00E9E M\u00FCLLER"), std::string::npos);
+  EXPECT_NE(WordsOf(ReadWords(path), 1).find("REN\u00C9E M\u00DCLLER"), std::string::npos);
 }
 
 TEST_F(PdfTest, TheLabelGeometryComesFromItsSettingAndASheetHoldsWhatFits) {

@@ -102,7 +102,7 @@ TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBa
   // The card on the first label of its sheet.
   const auto words = ReadWords(t.PathOf("job2"));
   ASSERT_FALSE(words.empty());
-  EXPECT_EQ(words[0].text, "REN\u00E9E");
+  EXPECT_EQ(words[0].text, "REN\u00C9E");
   EXPECT_NEAR(words[0].xMin, 9 + 7.2, 0.2);
 }
 
