@@ -82,7 +82,9 @@ std::string Value(const EnvLookup& env, const char* name) {
 
 PrintForm PrinterSettings::FormToUse() const {
   if (form) return *form;
-  if (IsPipe() || IsCharacterDevice(destination)) return PrintForm::Raw;
+  // Every print queue of today takes PDF; a device is a printer of the old kind.
+  if (IsPipe()) return PrintForm::Pdf;
+  if (IsCharacterDevice(destination)) return PrintForm::Raw;
   if (EndsWith(destination, ".pdf")) return PrintForm::Pdf;
   if (EndsWith(destination, ".txt")) return PrintForm::Text;
   return PrintForm::Raw;

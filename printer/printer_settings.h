@@ -44,9 +44,9 @@ struct PrinterSettings {
   std::string font = kDefaultFont;
 
   bool IsPipe() const { return !destination.empty() && destination[0] == '|'; }
-  // The form set, or the one that follows from the destination: a pipe, a
-  // character device and a name with any other ending get the raw stream;
-  // ".txt" the text, ".pdf" a PDF (endings in either case).
+  // The form set, or the one that follows from the destination: a pipe gets
+  // a PDF; a character device and a name with any other ending the raw
+  // stream; ".txt" the text, ".pdf" a PDF (endings in either case).
   PrintForm FormToUse() const;
 };
 

@@ -71,7 +71,7 @@ TEST(PrintEndToEnd, APipeDestinationGetsTheSameBytesAsAFile) {
     TmuxSession t;
     MakeLeague(t);
     const std::string printed = t.PathOf("printer.out");
-    t.Start("Scorprn1", {"FAIRLOG_PRINTER=" + d + printed});
+    t.Start("Scorprn1", {"FAIRLOG_PRINTER=" + d + printed, "FAIRLOG_PRINTER_FORM=raw"});
     ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
     PrintRoster(t);
     t.Keys({"x"});

@@ -138,9 +138,13 @@ TEST_F(DestinationTest, APipeGetsOneWholeDocumentForEachReport) {
   EXPECT_TRUE(IsWholePdf(test::ReadFile(dir.PathOf("job1"))));
   EXPECT_TRUE(IsWholePdf(test::ReadFile(dir.PathOf("job2"))));
   EXPECT_FALSE(test::FileExists(dir.PathOf("job3")));
-  SystemPrinter raw(To("|" + saver));
+  SystemPrinter raw(To("|" + saver, PrintForm::Raw));
   Send(raw, second);
   EXPECT_EQ(test::ReadFile(dir.PathOf("job3")), "\x1bN\x06SECOND\r\n");
+  // Without a form set, a pipe gets the PDF.
+  SystemPrinter byDefault(To("|" + saver));
+  Send(byDefault, second);
+  EXPECT_TRUE(IsWholePdf(test::ReadFile(dir.PathOf("job4"))));
 }
 
 TEST_F(DestinationTest, AListBackedOutBeforeItStartsMakesNoDocumentAndNoJob) {
@@ -280,13 +284,13 @@ TEST_F(DestinationTest, ACommandThatCannotBeStartedSaysSo) {
       {"|  ", "printer |  : no command after |"},
   };
   for (const auto& c : cases) {
-    SystemPrinter printer(To(c.destination));
+    SystemPrinter printer(To(c.destination, PrintForm::Raw));
     EXPECT_EQ(Failure(printer, first), c.message);
   }
   // A command that goes without taking the report: an error of its own, not the end of the program.
   PrintedReport big;
   for (int i = 0; i < 5000; ++i) big.lines.push_back(std::string(60, 'x'));
-  SystemPrinter early(To("|true"));
+  SystemPrinter early(To("|true", PrintForm::Raw));
   EXPECT_EQ(Failure(early, big), "printer |true: the command ended before it took the whole report");
 }
 

@@ -44,8 +44,9 @@ TEST(PrinterSettings, TheFormFollowsTheDestinationUnlessItIsSet) {
       {{{"FAIRLOG_PRINTER", "report%n.pdf"}}, "pdf"},
       {{{"FAIRLOG_PRINTER", "printer.out"}}, "raw"},
       {{{"FAIRLOG_PRINTER", "report.pdf.bak"}}, "raw"},
-      {{{"FAIRLOG_PRINTER", "/dev/null"}}, "raw"},  // a character device
-      {{{"FAIRLOG_PRINTER", "|lp -d office.pdf"}}, "raw"},
+      {{{"FAIRLOG_PRINTER", "/dev/null"}}, "raw"},      // a character device
+      {{{"FAIRLOG_PRINTER", "|lp -d office"}}, "pdf"},  // every print queue of today takes PDF
+      {{{"FAIRLOG_PRINTER", "|lpr -o raw"}, {"FAIRLOG_PRINTER_FORM", "raw"}}, "raw"},
       {{{"FAIRLOG_PRINTER", "|lp -d office"}, {"FAIRLOG_PRINTER_FORM", "pdf"}}, "pdf"},
       {{{"FAIRLOG_PRINTER_FORM", "RAW"}}, "raw"},
       {{{"FAIRLOG_PRINTER", "x.pdf"}, {"FAIRLOG_PRINTER_FORM", "text"}}, "text"},
