@@ -71,7 +71,7 @@ void PrintOneCard(PrintProgram& p) {
   const auto key = p.con.PollKey();
   if (key && *key == keys::Esc) return;
   PrintCard(p.printer, p.state.record, courses.home, p.clock.Now());
-  p.printer.EndReport();
+  p.printer.EndReport("card");
 }
 
 void PrintAllCards(PrintProgram& p) {
@@ -90,7 +90,7 @@ void PrintAllCards(PrintProgram& p) {
     ++counter;
     if (ExtraLineAfter(counter)) p.printer.Line("");
   });
-  p.printer.EndReport();
+  p.printer.EndReport("cards");
 }
 
 }  // namespace fairlog

@@ -73,13 +73,13 @@ void PrintRecord(PrintProgram& p) {
   CenterText(con, 2, "  P R I N T  A  R E C O R D  ");
   ClearWorkArea(con);
   if (choice == RecordChoice::Partial) {
-    p.printer.EndReport();
+    p.printer.EndReport("record");
     ShowPrinting(con, p.state.record, 4);
   } else {
     PrintScores(out, p.state.record);
     ShowPrinting(con, p.state.record, 15);
     out.Text(std::string(79, '=')).EndLine().EndLine().EndLine();
-    p.printer.EndReport();
+    p.printer.EndReport("record");
   }
   DrawMainFrame(con);
   CenterText(con, 2, " B  R  O  W  S  E   R  E  C  O  R  D  S ");

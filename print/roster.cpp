@@ -50,7 +50,7 @@ void PrintRoster(PrintProgram& p) {
   PrintHeading(out, heading);
   ForEachGolfer(p, [&] { PrintGolfer(out, p.state.record, courses.home); });
   PrintRule(out, '=', 78);
-  p.printer.EndReport();
+  p.printer.EndReport("roster");
 }
 
 }  // namespace fairlog

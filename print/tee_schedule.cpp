@@ -139,7 +139,7 @@ void PrintSchedule(PrintProgram& p, ScheduleKind kind) {
   PrintHeading(out, config.title, t);
   EnterFoursomes(p, kind, out);
   if (kind != ScheduleKind::Shotgun) PrintFoot(out);
-  p.printer.EndReport();
+  p.printer.EndReport("schedule");
 }
 
 }  // namespace fairlog

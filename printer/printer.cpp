@@ -28,8 +28,9 @@ void Printer::Line(std::string_view text) { report_.lines.emplace_back(text); }
 
 void Printer::StartLabel() { report_.labelStarts.push_back(report_.lines.size()); }
 
-void Printer::EndReport() {
-  const PrintedReport report = std::exchange(report_, PrintedReport{});
+void Printer::EndReport(std::string_view kind) {
+  PrintedReport report = std::exchange(report_, PrintedReport{});
+  report.kind = kind;
   if (!report.Empty()) Deliver(report);
 }
 
@@ -190,8 +191,12 @@ std::string SystemPrinter::Render(const PrintedReport& report, PrintForm form) c
     case PrintForm::Text: return RenderText(report, settings_.labels.PerSheet());
     case PrintForm::Pdf: break;
   }
+  const DateTime now = clock_->Now();
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
   try {
-    return RenderPdf(report, {settings_.paper, settings_.labels, settings_.font});
+    return RenderPdf(report,
+                     {settings_.paper, settings_.labels, settings_.font, "Fairlog " + report.kind + " " + date});
   } catch (const RenderError& e) {
     Fail(std::string("cannot make the PDF: ") + e.what(), 0);
   }

@@ -14,6 +14,7 @@
 
 #include "printer/printed_report.h"
 #include "printer/printer_settings.h"
+#include "system/clock.h"
 
 namespace fairlog {
 
@@ -31,10 +32,11 @@ class Printer {
   void Line(std::string_view text);
   // The lines from here to the next label, or to the end, are one card.
   void StartLabel();
-  // Ends one report and sends it whole. A report with nothing in it sends
-  // nothing. A report still open when the printer goes (the program ended
-  // by a signal part way) is dropped, not sent in part.
-  void EndReport();
+  // Ends one report and sends it whole; kind names it ("roster", "cards").
+  // A report with nothing in it sends nothing. A report still open when the
+  // printer goes (the program ended by a signal part way) is dropped, not
+  // sent in part.
+  void EndReport(std::string_view kind = "report");
 
   // Why the destination cannot take a report, when it cannot; the menus
   // that lead to reports show it before any dialogue starts.
@@ -65,6 +67,8 @@ class SystemPrinter : public Printer {
 
   std::optional<std::string> Problem() const override;
   const PrinterSettings& Settings() const { return settings_; }
+  // The clock that dates the PDF's title; the system's unless a test gives one.
+  void UseClock(Clock& clock) { clock_ = &clock; }
 
  protected:
   void Deliver(const PrintedReport& report) override;
@@ -78,6 +82,8 @@ class SystemPrinter : public Printer {
 
   PrinterSettings settings_;
   PrinterFileCalls calls_;
+  SystemClock systemClock_;
+  Clock* clock_ = &systemClock_;
 };
 
 // Builds printed lines with the column rule of the suite: a text placed at

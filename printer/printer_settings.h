@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "printer/print_forms.h"
 
@@ -20,18 +21,37 @@ struct Paper {
 Paper LetterPaper();
 Paper A4Paper();
 
-// A sheet of labels, filled left to right, then down. Inches.
+// A sheet of labels, filled left to right, then down. Inches. The default
+// is the common Letter sheet of shipping labels.
 struct LabelSheet {
-  int columns = 3;
-  int rows = 6;
-  double width = 2.75;
-  double height = 1.75;
-  double left = 0.125;
-  double top = 0.25;
-  double gapAcross = 0;
+  int columns = 2;
+  int rows = 5;
+  double width = 4;
+  double height = 2;
+  double left = 0.156;
+  double top = 0.5;
+  double gapAcross = 0.188;
   double gapDown = 0;
   int PerSheet() const { return columns * rows; }
 };
+
+// The sheets that can be named in FAIRLOG_LABELS.
+struct NamedLabelSheet {
+  const char* name;
+  LabelSheet sheet;
+};
+// letter-2x5: ten labels of 4 x 2 in; a4-2x7: fourteen of 99.1 x 38.1 mm;
+// letter-3x6: the grid of 2 3/4 x 1 3/4 in that earlier versions used.
+const std::vector<NamedLabelSheet>& NamedLabelSheets();
+// The sheet that follows from the paper when none is set.
+LabelSheet DefaultLabelSheet(const Paper& paper);
+
+// A card is nine lines at 6 an inch and 27 columns at 10 an inch.
+inline constexpr double kCardWidth = 2.7;
+inline constexpr double kCardHeight = 1.5;
+// Why the sheet cannot take the cards on the paper (a label smaller than a
+// card, a grid that runs past the paper's edge), when it cannot.
+std::optional<std::string> LabelSheetProblem(const LabelSheet& sheet, const Paper& paper);
 
 inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 inline constexpr const char* kDefaultDestination = "PRINTER.TXT";
@@ -61,7 +81,8 @@ PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& pap
 
 std::optional<PrintForm> ParseForm(std::string_view text);
 std::optional<Paper> ParsePaper(std::string_view text);
-// "columns,rows,width,height,left,top[,gap across[,gap down]]", inches.
+// A named sheet, or "columns,rows,width,height,left,top[,gap across[,gap
+// down]]" in inches.
 std::optional<LabelSheet> ParseLabels(std::string_view text);
 
 }  // namespace fairlog

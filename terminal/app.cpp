@@ -147,9 +147,10 @@ std::string HelpText(const ProgramInfo& info) {
          "  FAIRLOG_PAPER    the PDF's paper, letter or a4; unset: PAPERSIZE, then\n"
          "                   /etc/papersize, then the locale's LC_PAPER, then letter\n"
          "  FAIRLOG_FONT     the PDF's font file (DejaVu Sans Mono by default)\n"
-         "  FAIRLOG_LABELS   the label sheet of the cards in PDF: columns,rows,width,\n"
-         "                   height,left,top[,gap across[,gap down]] in inches;\n"
-         "                   default 3,6,2.75,1.75,0.125,0.25\n";
+         "  FAIRLOG_LABELS   the label sheet of the cards in PDF: letter-2x5, a4-2x7,\n"
+         "                   letter-3x6, or columns,rows,width,height,left,top\n"
+         "                   [,gap across[,gap down]] in inches; unset: letter-2x5\n"
+         "                   on Letter, a4-2x7 on A4\n";
   }
   t += "  NO_COLOR         set and not empty: no colours are sent\n"
        "  TERM             the terminal, which must be able to place the cursor\n"

@@ -78,7 +78,7 @@ TEST(PrintFormsEndToEnd, TheRosterInTheFormOfEachDestination) {
 TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBackedOut) {
   TmuxSession t;
   MakeLeague(t);
-  t.Start("Scorprn1", {"FAIRLOG_PRINTER=|" + Saver(t) + " -d office", "FAIRLOG_PRINTER_FORM=pdf"});
+  t.Start("Scorprn1", {"FAIRLOG_PRINTER=|" + Saver(t) + " -d office", "FAIRLOG_PAPER=letter"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
   StartRoster(t);
   t.Keys({"Escape"});  // at the first go-ahead: the roster never starts
@@ -99,11 +99,11 @@ TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBa
   EXPECT_FALSE(FileExists(t.PathOf("job3")));
   std::string why;
   if (!HavePoppler(why)) GTEST_SKIP() << why;
-  // The card on the first label of its sheet.
+  // The card on the first label of its sheet, letter-2x5: 0.156 in from the side.
   const auto words = ReadWords(t.PathOf("job2"));
   ASSERT_FALSE(words.empty());
   EXPECT_EQ(words[0].text, "REN\u00C9E");
-  EXPECT_NEAR(words[0].xMin, 9 + 7.2, 0.2);
+  EXPECT_NEAR(words[0].xMin, 0.156 * 72 + 7.2, 0.2);
 }
 
 TEST(PrintFormsEndToEnd, AFontThatCannotBeLoadedIsNamedOnTheMenuAndFailsTheReportWritingNothing) {
@@ -143,20 +143,23 @@ TEST(PrintFormsEndToEnd, TheDefaultPrinterFileLiesInTheLeagueFolderAndOneThatCan
 
 TEST(PrintFormsEndToEnd, SettingsThatCannotBeUsedAreRefusedAtStart) {
   const struct {
-    std::string env;
+    std::vector<std::string> env;
     std::string message;
   } cases[] = {
-      {"FAIRLOG_PRINTER_FORM=postscript", "Scorprn1: FAIRLOG_PRINTER_FORM=postscript: the form is raw, text or pdf"},
-      {"FAIRLOG_PAPER=legal", "Scorprn1: FAIRLOG_PAPER=legal: the paper is letter or a4"},
-      {"FAIRLOG_LABELS=3,6", "Scorprn1: FAIRLOG_LABELS=3,6: give columns,rows,width,height,left,top"},
+      {{"FAIRLOG_PRINTER_FORM=postscript"}, "Scorprn1: FAIRLOG_PRINTER_FORM=postscript: the form is raw, text or pdf"},
+      {{"FAIRLOG_PAPER=legal"}, "Scorprn1: FAIRLOG_PAPER=legal: the paper is letter or a4"},
+      {{"FAIRLOG_LABELS=3,6"}, "Scorprn1: FAIRLOG_LABELS=3,6: give letter-2x5, a4-2x7, letter-3x6, or columns,rows"},
+      // Three of 23 cards would have been lost below the paper's edge.
+      {{"FAIRLOG_LABELS=3,7,2.75,1.75,0.125,0.25", "FAIRLOG_PAPER=letter", "FAIRLOG_PRINTER=cards.pdf"},
+       "Scorprn1: FAIRLOG_LABELS=3,7,2.75,1.75,0.125,0.25: 7 rows reach 12.5 in down, past the 11 in of Letter paper"},
   };
   for (const auto& c : cases) {
     TmuxSession t;
     MakeLeague(t);
     const std::string league = ReadFile(t.PathOf("LeagData.Ran"));
-    t.Start("Scorprn1", {c.env});
+    t.Start("Scorprn1", c.env);
     ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
-    EXPECT_EQ(t.ExitStatus(), 1) << c.env;
+    EXPECT_EQ(t.ExitStatus(), 1) << c.env[0];
     EXPECT_NE(t.AllText().find(c.message), std::string::npos) << t.AllText();
     EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), league);
   }
