@@ -74,7 +74,8 @@ bool OrderProgram::Menu() {
   }};
   DrawMenu(con, RecordCount());
   ShowPrinterProblem(con, printer);
-  return Dispatch<OrderProgram>(kMenu, *this, MenuKey(), WrongNumber<OrderProgram>) == MenuNext::Stay;
+  return RunPrinting(con, [&] { return Dispatch<OrderProgram>(kMenu, *this, MenuKey(), WrongNumber<OrderProgram>); }) ==
+         MenuNext::Stay;
 }
 
 }  // namespace fairlog

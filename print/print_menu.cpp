@@ -41,7 +41,9 @@ void PrintMenu(PrintProgram& p) {
   do {
     DrawPrintMenu(p.con);
     ShowPrinterProblem(p.con, p.printer);
-  } while (Dispatch<PrintProgram>(kMenu, p, p.MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay);
+  } while (RunPrinting(p.con, [&] {
+             return Dispatch<PrintProgram>(kMenu, p, p.MenuKey(), WrongNumber<PrintProgram>);
+           }) == MenuNext::Stay);
 }
 
 }  // namespace fairlog

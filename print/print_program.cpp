@@ -66,7 +66,8 @@ bool PrintProgram::Menu() {
   }};
   DrawProgramMenu(con, RecordCount());
   ShowPrinterProblem(con, printer);
-  return Dispatch<PrintProgram>(kMenu, *this, MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay;
+  return RunPrinting(con, [&] { return Dispatch<PrintProgram>(kMenu, *this, MenuKey(), WrongNumber<PrintProgram>); }) ==
+         MenuNext::Stay;
 }
 
 }  // namespace fairlog

@@ -23,6 +23,21 @@ struct PrinterError : std::runtime_error {
   explicit PrinterError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A report that could not be printed. The whole document was saved aside,
+// in the form it was made for, where it could be (savedAs; empty, with the
+// reason in saveProblem, when it could not be saved either). what() is the
+// failure as a PrinterError gives it.
+struct ReportNotPrinted : PrinterError {
+  struct Details {
+    std::string destination;
+    std::string reason;
+    std::string savedAs;
+    std::string saveProblem;
+  };
+  ReportNotPrinted(const std::string& message, Details d) : PrinterError(message), details(std::move(d)) {}
+  Details details;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -75,7 +90,11 @@ class SystemPrinter : public Printer {
 
  private:
   std::string Render(const PrintedReport& report, PrintForm form) const;
+  void Send(const std::string& bytes, PrintForm form) const;
   [[noreturn]] void Fail(const std::string& what, int err) const;
+  [[noreturn]] void KeepUnprinted(const PrintedReport& report, const std::string& bytes, PrintForm form,
+                                  const PrinterError& failure) const;
+  std::string SaveUnprinted(const std::string& folder, const std::string& name, const std::string& bytes) const;
   void Append(const std::string& path, const std::string& bytes) const;
   void WriteNewFile(const std::string& bytes) const;
   void Pipe(const std::string& bytes) const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "printer/printer.h"
+#include "system/files.h"
 #include "text/numtext.h"
 #include "text/text.h"
 
@@ -184,6 +185,8 @@ std::optional<LabelSheet> ParseLabels(std::string_view text) {
 
 PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile) {
   PrinterSettings s;
+  // The league folder is the current one when the printer is built.
+  s.unprintedFolder = AbsolutePath(kUnprintedFolder);
   if (const std::string d = Value(env, "FAIRLOG_PRINTER"); !d.empty()) s.destination = d;
   if (const std::string f = Value(env, "FAIRLOG_PRINTER_FORM"); !f.empty()) {
     s.form = ParseForm(f);

@@ -55,6 +55,8 @@ std::optional<std::string> LabelSheetProblem(const LabelSheet& sheet, const Pape
 
 inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 inline constexpr const char* kDefaultDestination = "PRINTER.TXT";
+// In the league folder.
+inline constexpr const char* kUnprintedFolder = "Unprinted";
 
 struct PrinterSettings {
   std::string destination = kDefaultDestination;  // a file or device, or "|command words"
@@ -62,6 +64,10 @@ struct PrinterSettings {
   Paper paper = LetterPaper();
   LabelSheet labels;
   std::string font = kDefaultFont;
+  // Where a report that cannot be printed is saved, with the folder of
+  // saved reports in the user's state folder when this one cannot be
+  // written; empty: it is not saved, the failure is only thrown.
+  std::string unprintedFolder;
 
   bool IsPipe() const { return !destination.empty() && destination[0] == '|'; }
   // The form set, or the one that follows from the destination: a pipe gets

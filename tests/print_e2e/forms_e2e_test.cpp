@@ -106,7 +106,7 @@ TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBa
   EXPECT_NEAR(words[0].xMin, 0.156 * 72 + 7.2, 0.2);
 }
 
-TEST(PrintFormsEndToEnd, AFontThatCannotBeLoadedIsNamedOnTheMenuAndFailsTheReportWritingNothing) {
+TEST(PrintFormsEndToEnd, AFontThatCannotBeLoadedIsNamedOnTheMenuAndTheReportIsSavedAsText) {
   TmuxSession t;
   MakeLeague(t);
   t.Start("Scorprn1", {"FAIRLOG_PRINTER=roster.pdf", "FAIRLOG_FONT=/no/such/font.ttf"});
@@ -117,13 +117,71 @@ TEST(PrintFormsEndToEnd, AFontThatCannotBeLoadedIsNamedOnTheMenuAndFailsTheRepor
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
   t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
-  EXPECT_EQ(t.ExitStatus(), 1);
-  EXPECT_NE(t.AllText().find("Scorprn1: printer roster.pdf: cannot make the PDF: the font /no/such/font.ttf cannot be "
-                             "loaded: No such file or directory"),
-            std::string::npos)
-      << t.AllText();
+  ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("cannot make the PDF: the font /no/such/font.ttf cannot be loaded")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  End(t);
   EXPECT_FALSE(FileExists(t.PathOf("roster.pdf")));
+  const std::string saved = SavedReport(t, "roster", ".txt");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_NE(ReadFile(saved).find(kRosterLine + "\n"), std::string::npos);
+}
+
+// lp as CUPS has it for a queue that does not exist.
+std::string MissingQueue(const TmuxSession& t) {
+  const std::string lp = t.PathOf("lp");
+  WriteFile(lp,
+            "#!/bin/sh\ncat >/dev/null\necho 'lp: The printer or class does not exist.' >&2\n"
+            "echo 'usage: lp [options] [file(s)]' >&2\nexit 1\n");
+  ::chmod(lp.c_str(), 0755);
+  return lp;
+}
+
+TEST(PrintFormsEndToEnd, AQueueThatDoesNotExistLeavesTheProgramAtItsMenuWithTheReportSavedWhole) {
+  TmuxSession t;
+  MakeLeague(t);
+  const std::string league = ReadFile(t.PathOf("LeagData.Ran"));
+  const std::string lp = MissingQueue(t);
+  t.Start("Scorprn1", {"FAIRLOG_PRINTER=|" + lp + " -d q"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  StartRoster(t);
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("the command ended with status 1: lp: The printer or class does not")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("The whole report is saved as:")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("Unprinted/")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("-roster.pdf")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
+  // And the card from the browse: back at the program menu after its box.
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  t.Keys({"2"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, "mul");
+  ASSERT_TRUE(t.WaitFor("LAST NAME: M\u00FCLLER")) << t.ScreenText();
+  t.Keys({"h"});
+  ASSERT_TRUE(t.WaitFor("Press <Enter> to print a handicap card.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Press Enter or CR to begin printing.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  End(t);
+  for (const char* kind : {"roster", "card"}) {
+    const std::string saved = SavedReport(t, kind, ".pdf");
+    ASSERT_FALSE(saved.empty()) << kind;
+    const std::string pdf = ReadFile(saved);
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << kind;
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos) << kind;
+  }
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), league);
 }
 
 TEST(PrintFormsEndToEnd, TheDefaultPrinterFileLiesInTheLeagueFolderAndOneThatCannotBeOpenedIsNamed) {

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/tmux_harness.h"
@@ -35,6 +36,19 @@ inline std::string Saver(const TmuxSession& t) {
                        t.Folder() + "/job$n\"\n");
   ::chmod(saver.c_str(), 0755);
   return saver;
+}
+
+// The one report saved under Unprinted/ of the league, of kind and ending
+// (".pdf"); empty when there is not exactly one such.
+inline std::string SavedReport(const TmuxSession& t, const std::string& kind, const std::string& ending) {
+  std::string found;
+  int count = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(t.PathOf("Unprinted"), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.ends_with("-" + kind + ending)) found = e.path().string(), ++count;
+  }
+  return count == 1 ? found : "";
 }
 
 inline const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";

@@ -313,7 +313,7 @@ TEST_F(DestinationTest, APrinterCommandGetsNoDescriptorButItsStandardOnes) {
   // The shell keeps its own descriptors from 10 on; below that only 0 to 2.
   for (int n = 3; n < 10; ++n) EXPECT_EQ(fds.find(" " + std::to_string(n) + " -> "), std::string::npos) << fds;
   EXPECT_NE(fds.find(" 0 -> pipe:"), std::string::npos) << fds;
-  EXPECT_NE(fds.find(" 2 -> /dev/null"), std::string::npos) << fds;
+  EXPECT_NE(fds.find(" 2 -> pipe:"), std::string::npos) << fds;  // its errors come back for the message
 }
 
 TEST_F(DestinationTest, TheProblemOfADestinationIsKnownBeforeAnyReport) {
