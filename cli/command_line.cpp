@@ -77,7 +77,7 @@ FileContents ReadStandardInput() {
 int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
   const bool fromInput = o.file == "-";
   const FileContents csv = fromInput ? ReadStandardInput() : ReadWholeFile(o.file);
-  if (!csv.found) throw Failure(Shown(o.file) + ": No such file or directory");
+  if (!csv.found) throw Failure(ShownPath(o.file) + ": No such file or directory");
   const std::string source = fromInput ? "standard input" : o.file;
   // The writer holds the league from before it reads it until its new file
   // is in place; a dry run only reads.

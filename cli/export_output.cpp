@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "cli/league_access.h"
+#include "cli/messages.h"
 #include "data/backups.h"
 #include "data/league_files.h"
 #include "data/league_lock.h"
@@ -26,8 +27,10 @@ constexpr const char* kLeagueFiles[] = {kDataFileName,    kHomeCourseFile, kAway
                                         kPurgeBackupFile, kLockFileName,   "League.toml"};
 constexpr const char* kLeagueFolders[] = {kBackupFolder, "Rounds", "Unprinted"};
 
-[[noreturn]] void Refuse(const std::string& output, const std::string& why) { throw Failure(output + ": " + why); }
-[[noreturn]] void Fail(const std::string& output, int err) { throw Failure(DescribeError(output, err)); }
+[[noreturn]] void Refuse(const std::string& output, const std::string& why) {
+  throw Failure(ShownPath(output) + ": " + why);
+}
+[[noreturn]] void Fail(const std::string& output, int err) { throw Failure(DescribeError(ShownPath(output), err)); }
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -66,7 +69,8 @@ void RefuseLeagueFile(const std::string& output, const std::string& target, cons
   struct stat leagueFolder {
   }, st{};
   if (!StatOf(league, leagueFolder)) return;
-  const std::string why = "is a file of the league " + AbsolutePath(league) + "; an export never replaces it";
+  const std::string why =
+      "is a file of the league " + ShownPath(AbsolutePath(league)) + "; an export never replaces it";
   const bool exists = StatOf(target, st);
   for (const char* name : kLeagueFiles) {
     struct stat file {};
@@ -97,7 +101,11 @@ void RefuseLeagueFile(const std::string& output, const std::string& target, cons
 void WriteThrough(const std::string& output, const std::string& target, std::string_view bytes) {
   UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
   if (!fd.Valid()) Fail(output, errno);
-  WriteAll(fd.Get(), bytes, output);
+  try {
+    WriteAll(fd.Get(), bytes, ShownPath(output));
+  } catch (const FileError& e) {
+    throw Failure(e.what());
+  }
   if (const int err = fd.Close()) Fail(output, err);
 }
 

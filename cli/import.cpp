@@ -46,7 +46,7 @@ std::string Counted(std::size_t n, const std::string& what) {
 // Reports problems as "FILE line N, COLUMN: reason".
 class Problems {
  public:
-  explicit Problems(const std::string& source) : source_(Shown(source)) {}
+  explicit Problems(const std::string& source) : source_(ShownPath(source)) {}
   void Add(int line, const std::string& column, const std::string& reason) {
     list_.push_back(source_ + " line " + std::to_string(line) + (column.empty() ? "" : ", " + Shown(column)) + ": " +
                     reason);

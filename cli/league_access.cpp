@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sys/stat.h>
 
+#include "cli/messages.h"
 #include "data/backups.h"
 #include "data/purge_recovery.h"
 #include "system/files.h"
@@ -11,8 +12,8 @@ namespace fairlog::cli {
 
 void RequireFolder(const std::string& folder) {
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) throw Failure(DescribeError(AbsolutePath(folder), errno));
-  if (!S_ISDIR(st.st_mode)) throw Failure(AbsolutePath(folder) + " is not a folder");
+  if (::stat(folder.c_str(), &st) != 0) throw Failure(DescribeError(ShownPath(AbsolutePath(folder)), errno));
+  if (!S_ISDIR(st.st_mode)) throw Failure(ShownPath(AbsolutePath(folder)) + " is not a folder");
 }
 
 namespace {

@@ -16,13 +16,11 @@ std::string Hex(unsigned value) {
 
 bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0); }
 
-}  // namespace
-
-std::string Shown(std::string_view text) {
+std::string Escaped(std::string_view text, std::size_t most) {
   std::string out;
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size();) {
-    if (characters == kShownCharacters) return out + "…";
+    if (characters == most) return out + "…";
     const std::size_t start = i;
     const auto cp = NextUtf8(text, i);
     if (!cp) {
@@ -37,6 +35,12 @@ std::string Shown(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string Shown(std::string_view text) { return Escaped(text, kShownCharacters); }
+
+std::string ShownPath(std::string_view path) { return Escaped(path, std::string_view::npos); }
 
 std::string QuotedShown(std::string_view text) { return "\"" + Shown(text) + "\""; }
 

@@ -12,6 +12,9 @@ inline constexpr std::size_t kShownCharacters = 60;
 
 // A value read from a file or the command line (meant to be UTF-8).
 std::string Shown(std::string_view text);
+// A file or folder name as given: its control characters shown so, but
+// never cut, so that it can be found.
+std::string ShownPath(std::string_view path);
 // The same in double quotes.
 std::string QuotedShown(std::string_view text);
 // A value stored in the league (code page 437 bytes, a key name), trailing

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/league_access.h"
+#include "cli/messages.h"
 #include "data/backups.h"
 #include "data/golfer_record.h"
 #include "data/league_files.h"
@@ -48,7 +49,7 @@ void ListLeagueBackups(const std::string& folder, std::ostream& out) {
 void RestoreBackup(const std::string& folder, const std::string& name, Clock& clock, std::ostream& out) {
   const auto names = ListBackups(folder);
   if (std::find(names.begin(), names.end(), name) == names.end())
-    throw Failure("There is no backup " + name + " in " + AbsolutePath(folder + "/" + kBackupFolder) +
+    throw Failure("There is no backup " + Shown(name) + " in " + AbsolutePath(folder + "/" + kBackupFolder) +
                   "; `fairlog restore` lists them");
   const WriterHold hold(folder, clock);
   if (HasPurgeLeftovers(folder))

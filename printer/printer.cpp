@@ -48,6 +48,9 @@ PrinterSettings SystemPrinter::FromEnvironment() {
 SystemPrinter::SystemPrinter(PrinterSettings settings, PrinterFileCalls calls)
     : settings_(std::move(settings)), calls_(calls) {
   if (settings_.destination.empty()) settings_.destination = kDefaultDestination;
+  // The font is looked at once, here: loaded, monospaced, every glyph of
+  // the code page.
+  if (settings_.FormToUse() == PrintForm::Pdf) fontProblem_ = FontProblem(settings_.font);
 }
 
 SystemPrinter::SystemPrinter(const std::string& destination)
@@ -181,9 +184,7 @@ std::optional<std::string> SystemPrinter::Problem() const {
   const std::string& d = settings_.destination;
   const std::string prefix = "printer " + d + ": ";
   const PrintForm form = settings_.FormToUse();
-  if (form == PrintForm::Pdf) {
-    if (auto font = FontProblem(settings_.font)) return prefix + *font;
-  }
+  if (form == PrintForm::Pdf && fontProblem_) return prefix + *fontProblem_;
   if (settings_.IsPipe()) {
     const auto words = CommandWords(d);
     if (words.empty()) return prefix + "no command after |";

@@ -103,6 +103,7 @@ class SystemPrinter : public Printer {
   PrinterFileCalls calls_;
   SystemClock systemClock_;
   Clock* clock_ = &systemClock_;
+  std::optional<std::string> fontProblem_;
 };
 
 // Builds printed lines with the column rule of the suite: a text placed at

@@ -47,7 +47,7 @@ TEST(ImportMessages, EveryProblemIsOneShortLineInUtf8) {
                    huge + "\r\n");
   const ToolRun run = league.Run({"import", "golfers", league.Path("in.csv")});
   EXPECT_EQ(run.status, 1);
-  const std::string in = cli::Shown(league.Path("in.csv"));
+  const std::string in = league.Path("in.csv");
   EXPECT_NE(run.err.find(in + " line 2, key: BJ\xC3\xB6RN is already in the league\n"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(in + " line 3, tee: \"\\x1B[2J\" is not B, W, R or empty\n"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(in + " line 4, tee: \"" + std::string(60, 'h') + "\xE2\x80\xA6\" is not"), std::string::npos);
