@@ -161,16 +161,7 @@ TEST(PrintFormsEndToEnd, AQueueThatDoesNotExistLeavesTheProgramAtItsMenuWithTheR
   // And the card from the browse: back at the program menu after its box.
   t.Keys({"6"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
-  t.Keys({"2"});
-  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
-  Answer(t, "mul");
-  ASSERT_TRUE(t.WaitFor("LAST NAME: M\u00FCLLER")) << t.ScreenText();
-  t.Keys({"h"});
-  ASSERT_TRUE(t.WaitFor("Press <Enter> to print a handicap card.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Press Enter or CR to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
+  PrintCard(t, "mul", "LAST NAME: M\u00FCLLER", "The report could not be printed");
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
   End(t);

@@ -79,8 +79,10 @@ inline void PrintRoster(TmuxSession& t, const std::string& group = "men's league
 }
 
 // From Scorprn1's program menu: the browse to the golfer whose key starts
-// with prefix (shown shows he is on screen) and his card printed.
-inline void PrintCard(TmuxSession& t, const std::string& prefix, const std::string& shown) {
+// with prefix (shown shows he is on screen) and his card printed; after is
+// what the screen shows then.
+inline void PrintCard(TmuxSession& t, const std::string& prefix, const std::string& shown,
+                      const std::string& after = "2 - (B>rowse score records") {
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
   Answer(t, prefix);
@@ -90,7 +92,7 @@ inline void PrintCard(TmuxSession& t, const std::string& prefix, const std::stri
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("Press Enter or CR to begin printing.")) << t.ScreenText();
   t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("2 - (B>rowse score records")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor(after)) << t.ScreenText();
 }
 
 }  // namespace fairlog::test
