@@ -11,6 +11,7 @@
 #include "data/league_lock.h"
 #include "data/purge_recovery.h"
 #include "data/schedule_config.h"
+#include "data/score_rule.h"
 #include "data/score_slots.h"
 #include "system/files.h"
 #include "text/cp437.h"
@@ -32,15 +33,34 @@ std::string Who(int n, const GolferRecord& g) {
   return "record " + std::to_string(n) + " (" + Cp437ToUtf8(TrimRight(g.keyName)) + ")";
 }
 
+// The slots the handicap counts must hold what the score rule allows; a
+// value that is no finite number is said already. Slots beyond the count are
+// not used and may hold anything; with a count that is said to be wrong,
+// which slots count is not known.
+void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, std::vector<std::string>& out) {
+  for (int k = 1; k <= count; ++k) {
+    for (const RefusedValue& r : EntryRefusals(g.Entry(k))) {
+      if (!std::isfinite(r.value)) continue;
+      const std::string value = r.which == ScoreValue::Date || r.which == ScoreValue::Score
+                                    ? std::to_string(static_cast<int>(r.value))
+                                    : ShortestSingle(static_cast<float>(r.value));
+      out.push_back(who + ": the " + std::string(ValueName(r.which)) + " " + value + " of slot " + std::to_string(k) +
+                    " is outside the rule: " + r.rule);
+    }
+  }
+}
+
 void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
   const std::string who = Who(n, g);
-  const std::string count = Trim(g.totalScores);
-  const auto value = ParseNumberEntry(count);  // three blanks read as 0
+  const auto value = ParseNumberEntry(WithoutBlanks(g.totalScores));  // three blanks read as 0
+  bool countGood = false;
   if (!value) {
     out.push_back(who + ": the score count " + Cp437ToUtf8("\"" + g.totalScores + "\"") + " is no number");
   } else if (*value < 0 || *value > GolferRecord::kScoreEntries || *value != std::floor(*value)) {
     out.push_back(who + ": the score count " + Trim(Cp437ToUtf8(g.totalScores)) +
                   " is not a whole number from 0 to 20");
+  } else {
+    countGood = true;
   }
   if (!std::isfinite(g.handicapIndex)) out.push_back(who + ": the handicap index is " + Shown(g.handicapIndex));
   for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
@@ -50,6 +70,7 @@ void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
     if (!std::isfinite(e.slope))
       out.push_back(who + ": the slope of slot " + std::to_string(k) + " is " + Shown(e.slope));
   }
+  if (countGood) CheckScoreRule(who, g, static_cast<int>(*value), out);
   GolferRecord computed = g;
   ScoreSlots slots;
   slots.LoadFrom(g);

@@ -145,7 +145,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   std::string version = std::string(kToolName) + " (Fairlog) " + FAIRLOG_VERSION;
   if (*FAIRLOG_COMMIT != '\0') version += ", commit " + std::string(FAIRLOG_COMMIT);
-  app.set_version_flag("--version", version);
+  app.set_version_flag("-V,--version", version);
   app.add_option("--league", o.league, "the league folder (default: $FAIRLOG_LEAGUE, else the current folder)")
       ->envname("FAIRLOG_LEAGUE");
   app.require_subcommand(1);

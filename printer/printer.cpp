@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "printer/pdf_form.h"
+#include "system/files.h"
 #include "system/unique_fd.h"
 #include "text/text.h"
 
@@ -33,6 +34,15 @@ void Printer::Line(std::string_view text) { report_.lines.emplace_back(text); }
 
 void Printer::StartLabel() { report_.labelStarts.push_back(report_.lines.size()); }
 
+void Printer::SendSoFar(std::string_view kind) {
+  if (report_.lines.empty() || !TakesParts()) return;
+  // The set-up goes with the first part only: the parts make the stream the
+  // whole report would have made.
+  PrintedReport part = std::exchange(report_, PrintedReport{});
+  part.kind = kind;
+  Deliver(part);
+}
+
 void Printer::EndReport(std::string_view kind) {
   PrintedReport report = std::exchange(report_, PrintedReport{});
   report.kind = kind;
@@ -42,7 +52,10 @@ void Printer::EndReport(std::string_view kind) {
 PrinterFileCalls SystemFileCalls() { return {::write, ::ftruncate}; }
 
 PrinterSettings SystemPrinter::FromEnvironment() {
-  return ReadPrinterSettings([](const char* name) { return std::getenv(name); });
+  PrinterSettings s = ReadPrinterSettings(ProcessEnvironment);
+  // The league folder is the current one when the printer is built.
+  s.unprintedFolder = AbsolutePath(s.unprintedFolder);
+  return s;
 }
 
 SystemPrinter::SystemPrinter(PrinterSettings settings, PrinterFileCalls calls)
@@ -256,6 +269,11 @@ void SystemPrinter::Send(const std::string& bytes, PrintForm form) const {
   }
 }
 
+bool SystemPrinter::TakesParts() const {
+  const std::string& d = settings_.destination;
+  return settings_.FormToUse() == PrintForm::Raw && !settings_.IsPipe() && !IsNumbered(d) && IsCharacterDevice(d);
+}
+
 namespace {
 
 const char* Ending(PrintForm form) {
@@ -309,11 +327,13 @@ void SystemPrinter::KeepUnprinted(const PrintedReport& report, const std::string
 // the cut is checked.
 void SystemPrinter::Append(const std::string& path, const std::string& bytes) const {
   bool made = false;
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  // A terminal line as the device never becomes the program's controlling terminal.
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY;
+  UniqueFd fd(::open(path.c_str(), kFlags));
   if (!fd.Valid() && errno == ENOENT) {
-    fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    fd.Reset(::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644));
     made = fd.Valid();
-    if (!fd.Valid() && errno == EEXIST) fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    if (!fd.Valid() && errno == EEXIST) fd.Reset(::open(path.c_str(), kFlags));
   }
   if (!fd.Valid()) Fail("cannot open", errno);
   struct stat st {};

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <langinfo.h>
 #include <locale.h>
 #include <sys/stat.h>
 #include <vector>
 
-#include "printer/printer.h"
-#include "system/files.h"
 #include "text/numtext.h"
 #include "text/text.h"
 
@@ -185,8 +184,7 @@ std::optional<LabelSheet> ParseLabels(std::string_view text) {
 
 PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile) {
   PrinterSettings s;
-  // The league folder is the current one when the printer is built.
-  s.unprintedFolder = AbsolutePath(kUnprintedFolder);
+  s.unprintedFolder = kUnprintedFolder;
   if (const std::string d = Value(env, "FAIRLOG_PRINTER"); !d.empty()) s.destination = d;
   if (const std::string f = Value(env, "FAIRLOG_PRINTER_FORM"); !f.empty()) {
     s.form = ParseForm(f);
@@ -224,6 +222,21 @@ PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& pap
       Refuse("FAIRLOG_LABELS", l.empty() ? "(unset: the sheet of the paper)" : l, *problem);
   }
   return s;
+}
+
+}  // namespace fairlog
+
+namespace fairlog {
+
+const char* ProcessEnvironment(const char* name) { return std::getenv(name); }
+
+std::string PrinterSettingsProblem(const EnvLookup& env) {
+  try {
+    ReadPrinterSettings(env);
+  } catch (const PrinterError& e) {
+    return e.what();
+  }
+  return "";
 }
 
 }  // namespace fairlog
