@@ -177,6 +177,15 @@ std::string Chromium() {
   return "";
 }
 
+// The browser for a test of the page: when it is missing, the test fails in
+// CI and is skipped elsewhere.
+void FindChromium(std::string& chromium) {
+  chromium = Chromium();
+  if (!chromium.empty()) return;
+  if (InCi()) FAIL() << "Chromium is missing; .ci/run installs it";
+  GTEST_SKIP() << "Chromium is not installed (apt-get install chromium); the page is checked in CI";
+}
+
 std::string Browser(const std::string& chromium, const std::string& args) {
   const std::string sandbox = ::geteuid() == 0 ? " --no-sandbox --disable-dev-shm-usage" : "";
   TempFolder profile;
@@ -223,11 +232,9 @@ window.addEventListener('load', function () {
 )";
 
 TEST(HandicapPage, FitsAPhoneWidthWithEveryRowAndIsPrintable) {
-  const std::string chromium = Chromium();
-  if (chromium.empty()) {
-    if (InCi()) FAIL() << "Chromium is missing; .ci/run installs it";
-    GTEST_SKIP() << "Chromium is not installed (apt-get install chromium); the page is checked in CI";
-  }
+  std::string chromium;
+  FindChromium(chromium);
+  if (chromium.empty()) return;
   TempFolder league;
   std::vector<GolferRecord> golfers;
   for (int i = 1; i <= 36; ++i)
@@ -304,11 +311,9 @@ window.addEventListener('load', function () {
 )";
 
 TEST(HandicapPage, ThePositionColumnHoldsFiveHundredOnOneLineOnAPhoneADesktopAndInPrint) {
-  const std::string chromium = Chromium();
-  if (chromium.empty()) {
-    if (InCi()) FAIL() << "Chromium is missing; .ci/run installs it";
-    GTEST_SKIP() << "Chromium is not installed (apt-get install chromium); the page is checked in CI";
-  }
+  std::string chromium;
+  FindChromium(chromium);
+  if (chromium.empty()) return;
   TempFolder league;
   std::vector<GolferRecord> golfers = NumberedLeague(500);
   for (std::size_t i = 0; i < golfers.size(); ++i) golfers[i].handicapIndex = static_cast<float>(i % 40);

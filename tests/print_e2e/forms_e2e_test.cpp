@@ -113,11 +113,7 @@ TEST(PrintFormsEndToEnd, AFontThatCannotBeLoadedIsNamedOnTheMenuAndTheReportIsSa
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("Reports cannot be printed now:")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("printer roster.pdf: the font /no/such/font.ttf cannot be loaded: No such")) << t.ScreenText();
-  StartRoster(t);
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
+  PrintRoster(t, "men's league", "The report could not be printed");
   EXPECT_TRUE(t.WaitFor("cannot make the PDF: the font /no/such/font.ttf cannot be loaded")) << t.ScreenText();
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
@@ -147,11 +143,7 @@ TEST(PrintFormsEndToEnd, AQueueThatDoesNotExistLeavesTheProgramAtItsMenuWithTheR
   const std::string lp = MissingQueue(t);
   t.Start("Scorprn1", {"FAIRLOG_PRINTER=|" + lp + " -d q"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
-  StartRoster(t);
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
+  PrintRoster(t, "men's league", "The report could not be printed");
   EXPECT_TRUE(t.WaitFor("the command ended with status 1: lp: The printer or class does not")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("The whole report is saved as:")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("Unprinted/")) << t.ScreenText();

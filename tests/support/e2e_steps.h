@@ -95,12 +95,17 @@ inline void StartRoster(TmuxSession& t, const std::string& group = "men's league
   Answer(t, date);
 }
 
-// The roster printed, and back on the program menu.
-inline void PrintRoster(TmuxSession& t, const std::string& group = "men's league") {
+// The roster printed, and back on the program menu; or, with a text after
+// printing, left where that text shows (a box of a report not printed).
+inline void PrintRoster(TmuxSession& t, const std::string& group = "men's league", const std::string& after = "") {
   StartRoster(t, group);
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
   t.Keys({"Enter"});
+  if (!after.empty()) {
+    ASSERT_TRUE(t.WaitFor(after)) << t.ScreenText();
+    return;
+  }
   ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
   t.Keys({"6"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
