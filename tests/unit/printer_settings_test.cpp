@@ -155,9 +155,10 @@ TEST(PrinterSettings, LabelsAreColumnsRowsSizeMarginsAndGaps) {
   EXPECT_DOUBLE_EQ(s.gapAcross, 0.1);
   EXPECT_DOUBLE_EQ(s.gapDown, 0);
 
-  // The README's examples.
-  for (const char* example : {"letter-2x5", "a4-2x7", "letter-3x6", "3,8,2.755,1.417,0,0.177"})
-    EXPECT_TRUE(ParseLabels(example)) << example;
+  // The README's example of a sheet measured by hand fits its paper.
+  const auto measured = ParseLabels("3,7,2.755,1.669,0,0.004");
+  ASSERT_TRUE(measured);
+  EXPECT_FALSE(LabelSheetProblem(*measured, A4Paper()));
 }
 
 bool LocaleInstalled(const char* name) {
