@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <iostream>
 #include <unistd.h>
 #include <optional>
 #include <ostream>
@@ -45,9 +44,6 @@ void CheckUsage(const Options& o, bool exporting, bool restoring) {
 }
 
 int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
-  // A spreadsheet file is no text for a terminal to show.
-  if (o.format == "xlsx" && IsStandardOutput(o.output) && &out == &std::cout && ::isatty(STDOUT_FILENO))
-    throw Failure("standard output is a terminal; give --output FILE for an xlsx file, or redirect it");
   RecoverAsReader(o.league, clock, err);
   const DateTime today = clock.Now();
   const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
@@ -57,7 +53,7 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
                             : o.format == "html" ? HandicapPage(table, o.league, today)
                             : o.format == "xlsx" ? TableXlsx(table, o.kind)
                                                  : TableCsv(table);
-  WriteExport(o.output, o.league, bytes, out);
+  WriteExport(o.output, o.league, bytes, out, o.format == "xlsx");
   return 0;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <ostream>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,8 +157,11 @@ void CheckStandardOutput(std::ostream& out) {
   throw Failure(DescribeError("standard output", err));
 }
 
-void WriteExport(const std::string& output, const std::string& league, std::string_view bytes, std::ostream& out) {
+void WriteExport(const std::string& output, const std::string& league, std::string_view bytes, std::ostream& out,
+                 bool binary) {
   if (IsStandardOutput(output)) {
+    if (binary && &out == &std::cout && ::isatty(STDOUT_FILENO))
+      throw Failure("standard output is a terminal; give --output FILE for a spreadsheet file, or redirect it");
     errno = 0;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();

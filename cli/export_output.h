@@ -12,9 +12,11 @@ namespace fairlog::cli {
 
 bool IsStandardOutput(const std::string& output);
 
-// Writes bytes where output says. Throws Failure naming output (never a
+// Writes bytes where output says; a binary file (xlsx) is refused when
+// standard output is a terminal. Throws Failure naming output (never a
 // temporary name) and the reason.
-void WriteExport(const std::string& output, const std::string& league, std::string_view bytes, std::ostream& out);
+void WriteExport(const std::string& output, const std::string& league, std::string_view bytes, std::ostream& out,
+                 bool binary = false);
 
 // Throws Failure when standard output has failed: "standard output: <reason>".
 void CheckStandardOutput(std::ostream& out);

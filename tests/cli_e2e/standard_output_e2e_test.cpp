@@ -51,5 +51,16 @@ TEST(StandardOutput, AReaderThatGoesAwayEndsItQuietlyBySigpipe) {
   EXPECT_EQ(ReadFile(io.PathOf("msg")), "");
 }
 
+TEST(StandardOutput, ASpreadsheetFileIsNeverSentToATerminal) {
+  TmuxSession t;
+  WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("AMY", "Amy", "", 'W')});
+  t.StartWith("fairlog", {{"export", "golfers", "--format", "xlsx"}, {}, "", false});
+  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
+  EXPECT_EQ(t.ExitStatus(), 1);
+  EXPECT_NE(t.AllText().find("fairlog: standard output is a terminal; give --output FILE"), std::string::npos)
+      << t.AllText();
+  EXPECT_EQ(t.Output().find("PK"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace fairlog::test
