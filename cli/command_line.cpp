@@ -115,11 +115,8 @@ int Check(const Options& o, std::ostream& out) {
   return problems.empty() ? 0 : 1;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
+constexpr const char* kCommands = "(export, import, check, backup, restore, help)";
 
 int UsageFailure(const std::string& what, std::ostream& err) {
   err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
@@ -175,8 +172,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     // naming the word helps more.
     const auto left = app.remaining();
     if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-"))
-      return UsageFailure(
-          QuotedShown(left.front()) + " is not a command (export, import, check, backup, restore, help)", err);
+      return UsageFailure(QuotedShown(left.front()) + " is not a command " + kCommands, err);
     // --help and --version are no error.
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e, out, err);
     return UsageFailure(Shown(FirstLine(e.what())), err);
@@ -188,8 +184,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       } else {
         const auto subs = app.get_subcommands([&](CLI::App* s) { return s->get_name() == helpTopic; });
         if (subs.empty() || subs.front() == help)
-          return UsageFailure(QuotedShown(helpTopic) + " is not a command (export, import, check, backup, restore)",
-                              err);
+          return UsageFailure(QuotedShown(helpTopic) + " is not a command " + kCommands, err);
         out << subs.front()->get_formatter()->make_help(subs.front(), std::string(kToolName) + " " + helpTopic,
                                                         CLI::AppFormatMode::Normal);
       }

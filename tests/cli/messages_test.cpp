@@ -83,7 +83,7 @@ TEST(UsageMessages, OneLineWithTheToolsNameAndWhereToLearnMore) {
       {{}, "fairlog: A subcommand is required"},
       {{"frobnicate"}, "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, help)"},
       {{"export", "golfers", "--format", "html"}, "fairlog: --format html is for handicaps only"},
-      {{"help", "nope"}, "fairlog: \"nope\" is not a command (export, import, check, backup, restore)"},
+      {{"help", "nope"}, "fairlog: \"nope\" is not a command (export, import, check, backup, restore, help)"},
       {{"export", "golfers", "--format"}, "fairlog: --format: 1 required TEXT:{csv,json,xlsx,html} missing"},
   };
   for (const auto& c : cases) {
