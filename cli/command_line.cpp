@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/check.h"
+#include "cli/config.h"
 #include "cli/export.h"
 #include "cli/export_output.h"
 #include "cli/import.h"
@@ -15,7 +16,6 @@
 #include "cli/restore.h"
 #include "cli/xlsx_table.h"
 #include "data/course_stats.h"
-#include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
 #include "system/files.h"
@@ -32,6 +32,7 @@ struct Options {
   std::string file;
   bool dryRun = false;
   std::string backup;
+  std::string setting, value;
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
@@ -83,8 +84,10 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     RecoverAsWriter(o.league, err);
   }
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
+  ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
+  if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
   ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, source,
-                                   ReadLeague(o.league), ParseCourseStats(home.bytes), home.found);
+                                   ReadGolfers(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
     err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
@@ -96,13 +99,8 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     return 0;
   }
   const std::string backup = BackupBeforeChange(o.league, clock);
-  std::string bytes;
-  bytes.reserve(result.league.size() * GolferRecord::kSize);
-  for (const GolferRecord& g : result.league) {
-    const auto b = g.Encode();
-    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
-  }
-  ReplaceFileAtomically(o.league + "/" + kDataFileName, bytes);
+  WriteGolfers(o.league, result.league);
+  if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;
@@ -116,7 +114,7 @@ int Check(const Options& o, std::ostream& out) {
 }
 
 constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
-constexpr const char* kCommands = "(export, import, check, backup, restore, help)";
+constexpr const char* kCommands = "(export, import, check, backup, restore, config, help)";
 
 int UsageFailure(const std::string& what, std::ostream& err) {
   err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
@@ -142,6 +140,10 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   app.add_option("--league", o.league, "the league folder (default: $FAIRLOG_LEAGUE, else the current folder)")
       ->envname("FAIRLOG_LEAGUE");
   app.require_subcommand(1);
+  app.footer(
+      "The handicap rule is the league's choice in League.toml (fairlog config). Under the current rules of "
+      "handicapping the index is the league's own figure by the current formula, not an official Handicap Index, "
+      "which only an authorised club may issue.");
 
   CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
   exp->add_option("what", o.kind, "golfers, scores or handicaps")
@@ -160,10 +162,14 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   CLI::App* backup = app.add_subcommand("backup", "make a backup of the league and print its name");
   CLI::App* restore = app.add_subcommand("restore", "list the backups, or put one back");
   restore->add_option("backup", o.backup, "a backup's name as the list shows it");
+  CLI::App* config = app.add_subcommand("config", "show the league's settings (League.toml), or set one");
+  CLI::App* set = config->add_subcommand("set", "set one setting and recompute every index when the rule changes");
+  set->add_option("setting", o.setting, "handicap.rule, handicap.allowance or handicap.show")->required();
+  set->add_option("value", o.value, "league or current; a percentage; course or playing")->required();
   std::string helpTopic;
   CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
   help->add_option("command", helpTopic, "the command whose help to show");
-  for (CLI::App* sub : {exp, imp, check, backup, restore, help}) sub->fallthrough();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, config, set, help}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -200,6 +206,10 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       status = Import(o, clock, out, err);
     } else if (check->parsed()) {
       status = Check(o, out);
+    } else if (set->parsed()) {
+      SetConfig(o.league, o.setting, o.value, clock, out, err);
+    } else if (config->parsed()) {
+      ShowConfig(o.league, out);
     } else if (backup->parsed()) {
       out << BackupLeague(o.league, clock, err) << "\n";
     } else if (o.backup.empty()) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/golfer_record.h"
 #include "system/clock.h"
 
 namespace fairlog::cli {
@@ -32,22 +31,19 @@ struct Table {
   std::vector<std::vector<Cell>> rows;
 };
 
-// Every record of the folder's data file, read only, in record order (none
-// when there is no data file).
-std::vector<GolferRecord> ReadLeague(const std::string& folder);
-
 // In record order, so that an import of the export makes the same file.
 Table GolfersTable(const std::string& folder);
 // In record order, one row for every slot that is not all zeros, slot 1 the
 // newest; each date's year is the one nearest today.
 Table ScoresTable(const std::string& folder, const DateTime& today);
 
+// In the order of the ascending list, with the groups of the group list.
+Table HandicapsTable(const std::string& folder);
+
 // A date as the records store it, MMDDY (month, day, last digit of the
 // year), with the year that ends in that digit nearest today; none for 0 or
 // a day that does not exist.
 CalendarDay StoredDateDay(int mmddy, const DateTime& today);
-// In the order of the ascending list, with the groups of the group list.
-Table HandicapsTable(const std::string& folder);
 
 // RFC 4180, CR LF, a header row; a text value that a spreadsheet would take
 // for a formula gets a leading apostrophe (CsvTextValue).

@@ -5,6 +5,8 @@
 
 #include "cli/messages.h"
 #include "data/backups.h"
+#include "data/golfer_file.h"
+#include "data/league_files.h"
 #include "data/purge_recovery.h"
 #include "system/files.h"
 
@@ -34,6 +36,24 @@ void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(Reco
 WriterHold::WriterHold(const std::string& folder, Clock& clock) {
   const LeagueLock::Attempt attempt = lock_.Take(folder, kToolName, clock.Now());
   if (attempt.outcome != LeagueLock::Outcome::Taken) throw Failure(attempt.refusal);
+}
+
+std::vector<GolferRecord> ReadGolfers(const std::string& folder) {
+  GolferFile file;
+  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  std::vector<GolferRecord> league;
+  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
+  return league;
+}
+
+void WriteGolfers(const std::string& folder, const std::vector<GolferRecord>& golfers) {
+  std::string bytes;
+  bytes.reserve(golfers.size() * GolferRecord::kSize);
+  for (const GolferRecord& g : golfers) {
+    const auto b = g.Encode();
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  ReplaceFileAtomically(folder + "/" + kDataFileName, bytes);
 }
 
 std::string BackupBeforeChange(const std::string& folder, Clock& clock) {

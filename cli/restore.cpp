@@ -70,6 +70,21 @@ void RestoreBackup(const std::string& folder, const std::string& name, Clock& cl
     ReplaceFileAtomically(folder + "/" + file, f.bytes);
     restored.push_back(file);
   }
+  // The handicap rule and its history belong with the golfers' indexes: a
+  // backup without them was made when the league had none.
+  if (data.found) {
+    for (const char* file : {kSettingsFile, kHandicapLogFile}) {
+      const FileContents f = ReadWholeFile(from + file);
+      if (f.found) {
+        ReplaceFileAtomically(folder + "/" + file, f.bytes);
+        restored.push_back(file);
+      } else if (FileExists(folder + "/" + file)) {
+        RemoveFile(folder + "/" + file);
+        SyncFolderOf(folder + "/" + file);
+        restored.push_back(std::string(file) + " (removed: the backup has none)");
+      }
+    }
+  }
   if (data.found) {
     ReplaceFileAtomically(folder + "/" + kDataFileName, data.bytes);
     restored.push_back(std::string(kDataFileName) + " (" + GolfersIn(data) + ")");

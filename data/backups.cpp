@@ -20,10 +20,6 @@ bool AllDigits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string DayOf(const DateTime& d) {
-  return std::to_string(d.year) + "-" + TwoDigits(d.month) + "-" + TwoDigits(d.day);
-}
-
 std::string NameOf(const DateTime& d) {
   return DayOf(d) + "_" + TwoDigits(d.hour) + TwoDigits(d.minute) + TwoDigits(d.second);
 }
@@ -89,7 +85,8 @@ std::string MakeBackup(const std::string& folder, const DateTime& now) {
   fs::remove_all(making, ec);
   try {
     if (::mkdir(making.c_str(), 0755) != 0) ThrowFileError(making, errno);
-    for (const char* file : {kDataFileName, kHomeCourseFile, kAwayCourseFile, kArchiveFile})
+    for (const char* file :
+         {kDataFileName, kHomeCourseFile, kAwayCourseFile, kArchiveFile, kSettingsFile, kHandicapLogFile})
       CopyInto(folder + "/" + file, making + "/" + file);
     SyncFolderOf(making + "/" + kDataFileName);
     RenameFile(making, backups + "/" + name);

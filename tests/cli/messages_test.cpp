@@ -81,9 +81,10 @@ TEST(UsageMessages, OneLineWithTheToolsNameAndWhereToLearnMore) {
   } cases[] = {
       {{"check", "--frob"}, "fairlog: The following argument was not expected: --frob"},
       {{}, "fairlog: A subcommand is required"},
-      {{"frobnicate"}, "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, help)"},
+      {{"frobnicate"},
+       "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, config, help)"},
       {{"export", "golfers", "--format", "html"}, "fairlog: --format html is for handicaps only"},
-      {{"help", "nope"}, "fairlog: \"nope\" is not a command (export, import, check, backup, restore, help)"},
+      {{"help", "nope"}, "fairlog: \"nope\" is not a command (export, import, check, backup, restore, config, help)"},
       {{"export", "golfers", "--format"}, "fairlog: --format: 1 required TEXT:{csv,json,xlsx,html} missing"},
   };
   for (const auto& c : cases) {
