@@ -70,6 +70,9 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     hold.emplace(o.league, clock);
     RecoverAsWriter(o.league, err);
   }
+  // The data file read is the one that must still be under the name when
+  // the new one takes its place.
+  const FileId data = IdOfPath(o.league + "/" + kDataFileName);
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
   ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
                                    ReadLeague(o.league), ParseCourseStats(home.bytes), home.found);
@@ -83,6 +86,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     out << result.summary << " (a dry run: nothing was written)\n";
     return 0;
   }
+  hold->Check(data);
   const std::string backup = BackupBeforeChange(o.league, clock);
   std::string bytes;
   bytes.reserve(result.league.size() * GolferRecord::kSize);
@@ -90,6 +94,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     const auto b = g.Encode();
     bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
   }
+  hold->Check(data);
   ReplaceFileAtomically(o.league + "/" + kDataFileName, bytes);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";

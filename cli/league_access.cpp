@@ -5,6 +5,7 @@
 
 #include "data/backups.h"
 #include "data/purge_recovery.h"
+#include "data/writer_check.h"
 #include "system/files.h"
 
 namespace fairlog::cli {
@@ -30,10 +31,12 @@ void RecoverAsReader(const std::string& folder, Clock& clock, std::ostream& err)
 
 void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(RecoverPurge(folder), folder, err); }
 
-WriterHold::WriterHold(const std::string& folder, Clock& clock) {
+WriterHold::WriterHold(const std::string& folder, Clock& clock) : folder_(folder) {
   const LeagueLock::Attempt attempt = lock_.Take(folder, kToolName, clock.Now());
   if (attempt.outcome != LeagueLock::Outcome::Taken) throw Failure(attempt.refusal);
 }
+
+void WriterHold::Check(const FileId& dataFile) const { CheckLeagueIsOurs(folder_, lock_, dataFile); }
 
 std::string BackupBeforeChange(const std::string& folder, Clock& clock) {
   try {

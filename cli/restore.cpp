@@ -51,6 +51,7 @@ void RestoreBackup(const std::string& folder, const std::string& name, Clock& cl
     throw Failure("There is no backup " + name + " in " + AbsolutePath(folder + "/" + kBackupFolder) +
                   "; `fairlog restore` lists them");
   const WriterHold hold(folder, clock);
+  const FileId dataFile = IdOfPath(folder + "/" + kDataFileName);
   if (HasPurgeLeftovers(folder))
     throw Failure("A stopped deletion's work files are in " + AbsolutePath(folder) +
                   "; start Scorbox1 to finish it, then restore");
@@ -59,7 +60,9 @@ void RestoreBackup(const std::string& folder, const std::string& name, Clock& cl
   if (data.found && (data.bytes.size() % GolferRecord::kSize != 0 ||
                      data.bytes.size() / GolferRecord::kSize > static_cast<std::size_t>(kMaxGolfers)))
     throw Failure(from + kDataFileName + " is not a whole data file of at most 500 golfers; nothing was restored");
+  hold.Check(dataFile);
   const std::string before = BackupBeforeChange(folder, clock);
+  hold.Check(dataFile);
   std::vector<std::string> restored;
   // The data file last: until it is back, the league's golfers are the ones
   // they were.

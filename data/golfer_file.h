@@ -4,6 +4,7 @@
 
 #include "data/golfer_record.h"
 #include "data/league_files.h"
+#include "system/file_id.h"
 #include "system/files.h"
 #include "system/unique_fd.h"
 
@@ -26,6 +27,8 @@ class GolferFile {
   void Close();
   bool IsOpen() const { return fd_.Valid(); }
   const std::string& Path() const { return path_; }
+  // The file open (not present when none is).
+  FileId Identity() const { return IdOfFd(fd_.Get()); }
 
   // The file length divided by 369; a partial last record is not counted.
   int RecordCount() const { return count_; }

@@ -1,6 +1,8 @@
 #include "league_screens/league_program.h"
 
+#include "data/backups.h"
 #include "data/purge_recovery.h"
+#include "data/writer_check.h"
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "system/files.h"
@@ -31,9 +33,10 @@ std::string LeagueProgram::Refusal(const LeagueLock::Attempt& attempt) const {
 
 void LeagueProgram::ClaimLeague() {
   LeagueLock& lock = league_.lock;
-  if (lock.Held() || lock.Adopt(folder, name, clock.Now()) || !IsWriter()) return;
-  const LeagueLock::Attempt attempt = lock.Take(folder, name, clock.Now());
-  if (attempt.outcome != LeagueLock::Outcome::Taken) throw LeagueRefused(Refusal(attempt));
+  if (lock.Held()) return;
+  std::optional<LeagueLock::Attempt> attempt = lock.Adopt(folder, name, clock.Now());
+  if (!attempt && IsWriter()) attempt = lock.Take(folder, name, clock.Now());
+  if (attempt && attempt->outcome != LeagueLock::Outcome::Taken && IsWriter()) throw LeagueRefused(Refusal(*attempt));
 }
 
 void LeagueProgram::Report(const RecoveryResult& recovery) {
@@ -50,7 +53,9 @@ void LeagueProgram::Report(const RecoveryResult& recovery) {
 // while another one holds it they are its deletion at work.
 void LeagueProgram::Recover() {
   if (league_.lock.Held()) {
-    if (HasPurgeLeftovers(folder)) Report(RecoverPurge(folder));
+    if (!HasPurgeLeftovers(folder)) return;
+    EnsureLeagueIsOurs();
+    Report(RecoverPurge(folder));
   } else if (const auto recovery = RecoverWhenFree(folder, name, clock.Now())) {
     Report(*recovery);
   }
@@ -82,6 +87,33 @@ void LeagueProgram::HandOver(const std::string& program) {
   if (takenHere) lock.Release();
   PressAnyKey(con, failure);
   OpenLeague();
+}
+
+void LeagueProgram::EnsureLeagueIsOurs() {
+  try {
+    // Before the data file is open (the recovery), only the lock is known.
+    if (league_.file.IsOpen())
+      CheckLeagueIsOurs(folder, league_.lock, league_.file.Identity());
+    else
+      CheckLockIsOurs(folder, league_.lock);
+  } catch (const LeagueReplaced& e) {
+    PressAnyKey(con, e.what());
+    throw;
+  }
+}
+
+bool LeagueProgram::BeforeChange(Change change) {
+  EnsureLeagueIsOurs();
+  const DateTime now = clock.Now();
+  try {
+    if (change == Change::Edit && HasBackupOf(folder, now)) return true;
+    MakeBackup(folder, now);
+  } catch (const FileError& e) {
+    PressAnyKey(con, std::string("No backup could be made, so nothing was changed: ") + e.what());
+    return false;
+  }
+  PruneBackups(folder, now);
+  return true;
 }
 
 void LeagueProgram::End() {

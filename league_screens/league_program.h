@@ -67,6 +67,16 @@ class LeagueProgram {
   // could not be started: the reason is shown and the league opened again.
   void HandOver(const std::string& program);
 
+  // Called by a writer before anything is written to the league. First the
+  // league must still be the one it locked and opened (else the operator is
+  // told and LeagueReplaced ends the program); then the backup of the day is
+  // made when there is none yet (before a deletion, always). False, after
+  // saying why, when the backup could not be made: the change is not made.
+  enum class Change { Edit, Deletion };
+  bool BeforeChange(Change change = Change::Edit);
+  // The first half of it, for a change that needs no backup of its own.
+  void EnsureLeagueIsOurs();
+
  protected:
   LeagueProgram(std::string programName, Console& console, Clock& clockRef, ProgramStarter& starterRef,
                 std::string leagueFolder, LeagueState& league)

@@ -50,6 +50,7 @@ void DeleteGolfer(MainProgram& p) {
   st.file.Write(st.index.CurrentRecordNumber(), st.record);
   p.con.Write(8, 20, "Putting" + FreeInt(1) + " records in " + kArchiveFile);
   PurgeLines lines(p);
+  p.EnsureLeagueIsOurs();
   try {
     const PurgeResult result = PurgeMarked(p.folder, st.file, st.index, lines);
     st.browsePosition = st.index.Count() + 1;

@@ -182,8 +182,10 @@ TEST_F(MainBackupTest, ABackupThatCannotBeMadeStopsTheChange) {
   ASSERT_TRUE(term.ScriptDone());
   EXPECT_EQ(Bytes(kDataFileName), before);
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_NE(Row(term.snaps[0], 22).find("No backup could be made, so nothing was changed"), std::string::npos)
+  // The message names the folder in the way and the system's error, whole.
+  EXPECT_NE(Dump(term.snaps[0]).find("No backup could be made, so nothing was changed"), std::string::npos)
       << Dump(term.snaps[0]);
+  EXPECT_NE(Row(term.snaps[0], 22).find("Not a directory"), std::string::npos) << Dump(term.snaps[0]);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "data/golfer_file.h"
 #include "support/e2e_steps.h"
+#include "support/fairlog_run.h"
 #include "support/league_files.h"
 #include "support/scratch_mount.h"
 #include "support/tmux_harness.h"
@@ -289,6 +290,70 @@ TEST(FullDisk, ANewGolferThatDoesNotFitIsNamedAndNothingChanges) {
   EXPECT_EQ(ReadFile(disk.PathOf("LeagData.Ran")), before);
   t.Keys({"8"});
   EXPECT_TRUE(t.WaitForExit());
+}
+
+// What tidying tools, rsync and folder-sync programs do beside a running
+// Scorbox1: its next change is refused, and no golfer reported added is lost.
+struct Swap {
+  const char* name;
+  // Done to the league beside the running writer; true when a second writer
+  // was let in and added NEW2 (reported added).
+  bool (*act)(TmuxSession& writer);
+};
+
+bool RemoveLockAndImport(TmuxSession& a) {
+  WriteFile(a.PathOf("new.csv"),
+            "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\nNEW2,,New,,,,,W,10\r\n");
+  EXPECT_EQ(::unlink(a.PathOf("LeagData.Lck").c_str()), 0);
+  const FairlogRun run = RunFairlogCommand({"--league", a.Folder(), "import", "golfers", a.PathOf("new.csv")});
+  EXPECT_TRUE(run.status == 0 || run.status == 1) << run.err;
+  return run.status == 0;
+}
+
+bool MoveLockAndStartASecondWriter(TmuxSession& a) {
+  EXPECT_EQ(::rename(a.PathOf("LeagData.Lck").c_str(), a.PathOf("x").c_str()), 0);
+  TmuxSession b(a.Folder());
+  b.Start("Scorbox1");
+  EXPECT_TRUE(b.WaitFor(kMainMenu)) << b.ScreenText();
+  AddGolfer(b, "NEW2");
+  EXPECT_TRUE(b.WaitFor("There are currently 6 records in the file")) << b.ScreenText();
+  b.Keys({"8"});
+  EXPECT_TRUE(b.WaitForExit());
+  return true;
+}
+
+bool CopyTheDataFileOverItself(TmuxSession& a) {
+  const std::string data = a.PathOf("LeagData.Ran");
+  WriteFile(data + ".copy", ReadFile(data));
+  EXPECT_EQ(::rename((data + ".copy").c_str(), data.c_str()), 0);
+  return false;
+}
+
+TEST(SwappedFiles, TheWritersNextChangeIsRefusedAndNoGolferReportedAddedIsLost) {
+  for (const Swap& swap : {Swap{"rm LeagData.Lck, fairlog import", RemoveLockAndImport},
+                           Swap{"mv LeagData.Lck, a second Scorbox1", MoveLockAndStartASecondWriter},
+                           Swap{"cp and mv of LeagData.Ran", CopyTheDataFileOverItself}}) {
+    TmuxSession a;
+    MakeLeague(a.Folder());
+    a.Start("Scorbox1");
+    ASSERT_TRUE(a.WaitFor(kMainMenu)) << a.ScreenText();
+    const bool secondAdded = swap.act(a);
+    AddGolfer(a, "NEW1");
+    ASSERT_TRUE(a.WaitFor("Press any key to continue")) << swap.name << a.ScreenText();
+    EXPECT_NE(a.ScreenText().find("outside Fairlog;"), std::string::npos) << swap.name << a.ScreenText();
+    a.Keys({"Space"});
+    ASSERT_TRUE(a.WaitForExit()) << swap.name << a.ScreenText();
+    EXPECT_EQ(a.ExitStatus(), 1) << swap.name;
+    EXPECT_NE(a.AllText().find("Scorbox1: The league's files in " + a.Folder() +
+                               " were moved or replaced by something outside Fairlog; nothing was changed. Start "
+                               "the program again."),
+              std::string::npos)
+        << swap.name << a.AllText();
+    const auto keys = Keys(a.Folder());
+    EXPECT_EQ(keys.count("NEW1"), 0u) << swap.name;
+    EXPECT_EQ(keys.count("NEW2"), secondAdded ? 1u : 0u) << swap.name;
+    EXPECT_EQ(keys.size(), secondAdded ? 6u : 5u) << swap.name;
+  }
 }
 
 }  // namespace
