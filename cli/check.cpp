@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "data/backups.h"
 #include "data/course_stats.h"
 #include "data/golfer_record.h"
 #include "data/handicap.h"
@@ -122,12 +123,19 @@ void CheckLeftovers(const std::string& folder, std::vector<std::string>& out) {
   out.push_back(found + " left by a stopped deletion: " + ForeseeRecovery(folder).message);
 }
 
+void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
+  for (const std::string& name : StaleMakings(folder))
+    out.push_back(std::string(kBackupFolder) + "/" + name + " was left by a backup that was stopped; the next backup " +
+                  "removes it");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckLeague(const std::string& folder) {
   std::vector<std::string> out;
   CheckDataFile(folder, out);
   CheckLeftovers(folder, out);
+  CheckBackups(folder, out);
   CheckCourseFile(folder, kHomeCourseFile, "home", out);
   CheckCourseFile(folder, kAwayCourseFile, "away", out);
   // A league that prints no tee-off schedules needs no Configur.Dat; one

@@ -15,4 +15,22 @@ inline constexpr const char* kPurgeBackupFile = "LeagData.Bak";
 
 inline constexpr int kMaxGolfers = 500;
 
+// What a backup holds and a restore puts back: one entry for each file or
+// folder of the league, in the order a restore puts them in place (the data
+// file last). A folder is copied whole, with every file in it. An entry that
+// is not there is skipped by a backup, and one that a backup does not hold is
+// left as it is by a restore. DELETED.seq only grows: it is kept in backups,
+// never put back.
+struct LeagueEntry {
+  const char* name;
+  bool folder;
+  bool restored;
+};
+inline constexpr LeagueEntry kLeagueEntries[] = {
+    {kHomeCourseFile, false, true},
+    {kAwayCourseFile, false, true},
+    {kArchiveFile, false, false},
+    {kDataFileName, false, true},
+};
+
 }  // namespace fairlog

@@ -68,9 +68,30 @@ FileContents ReadWholeFile(const std::string& path) {
   return result;
 }
 
-void SyncFolderOf(const std::string& path) {
-  UniqueFd fd(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.Valid()) ::fsync(fd.Get());
+NotDurable::NotDurable(const std::string& name, int err)
+    : FileError(name + " was written but could not be made durable: " + std::strerror(err)) {}
+
+namespace {
+
+void SyncFolderNaming(const std::string& folder, const std::string& name) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.Valid()) throw NotDurable(name, errno);
+  if (::fsync(fd.Get()) != 0 && errno != EINVAL) throw NotDurable(name, errno);
+}
+
+}  // namespace
+
+void SyncFolderOf(const std::string& path) { SyncFolderNaming(FolderOf(path), path); }
+
+void SyncFolder(const std::string& folder) { SyncFolderNaming(folder, folder); }
+
+bool MakeFolderSynced(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0755) != 0) {
+    if (errno == EEXIST) return false;
+    ThrowFileError(folder, errno);
+  }
+  SyncFolderOf(folder);
+  return true;
 }
 
 void WriteFileSynced(const std::string& path, const std::string& bytes) { WriteAndSync(path, bytes, O_TRUNC); }

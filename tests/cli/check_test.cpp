@@ -114,6 +114,12 @@ TEST(Check, EachDamageIsReportedOneLineEachAndTheFolderIsLeftAsItWas) {
          l.Write("GolfDele.DAT", std::string(369 * 2, 'g'));
        },
        {"recovery would touch nothing and stop every program"}},
+      {"stopped backup",
+       [](ToolLeague& l) {
+         fs::create_directories(l.Path("Backups/.making-2026-12-24_104207-a1b2c3"));
+         l.Write("Backups/.making-2026-12-24_104207-a1b2c3/.lock", "");
+       },
+       {"Backups/.making-2026-12-24_104207-a1b2c3 was left by a backup that was stopped; the next backup removes it"}},
       {"home course missing",
        [](ToolLeague& l) { fs::remove(l.Path("HoCseDat.Seq")); },
        {"HoCseDat.Seq (the home course) was not found; set it in Scorbox1"}},

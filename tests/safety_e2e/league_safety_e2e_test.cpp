@@ -356,5 +356,64 @@ TEST(SwappedFiles, TheWritersNextChangeIsRefusedAndNoGolferReportedAddedIsLost) 
   }
 }
 
+// Two commands at once, as cron and an operator may start them; the status
+// and output of each.
+std::pair<FairlogRun, FairlogRun> AtOnce(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  TempFolder io;
+  const auto command = [&](const std::vector<std::string>& args, const std::string& tag) {
+    std::string c = ShellQuoted(TmuxSession::BinDir() + "/fairlog");
+    for (const auto& arg : args) c += " " + ShellQuoted(arg);
+    return "{ " + c + " >" + io.PathOf(tag + ".out") + " 2>" + io.PathOf(tag + ".err") + "; echo $? >" +
+           io.PathOf(tag + ".status") + "; } </dev/null & ";
+  };
+  const std::string both = command(a, "a") + command(b, "b") + "wait";
+  EXPECT_EQ(std::system(both.c_str()), 0);
+  const auto ran = [&](const std::string& tag) {
+    return FairlogRun{std::stoi(ReadFile(io.PathOf(tag + ".status"))), ReadFile(io.PathOf(tag + ".out")),
+                      ReadFile(io.PathOf(tag + ".err"))};
+  };
+  return {ran("a"), ran("b")};
+}
+
+std::string NameMade(const FairlogRun& run) { return run.out.substr(0, run.out.find('\n')); }
+
+TEST(BackupRaces, TwoBackupsAtOnceBothSucceedEachUnderANameOfItsOwnWithEveryFile) {
+  TempFolder league;
+  MakeLeague(league.Path());
+  WriteFile(league.PathOf("AwCseDat.Seq"), "\"Pine\",\"70\"\r\n");
+  WriteFile(league.PathOf("DELETED.seq"), "\"GONE\"\r\n");
+  const std::vector<std::string> backup = {"--league", league.Path(), "backup"};
+  for (int round = 0; round < 200; ++round) {
+    const auto [a, b] = AtOnce(backup, backup);
+    ASSERT_EQ(a.status, 0) << round << a.err;
+    ASSERT_EQ(b.status, 0) << round << b.err;
+    ASSERT_NE(NameMade(a), NameMade(b)) << round;
+    for (const std::string& name : {NameMade(a), NameMade(b)})
+      for (const char* file : {"LeagData.Ran", "HoCseDat.Seq", "AwCseDat.Seq", "DELETED.seq"})
+        ASSERT_EQ(ReadFile(league.PathOf("Backups/" + name + "/" + file)), ReadFile(league.PathOf(file)))
+            << round << " " << name << " " << file;
+  }
+}
+
+TEST(BackupRaces, ABackupBesideAnImportHoldsTheLeagueBeforeOrAfterIt) {
+  TempFolder league;
+  MakeLeague(league.Path());
+  for (int round = 0; round < 40; ++round) {
+    const std::string csv = league.PathOf("new.csv");
+    WriteFile(csv, "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\nNEW" +
+                       std::to_string(round) + ",,New,,,,,W,10\r\n");
+    const std::string before = ReadFile(league.PathOf("LeagData.Ran"));
+    const auto [made, imported] =
+        AtOnce({"--league", league.Path(), "backup"}, {"--league", league.Path(), "import", "golfers", csv});
+    ASSERT_EQ(made.status, 0) << round << made.err;
+    ASSERT_EQ(imported.status, 0) << round << imported.err;
+    const std::string after = ReadFile(league.PathOf("LeagData.Ran"));
+    const std::string held = ReadFile(league.PathOf("Backups/" + NameMade(made) + "/LeagData.Ran"));
+    EXPECT_TRUE(held == before || held == after) << round;
+    EXPECT_EQ(ReadFile(league.PathOf("Backups/" + NameMade(made) + "/HoCseDat.Seq")),
+              ReadFile(league.PathOf("HoCseDat.Seq")));
+  }
+}
+
 }  // namespace
 }  // namespace fairlog::test
