@@ -58,12 +58,16 @@ struct Making {
 Making StartMaking(const std::string& backups, const std::string& name) {
   std::string pattern = backups + "/" + std::string(kMakingPrefix) + name + "-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) ThrowFileError(backups + "/" + std::string(kMakingPrefix) + name, errno);
-  Making m{pattern, UniqueFd(::open((pattern + "/" + kMakerLock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))};
-  if (!m.lock.Valid() || ::flock(m.lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+  // The lock is taken before the file has its name, so that no other
+  // backup ever finds a .lock that it can take while this one works.
+  const std::string lock = pattern + "/" + kMakerLock, unnamed = lock + "-new";
+  Making m{pattern, UniqueFd(::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644))};
+  if (!m.lock.Valid() || ::flock(m.lock.Get(), LOCK_EX | LOCK_NB) != 0 ||
+      ::rename(unnamed.c_str(), lock.c_str()) != 0) {
     const int err = errno;
     std::error_code ec;
     fs::remove_all(pattern, ec);
-    ThrowFileError(pattern + "/" + kMakerLock, err);
+    ThrowFileError(lock, err);
   }
   return m;
 }
@@ -179,6 +183,7 @@ std::vector<std::string> StaleMakings(const std::string& folder) {
 
 void RemoveStaleMakings(const std::string& folder) {
   const std::string backups = folder + "/" + kBackupFolder;
+  bool removed = false;
   for (const std::string& name : StaleMakings(folder)) {
     const std::string path = backups + "/" + name;
     // Held while it goes, so that it is never removed twice at once.
@@ -186,7 +191,9 @@ void RemoveStaleMakings(const std::string& folder) {
     if (!lock.Valid() || ::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) continue;
     std::error_code ec;
     fs::remove_all(path, ec);
+    removed = true;
   }
+  if (!removed) return;
   try {
     SyncFolder(backups);
   } catch (const FileError&) {

@@ -71,7 +71,16 @@ void GolferFile::Write(int n, const GolferRecord& record) {
   const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
   WriteWholeAt(fd_.Get(), bytes, at, n == count_ + 1 ? st.st_size : std::max<off_t>(st.st_size, at + b.size()), path_,
                write_);
-  if (::fdatasync(fd_.Get()) != 0) ThrowFileError(path_, errno);
+  if (::fdatasync(fd_.Get()) != 0) {
+    const int err = errno;
+    // An append whose flush failed is taken back as one whose write failed:
+    // the golfer is not added.
+    if (n == count_ + 1) {
+      CutBack(fd_.Get(), st.st_size, DescribeError(path_, err));
+      ThrowFileError(path_, err);
+    }
+    throw NotDurable(path_, err);
+  }
   if (n == count_ + 1) ++count_;
 }
 

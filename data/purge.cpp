@@ -75,12 +75,21 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
     else
       RenameFile(data, backup);  // a file system without hard links
   } catch (const FileError& e) {
+    // Back as it was: without the second name, or (the rename made, its
+    // flush failed) under the first name again.
+    if (linked)
+      ::unlink(backup.c_str());
+    else if (!FileExists(data))
+      ::rename(backup.c_str(), data.c_str());
     ::unlink(copy.c_str());
     throw PurgeFailed(e.what(), false);
   }
   observer.After("backup");
   try {
     RenameFile(copy, data);
+  } catch (const NotDurable& e) {
+    // The new file has the name; only its flush is in doubt.
+    throw PurgeFailed(e.what(), true);
   } catch (const FileError& e) {
     // The old file stays in force: without the backup name, the copy left
     // behind is an unfinished one that the next opening removes.

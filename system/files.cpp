@@ -132,12 +132,18 @@ void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, c
     done += static_cast<std::size_t>(n);
   }
   if (done == bytes.size()) return;
+  CutBack(fd, oldSize, DescribeError(name, err));
+  ThrowFileError(name, err);
+}
+
+void CutBack(int fd, off_t oldSize, const std::string& failure) {
   struct stat st {};
   if (::ftruncate(fd, oldSize) != 0 || ::fstat(fd, &st) != 0 || st.st_size != oldSize) {
-    throw FileError(DescribeError(name, err) + "; it could not be cut back to its old length, " +
-                    std::to_string(oldSize) + " bytes");
+    throw FileError(failure + "; it could not be cut back to its old length, " + std::to_string(oldSize) + " bytes");
   }
-  ThrowFileError(name, err);
+  // The cut is flushed as far as the disk lets it: what it cannot take,
+  // the size it holds says.
+  ::fdatasync(fd);
 }
 
 void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write) {
@@ -146,7 +152,11 @@ void AppendWhole(const std::string& path, std::string_view bytes, WriteCall writ
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);
   WriteWholeAt(fd.Get(), bytes, st.st_size, st.st_size, path, write);
-  if (::fsync(fd.Get()) != 0) ThrowFileError(path, errno);
+  if (::fsync(fd.Get()) != 0) {
+    const int err = errno;
+    CutBack(fd.Get(), st.st_size, DescribeError(path, err));
+    ThrowFileError(path, err);
+  }
   if (const int err = fd.Close()) ThrowFileError(path, err);
 }
 

@@ -40,6 +40,9 @@ using WriteCall = ssize_t (*)(int fd, const void* bytes, std::size_t size, off_t
 // fragment stays; FileError names the file and the error.
 void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, const std::string& name,
                   WriteCall write = ::pwrite);
+// After a failed write or flush: cuts the file back to oldSize, or throws
+// FileError saying failure and that it could not be.
+void CutBack(int fd, off_t oldSize, const std::string& failure);
 // Appends bytes to path (created when absent) whole or not at all, then
 // flushes them to disk.
 void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write = ::pwrite);
