@@ -10,6 +10,7 @@
 #include "data/handicap.h"
 #include "data/league_files.h"
 #include "data/league_lock.h"
+#include "data/league_restore.h"
 #include "data/purge_recovery.h"
 #include "data/schedule_config.h"
 #include "data/score_slots.h"
@@ -123,6 +124,18 @@ void CheckLeftovers(const std::string& folder, std::vector<std::string>& out) {
   out.push_back(found + " left by a stopped deletion: " + ForeseeRecovery(folder).message);
 }
 
+void CheckRestore(const std::string& folder, std::vector<std::string>& out) {
+  if (!HasRestoreLeftovers(folder)) return;
+  const std::string holder = LeagueLock::HeldBy(folder);
+  if (!holder.empty()) {
+    out.push_back(std::string("A restore's work files found while a writer holds the league: a restore may be in "
+                              "progress (") +
+                  holder + ")");
+    return;
+  }
+  out.push_back("A stopped restore left its work files: " + RecoverRestore(folder, false));
+}
+
 void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
   for (const std::string& name : StaleMakings(folder))
     out.push_back(std::string(kBackupFolder) + "/" + name + " was left by a backup that was stopped; the next backup " +
@@ -135,6 +148,7 @@ std::vector<std::string> CheckLeague(const std::string& folder) {
   std::vector<std::string> out;
   CheckDataFile(folder, out);
   CheckLeftovers(folder, out);
+  CheckRestore(folder, out);
   CheckBackups(folder, out);
   CheckCourseFile(folder, kHomeCourseFile, "home", out);
   CheckCourseFile(folder, kAwayCourseFile, "away", out);

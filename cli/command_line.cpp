@@ -55,6 +55,11 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
 std::vector<GolferRecord> ReadLeague(const std::string& folder) {
   GolferFile file;
   file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  // The file replaced whole would lose the partial record silently.
+  if (const long long rest = file.PartialBytes())
+    throw Failure(std::string(kDataFileName) + " ends in a partial record of " + std::to_string(rest) +
+                  " bytes after record " + std::to_string(file.RecordCount()) +
+                  "; fairlog check tells more. Nothing was written");
   std::vector<GolferRecord> league;
   for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
   return league;

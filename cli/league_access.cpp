@@ -29,7 +29,7 @@ void RecoverAsReader(const std::string& folder, Clock& clock, std::ostream& err)
   if (const auto recovery = RecoverWhenFree(folder, kToolName, clock.Now())) Report(*recovery, folder, err);
 }
 
-void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(RecoverPurge(folder), folder, err); }
+void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(RecoverLeague(folder), folder, err); }
 
 WriterHold::WriterHold(const std::string& folder, Clock& clock) : folder_(folder) {
   const LeagueLock::Attempt attempt = lock_.Take(folder, kToolName, clock.Now());

@@ -15,6 +15,7 @@ void GolferFile::Open(const std::string& path, FileAccess access) {
   Close();
   path_ = path;
   count_ = 0;
+  partial_ = 0;
   const bool readOnly = access == FileAccess::ReadOnly;
   UniqueFd fd(::open(path.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
   if (!fd.Valid() && errno == ENOENT && readOnly) return;  // nothing to read, and nothing is made
@@ -37,6 +38,7 @@ void GolferFile::Open(const std::string& path, FileAccess access) {
   }
   fd_ = std::move(fd);
   count_ = static_cast<int>(records);
+  partial_ = static_cast<long long>(st.st_size) % static_cast<long long>(GolferRecord::kSize);
 }
 
 void GolferFile::Close() { fd_.Reset(); }

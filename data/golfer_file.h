@@ -32,6 +32,8 @@ class GolferFile {
 
   // The file length divided by 369; a partial last record is not counted.
   int RecordCount() const { return count_; }
+  // The bytes after the last whole record (a torn append), found at opening.
+  long long PartialBytes() const { return partial_; }
   GolferRecord Read(int n) const;
   // Writes record n (1..RecordCount, or RecordCount + 1 to append) and flushes
   // it to disk before returning. An appended record is whole or absent.
@@ -43,6 +45,7 @@ class GolferFile {
   std::string path_;
   UniqueFd fd_;
   int count_ = 0;
+  long long partial_ = 0;
   WriteCall write_ = ::pwrite;
 };
 

@@ -9,6 +9,7 @@
 #include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/league_lock.h"
+#include "data/league_restore.h"
 #include "system/files.h"
 #include "text/text.h"
 
@@ -164,12 +165,21 @@ RecoveryResult RecoverPurge(const std::string& folder) { return Recovery(folder,
 
 RecoveryResult ForeseeRecovery(const std::string& folder) { return Recovery(folder, false).Run(); }
 
+bool HasLeagueLeftovers(const std::string& folder) { return HasPurgeLeftovers(folder) || HasRestoreLeftovers(folder); }
+
+RecoveryResult RecoverLeague(const std::string& folder) {
+  const std::string restore = RecoverRestore(folder);
+  RecoveryResult result = HasPurgeLeftovers(folder) ? RecoverPurge(folder) : RecoveryResult{};
+  if (!restore.empty()) result.message = restore + (result.message.empty() ? "" : "; " + result.message);
+  return result;
+}
+
 std::optional<RecoveryResult> RecoverWhenFree(const std::string& folder, const std::string& program,
                                               const DateTime& now) {
-  if (!HasPurgeLeftovers(folder)) return std::nullopt;
+  if (!HasLeagueLeftovers(folder)) return std::nullopt;
   LeagueLock lock;
   switch (lock.Take(folder, program, now).outcome) {
-    case LeagueLock::Outcome::Taken: return RecoverPurge(folder);
+    case LeagueLock::Outcome::Taken: return RecoverLeague(folder);
     case LeagueLock::Outcome::NotWritable:
       throw FileError("The league in " + AbsolutePath(folder) + " needs the recovery of a stopped deletion by " +
                       kWriterProgram + " on a folder it can write");

@@ -53,9 +53,9 @@ void LeagueProgram::Report(const RecoveryResult& recovery) {
 // while another one holds it they are its deletion at work.
 void LeagueProgram::Recover() {
   if (league_.lock.Held()) {
-    if (!HasPurgeLeftovers(folder)) return;
+    if (!HasLeagueLeftovers(folder)) return;
     EnsureLeagueIsOurs();
-    Report(RecoverPurge(folder));
+    Report(RecoverLeague(folder));
   } else if (const auto recovery = RecoverWhenFree(folder, name, clock.Now())) {
     Report(*recovery);
   }
