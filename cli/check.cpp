@@ -11,6 +11,7 @@
 #include "data/league_files.h"
 #include "data/league_lock.h"
 #include "data/league_restore.h"
+#include "data/record_journal.h"
 #include "data/purge_recovery.h"
 #include "data/schedule_config.h"
 #include "data/score_slots.h"
@@ -136,6 +137,17 @@ void CheckRestore(const std::string& folder, std::vector<std::string>& out) {
   out.push_back("A stopped restore left its work files: " + RecoverRestore(folder, false));
 }
 
+void CheckJournal(const std::string& folder, std::vector<std::string>& out) {
+  if (!FileExists(folder + "/" + kJournalFile)) return;
+  const std::string holder = LeagueLock::HeldBy(folder);
+  if (!holder.empty()) {
+    out.push_back(std::string(kJournalFile) +
+                  " found while a writer holds the league: a record may be being written (" + holder + ")");
+    return;
+  }
+  out.push_back(std::string(kJournalFile) + " is left by a stopped record write: " + ReplayJournal(folder, false));
+}
+
 void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
   for (const std::string& name : StaleMakings(folder))
     out.push_back(std::string(kBackupFolder) + "/" + name + " was left by a backup that was stopped; the next backup " +
@@ -149,6 +161,7 @@ std::vector<std::string> CheckLeague(const std::string& folder) {
   CheckDataFile(folder, out);
   CheckLeftovers(folder, out);
   CheckRestore(folder, out);
+  CheckJournal(folder, out);
   CheckBackups(folder, out);
   CheckCourseFile(folder, kHomeCourseFile, "home", out);
   CheckCourseFile(folder, kAwayCourseFile, "away", out);

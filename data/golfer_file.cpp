@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "data/record_journal.h"
 #include "system/files.h"
 
 namespace fairlog {
@@ -65,24 +66,37 @@ void GolferFile::Write(int n, const GolferRecord& record) {
   if (!fd_.Valid()) throw FileError(path_ + ": not open for writing");
   const GolferRecord::Bytes b = record.Encode();
   const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(GolferRecord::kSize);
-  // One write of the whole record, then a flush to disk: a program stopped
-  // during the save leaves the old record or the new one, and a disk that
-  // fills up during an append leaves no part of the new golfer.
+  const bool append = n == count_ + 1;
   struct stat st {};
   if (::fstat(fd_.Get(), &st) != 0) ThrowFileError(path_, errno);
+  // The journal first: a power loss during the write, which may tear the
+  // record at a page or sector, is mended from it by the next program.
+  RecordJournal journal(path_);
+  journal.Record(n, b);
+  // One write of the whole record, then a flush to disk: a disk that fills
+  // up during an append leaves no part of the new golfer.
   const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
-  WriteWholeAt(fd_.Get(), bytes, at, n == count_ + 1 ? st.st_size : std::max<off_t>(st.st_size, at + b.size()), path_,
-               write_);
+  try {
+    WriteWholeAt(fd_.Get(), bytes, at, append ? st.st_size : std::max<off_t>(st.st_size, at + b.size()), path_, write_);
+  } catch (const FileError&) {
+    // An append is cut back, and its entry must not add the golfer later.
+    // A record rewritten in place may be torn: its entry stays, to be
+    // written whole by the next program.
+    if (append) journal.Drop();
+    throw;
+  }
   if (::fdatasync(fd_.Get()) != 0) {
     const int err = errno;
     // An append whose flush failed is taken back as one whose write failed:
     // the golfer is not added.
-    if (n == count_ + 1) {
+    if (append) {
       CutBack(fd_.Get(), st.st_size, DescribeError(path_, err));
+      journal.Drop();
       ThrowFileError(path_, err);
     }
     throw NotDurable(path_, err);
   }
+  journal.Drop();
   if (n == count_ + 1) ++count_;
 }
 

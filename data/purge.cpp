@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "data/record_journal.h"
 #include "system/files.h"
 #include "system/signals.h"
 
@@ -51,6 +52,11 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   // The start-up recovery has taken away every leftover it could prove to
   // be one; a LeagData.Bak still here is somebody's own file.
   if (FileExists(backup)) throw PurgeFailed(backup + ": in the way of the deletion; move it aside first", false);
+  // A journal entry left by a failed write belongs to the record numbers of
+  // the file as it is; the rebuilt file numbers them anew.
+  if (FileExists(folder + "/" + kJournalFile))
+    throw PurgeFailed(folder + "/" + kJournalFile + ": a record write is unfinished; start the program again first",
+                      false);
   PurgeResult result;
   try {
     // A stale copy must not mix with this one's, nor be written through.

@@ -120,6 +120,9 @@ TEST(Check, EachDamageIsReportedOneLineEachAndTheFolderIsLeftAsItWas) {
          l.Write("Backups/.making-2026-12-24_104207-a1b2c3/.lock", "");
        },
        {"Backups/.making-2026-12-24_104207-a1b2c3 was left by a backup that was stopped; the next backup removes it"}},
+      {"journal left",
+       [](ToolLeague& l) { l.Write("LeagData.Jnl", "FLJ1 partial"); },
+       {"LeagData.Jnl is left by a stopped record write: recovery would drop LeagData.Jnl"}},
       {"home course missing",
        [](ToolLeague& l) { fs::remove(l.Path("HoCseDat.Seq")); },
        {"HoCseDat.Seq (the home course) was not found; set it in Scorbox1"}},

@@ -284,7 +284,8 @@ TEST(FullDisk, ANewGolferThatDoesNotFitIsNamedAndNothingChanges) {
   }
   const std::string before = ReadFile(disk.PathOf("LeagData.Ran"));
   AddGolfer(t, "NEW1");
-  ASSERT_TRUE(t.WaitFor("LeagData.Ran: No space left on device")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("No space left on device")) << t.ScreenText();
+  EXPECT_NE(t.ScreenText().find("LeagData.Ran"), std::string::npos) << t.ScreenText();
   t.Keys({"Space"});
   ASSERT_TRUE(t.WaitFor("There are currently " + std::to_string(records) + " records in the file")) << t.ScreenText();
   EXPECT_EQ(ReadFile(disk.PathOf("LeagData.Ran")), before);
