@@ -13,6 +13,7 @@
 #include "data/league_restore.h"
 #include "data/record_journal.h"
 #include "data/purge_recovery.h"
+#include "data/record_damage.h"
 #include "data/schedule_config.h"
 #include "data/score_slots.h"
 #include "system/files.h"
@@ -37,14 +38,7 @@ std::string Who(int n, const GolferRecord& g) {
 
 void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
   const std::string who = Who(n, g);
-  const std::string count = Trim(g.totalScores);
-  const auto value = ParseNumberEntry(count);  // three blanks read as 0
-  if (!value) {
-    out.push_back(who + ": the score count " + Cp437ToUtf8("\"" + g.totalScores + "\"") + " is no number");
-  } else if (*value < 0 || *value > GolferRecord::kScoreEntries || *value != std::floor(*value)) {
-    out.push_back(who + ": the score count " + Trim(Cp437ToUtf8(g.totalScores)) +
-                  " is not a whole number from 0 to 20");
-  }
+  for (const std::string& damage : RecordDamage(g)) out.push_back(who + ": " + Cp437ToUtf8(damage));
   if (!std::isfinite(g.handicapIndex)) out.push_back(who + ": the handicap index is " + Shown(g.handicapIndex));
   for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
     const ScoreEntry& e = g.Entry(k);

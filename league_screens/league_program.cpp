@@ -2,6 +2,7 @@
 
 #include "data/backups.h"
 #include "data/purge_recovery.h"
+#include "data/record_damage.h"
 #include "data/writer_check.h"
 #include "system/clock.h"
 #include "terminal/console.h"
@@ -9,6 +10,7 @@
 #include "system/program_start.h"
 #include "screen/screen.h"
 #include "text/numform.h"
+#include "text/text.h"
 
 namespace fairlog {
 
@@ -66,6 +68,53 @@ void LeagueProgram::OpenLeague() {
   league_.file.Close();
   Recover();
   BuildOrder();
+  // Only the writer could build on a damaged record.
+  if (IsWriter()) FindDamage();
+}
+
+namespace {
+
+std::string DamageLine(int n, const GolferRecord& g, const std::string& damage) {
+  return "Record " + std::to_string(n) + " (" + TrimRight(g.keyName) + ") is damaged: " + damage;
+}
+
+}  // namespace
+
+// Every record as fairlog check sees it, so that an edit never makes the
+// damage of a torn write permanent.
+void LeagueProgram::FindDamage() {
+  league_.damaged.clear();
+  GolferFile& file = league_.file;
+  for (int n = 1; n <= file.RecordCount(); ++n) {
+    const GolferRecord g = file.Read(n);
+    const auto damage = RecordDamage(g);
+    if (!damage.empty()) league_.damaged[n] = DamageLine(n, g, damage.front());
+  }
+  constexpr std::size_t kNamed = 3;
+  std::size_t shown = 0;
+  for (const auto& [n, line] : league_.damaged) {
+    if (shown++ == kNamed) {
+      PressAnyKey(con, FreeInt(static_cast<long>(league_.damaged.size() - kNamed)) +
+                           "more records are damaged; fairlog check names them");
+      break;
+    }
+    PressAnyKey(con, line + "; fairlog check tells more");
+  }
+}
+
+bool LeagueProgram::RefuseDamaged(int n) {
+  const auto it = league_.damaged.find(n);
+  if (it == league_.damaged.end()) return false;
+  PressAnyKey(con, it->second + "; correct or delete it first");
+  return true;
+}
+
+void LeagueProgram::NoteWritten(int n, const GolferRecord& record) {
+  const auto damage = RecordDamage(record);
+  if (damage.empty())
+    league_.damaged.erase(n);
+  else
+    league_.damaged[n] = DamageLine(n, record, damage.front());
 }
 
 void LeagueProgram::HandOver(const std::string& program) {

@@ -3,6 +3,7 @@
 // Scorprn1, Scorsrt1): the services they run on, the writer's lock, the
 // start-up recovery of a stopped deletion, the opening of LeagData.Ran, the
 // menu loop, the hand-over to another program of the suite and the end.
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,9 @@ struct LeagueState {
   GolferFile file;
   LeagueLock lock;
   Key menuKey;
+  // The damaged records of the file (record number, what is wrong), found
+  // when it was opened.
+  std::map<int, std::string> damaged;
 };
 
 class LeagueProgram {
@@ -76,6 +80,11 @@ class LeagueProgram {
   bool BeforeChange(Change change = Change::Edit);
   // The first half of it, for a change that needs no backup of its own.
   void EnsureLeagueIsOurs();
+  // A damaged record is built on by nobody: true, after saying so, when
+  // record n is one. Correcting or deleting it is how it is mended.
+  bool RefuseDamaged(int n);
+  // After record n was written: whether it is still damaged.
+  void NoteWritten(int n, const GolferRecord& record);
 
  protected:
   LeagueProgram(std::string programName, Console& console, Clock& clockRef, ProgramStarter& starterRef,
@@ -94,6 +103,7 @@ class LeagueProgram {
 
  private:
   void Recover();
+  void FindDamage();
   void Report(const RecoveryResult& recovery);
   std::string Refusal(const LeagueLock::Attempt& attempt) const;
   LeagueState& league_;

@@ -43,6 +43,7 @@ void Redraw(MainProgram& p) {
 void AddScores(MainProgram& p) {
   Console& con = p.con;
   MainState& st = p.state;
+  if (p.RefuseDamaged(st.index.CurrentRecordNumber())) return;
   CenterText(con, 2, "  A D D  S C O R E S  T O  R E C O R D  ");
   st.slots.LoadFrom(st.record);
   std::string tees;

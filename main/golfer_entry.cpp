@@ -177,6 +177,7 @@ SaveAnswer AskToSave(MainProgram& p) {
 }
 
 void EditGolfer(MainProgram& p) {
+  if (p.RefuseDamaged(p.state.index.CurrentRecordNumber())) return;
   for (;;) {
     EditFields(p);
     const SaveAnswer answer = AskToSave(p);

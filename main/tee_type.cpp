@@ -28,6 +28,7 @@ char AskTeeType(Console& con) {
 }  // namespace
 
 void SetTeeType(MainProgram& p) {
+  if (p.state.index.currentEntry >= 1 && p.RefuseDamaged(p.state.index.CurrentRecordNumber())) return;
   Console& con = p.con;
   con.Clear();
   DrawMainFrame(con);
