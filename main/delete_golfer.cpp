@@ -47,7 +47,15 @@ void DeleteGolfer(MainProgram& p) {
   if (!p.BeforeChange(MainProgram::Change::Deletion)) return;
 
   st.record.teeType = '*';
-  st.file.Write(st.index.CurrentRecordNumber(), st.record);
+  try {
+    st.file.Write(st.index.CurrentRecordNumber(), st.record);
+  } catch (const FileError& e) {
+    // Not marked (or, written but not flushed, marked: the next deletion
+    // takes him out too); nothing else was touched.
+    PressAnyKey(p.con, e.what());
+    p.OpenLeague();
+    return;
+  }
   p.con.Write(8, 20, "Putting" + FreeInt(1) + " records in " + kArchiveFile);
   PurgeLines lines(p);
   p.EnsureLeagueIsOurs();

@@ -54,7 +54,8 @@ struct Ran {
   std::vector<std::string> calls;  // the calls counted, "N call path"
 };
 
-// Runs fairlog with the preload; failAt 0 only counts.
+// Runs the command (fairlog with its arguments, or the Scorbox1 driver) with
+// the preload; failAt 0 only counts.
 Ran RunWithFault(const std::string& folder, const std::vector<std::string>& args, long failAt, const char* error) {
   TempFolder io;
   const pid_t child = ::fork();
@@ -65,8 +66,12 @@ Ran RunWithFault(const std::string& folder, const std::vector<std::string>& args
     ::setenv("FAULT_ERRNO", error, 1);
     ::setenv("FAULT_SKIP", "LeagData.Lck", 1);
     ::setenv("FAULT_LOG", io.PathOf("calls").c_str(), 1);
-    std::vector<std::string> all = {TmuxSession::BinDir() + "/fairlog", "--league", folder};
-    all.insert(all.end(), args.begin(), args.end());
+    std::vector<std::string> all;
+    if (args.front() == "Scorbox1")
+      all = {TmuxSession::BinDir() + "/fairlog_scorbox_driver", folder, args[1]};
+    else
+      all = {TmuxSession::BinDir() + "/fairlog", "--league", folder};
+    if (args.front() != "Scorbox1") all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -90,11 +95,59 @@ void StandardLeague(const std::string& folder) {
   WriteFile(folder + "/DELETED.seq", "\"GONE\"\r\n");
 }
 
+// Whether the league as it stands is the one before the command.
+bool Unchanged(const Files& now, const Files& before) { return now == before; }
+
 struct Command {
   const char* name;
   std::function<void(const std::string& folder, const std::string& files)> prepare;
   std::vector<std::string> (*args)(const std::string& files);
+  bool (*same)(const Files& now, const Files& before) = Unchanged;
 };
+
+std::string Differences(const Files& now, const Files& before) {
+  std::string out;
+  for (const auto& [name, bytes] : now)
+    if (!before.count(name) || before.at(name) != bytes) {
+      out += " " + name;
+      const std::string& b = before.count(name) ? before.at(name) : std::string();
+      for (std::size_t i = 0; i < bytes.size() && i < b.size(); ++i)
+        if (bytes[i] != b[i]) {
+          out += "@" + std::to_string(i) + "=" + std::to_string(bytes[i]);
+          break;
+        }
+      out += " size " + std::to_string(bytes.size()) + "/" + std::to_string(b.size());
+    }
+  for (const auto& [name, bytes] : before)
+    if (!now.count(name)) out += " no " + name;
+  return out;
+}
+
+bool IsWriteOrFlush(const std::string& call) {
+  for (const char* kind : {" write ", " pwrite ", " pwrite64 ", " fsync ", " fdatasync "})
+    if (call.find(kind) != std::string::npos) return true;
+  return false;
+}
+
+// A deletion that failed leaves the golfer as he was or marked "*" for the
+// next deletion, and its archive line perhaps already written (it may then
+// stand twice, as the README says): the league is still the one before.
+bool NotYetDeleted(const Files& now, const Files& before) {
+  if (now.size() != before.size()) return false;
+  if (now.at(kHomeCourseFile) != before.at(kHomeCourseFile) || now.at(kAwayCourseFile) != before.at(kAwayCourseFile))
+    return false;
+  const std::string& archive = now.at(kArchiveFile);
+  if (archive != before.at(kArchiveFile) && !archive.starts_with(before.at(kArchiveFile))) return false;
+  // The golfer marked is written as the browser showed him (his index as his
+  // scores give it): the same golfer, by his key.
+  const std::string &data = now.at(kDataFileName), &old = before.at(kDataFileName);
+  if (data.size() != old.size()) return false;
+  for (std::size_t at = 0; at < data.size(); at += 369) {
+    const bool marked = data[at + 128] == '*';
+    if (marked ? data.compare(at, 15, old, at, 15) != 0 : data.compare(at, 369, old, at, 369) != 0) return false;
+  }
+  return true;
+}
 
 // Every backup in the folder holds the league's files whole.
 void ExpectBackupsWhole(const std::string& folder, const Files& before, const Files& after, const std::string& what) {
@@ -127,14 +180,17 @@ void Sweep(const Command& c) {
       const std::string what = std::string(c.name) + ", " + error + " at " +
                                (n <= static_cast<long>(ran.calls.size()) ? ran.calls[n - 1] : std::to_string(n));
       const Files now = LeagueFiles(league.Path());
-      EXPECT_TRUE(now == before || now == after) << what << ": the league is part before, part after";
-      if (n <= static_cast<long>(ran.calls.size())) {
-        // Every call counted changes the league or its backup: one that
-        // failed can never end in success.
-        EXPECT_EQ(ran.status, 1) << what << ": said it succeeded";
-        EXPECT_NE(ran.err.find(std::strcmp(error, "EIO") == 0 ? "Input/output error" : "No space left on device"),
-                  std::string::npos)
-            << what << ": " << ran.err;
+      EXPECT_TRUE(c.same(now, before) || now == after)
+          << what << ": the league is part before, part after" << Differences(now, before);
+      if (ran.status == 0) EXPECT_EQ(now, after) << what << ": said it succeeded, but the change is not there";
+      if (n <= static_cast<long>(ran.calls.size()) && IsWriteOrFlush(ran.calls[n - 1])) {
+        // A write or a flush that failed has no way round it: the command
+        // can never say it succeeded.
+        EXPECT_EQ(ran.status, 1) << what << ": said it succeeded" << ran.err;
+        if (c.args(files.Path()).front() != "Scorbox1")
+          EXPECT_NE(ran.err.find(std::strcmp(error, "EIO") == 0 ? "Input/output error" : "No space left on device"),
+                    std::string::npos)
+              << what << ": " << ran.err;
       }
       ExpectBackupsWhole(league.Path(), before, after, what);
     }
@@ -170,6 +226,21 @@ TEST(FaultSweep, Restore) {
          [](const std::string&) {
            return std::vector<std::string>{"restore", "2026-01-01_100000"};
          }});
+}
+
+TEST(FaultSweep, AGolferAddedInScorbox1) {
+  Sweep({"golfer add", [](const std::string& folder, const std::string&) { StandardLeague(folder); },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "add"};
+         }});
+}
+
+TEST(FaultSweep, AGolferDeletedInScorbox1) {
+  Sweep({"deletion", [](const std::string& folder, const std::string&) { StandardLeague(folder); },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "delete"};
+         },
+         NotYetDeleted});
 }
 
 }  // namespace
