@@ -6,6 +6,11 @@
 //   FAULT_SKIP   a file name whose calls do not count (the lock's holder line)
 //   FAULT_LOG    a file that gets one line for each call counted: its number,
 //                the call, the path
+//   FAULT_TRACE  a file that gets every change to a file right in the folder
+//                (not in its subfolders), with the bytes written, for the
+//                power-loss replay: "O ino trunc name", "W ino offset length"
+//                and the bytes, "T ino length", "S ino" (a file flushed), "D"
+//                (the folder flushed), "R from to", "L from to", "U name"
 // Counted: write, pwrite, pwrite64, fsync, fdatasync, rename, renameat,
 // renameat2, link, linkat, unlink, unlinkat, rmdir, mkdir.
 #include <dlfcn.h>
@@ -15,11 +20,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+template <typename F>
+F Real(const char* name) {
+  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
 
 struct Settings {
   char dir[PATH_MAX] = {};
@@ -28,6 +39,7 @@ struct Settings {
   int error = EIO;
   const char* skip = nullptr;
   const char* log = nullptr;
+  int trace = -1;
   long counted = 0;
 };
 
@@ -40,14 +52,12 @@ Settings& Get() {
     if (const char* e = std::getenv("FAULT_ERRNO"); e != nullptr && std::strcmp(e, "ENOSPC") == 0) t.error = ENOSPC;
     t.skip = std::getenv("FAULT_SKIP");
     t.log = std::getenv("FAULT_LOG");
+    // Not through this file's open, which asks for these settings.
+    if (const char* trace = std::getenv("FAULT_TRACE"))
+      t.trace = Real<int (*)(const char*, int, ...)>("open")(trace, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     return t;
   }();
   return s;
-}
-
-template <typename F>
-F Real(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
 // The path made absolute against a folder descriptor or the current folder.
@@ -115,57 +125,213 @@ bool FailsOnFd(const char* call, int fd) {
   return Fails(call, target);
 }
 
+// The name of a file right in the folder (not in a subfolder), or null.
+const char* NameInFolder(const char* abs) {
+  const Settings& s = Get();
+  if (s.dirLength == 0 || std::strncmp(abs, s.dir, s.dirLength) != 0 || abs[s.dirLength] != '/') return nullptr;
+  const char* name = abs + s.dirLength + 1;
+  return std::strchr(name, '/') == nullptr && *name != '\0' ? name : nullptr;
+}
+
+bool FdPath(int fd, char* target, std::size_t size) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  const ssize_t n = ::readlink(link, target, size - 1);
+  if (n <= 0) return false;
+  target[n] = '\0';
+  return true;
+}
+
+void Trace(const char* head, const void* bytes = nullptr, std::size_t length = 0) {
+  static auto realWrite = Real<ssize_t (*)(int, const void*, size_t)>("write");
+  const int fd = Get().trace;
+  if (fd < 0) return;
+  realWrite(fd, head, std::strlen(head));
+  if (length > 0) realWrite(fd, bytes, length);
+}
+
+// A change through a descriptor of a file right in the folder: its inode.
+bool TracedInode(int fd, unsigned long& inode) {
+  if (Get().trace < 0) return false;
+  char target[PATH_MAX];
+  if (!FdPath(fd, target, sizeof target) || NameInFolder(target) == nullptr) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  inode = static_cast<unsigned long>(st.st_ino);
+  return true;
+}
+
+void TraceWrite(int fd, const void* bytes, ssize_t written, off_t at) {
+  unsigned long inode = 0;
+  if (written <= 0 || !TracedInode(fd, inode)) return;
+  char head[128];
+  std::snprintf(head, sizeof head, "W %lu %lld %zd\n", inode, static_cast<long long>(at), written);
+  Trace(head, bytes, static_cast<std::size_t>(written));
+}
+
+void TraceSync(int fd) {
+  if (Get().trace < 0) return;
+  char target[PATH_MAX];
+  if (!FdPath(fd, target, sizeof target)) return;
+  if (std::strcmp(target, Get().dir) == 0) return Trace("D\n");
+  unsigned long inode = 0;
+  if (!TracedInode(fd, inode)) return;
+  char head[64];
+  std::snprintf(head, sizeof head, "S %lu\n", inode);
+  Trace(head);
+}
+
+void TraceOpen(int fd, int flags) {
+  unsigned long inode = 0;
+  if (fd < 0 || (flags & (O_WRONLY | O_RDWR)) == 0 || !TracedInode(fd, inode)) return;
+  char target[PATH_MAX];
+  FdPath(fd, target, sizeof target);
+  char head[PATH_MAX + 64];
+  std::snprintf(head, sizeof head, "O %lu %d %s\n", inode, (flags & O_TRUNC) != 0 ? 1 : 0, NameInFolder(target));
+  Trace(head);
+}
+
+void TraceNames(const char* kind, int fromDir, const char* from, int toDir, const char* to) {
+  if (Get().trace < 0) return;
+  char a[PATH_MAX * 2], b[PATH_MAX * 2];
+  if (!Absolute(fromDir, from, a, sizeof a) || (to != nullptr && !Absolute(toDir, to, b, sizeof b))) return;
+  const char* x = NameInFolder(a);
+  const char* y = to != nullptr ? NameInFolder(b) : nullptr;
+  if (x == nullptr || (to != nullptr && y == nullptr)) return;
+  char head[PATH_MAX * 2 + 16];
+  if (to != nullptr)
+    std::snprintf(head, sizeof head, "%s %s %s\n", kind, x, y);
+  else
+    std::snprintf(head, sizeof head, "%s %s\n", kind, x);
+  Trace(head);
+}
+
 }  // namespace
 
 extern "C" {
 
+int open(const char* path, int flags, ...) {
+  static auto real = Real<int (*)(const char*, int, ...)>("open");
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0) {
+    va_list ap;
+    va_start(ap, flags);
+    mode = static_cast<mode_t>(va_arg(ap, int));
+    va_end(ap);
+  }
+  const int fd = real(path, flags, mode);
+  TraceOpen(fd, flags);
+  return fd;
+}
+int open64(const char* path, int flags, ...) {
+  static auto real = Real<int (*)(const char*, int, ...)>("open64");
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0) {
+    va_list ap;
+    va_start(ap, flags);
+    mode = static_cast<mode_t>(va_arg(ap, int));
+    va_end(ap);
+  }
+  const int fd = real(path, flags, mode);
+  TraceOpen(fd, flags);
+  return fd;
+}
+int ftruncate(int fd, off_t length) {
+  static auto real = Real<int (*)(int, off_t)>("ftruncate");
+  const int rc = real(fd, length);
+  unsigned long inode = 0;
+  if (rc == 0 && TracedInode(fd, inode)) {
+    char head[96];
+    std::snprintf(head, sizeof head, "T %lu %lld\n", inode, static_cast<long long>(length));
+    Trace(head);
+  }
+  return rc;
+}
+
 ssize_t write(int fd, const void* b, size_t n) {
   static auto real = Real<ssize_t (*)(int, const void*, size_t)>("write");
-  return FailsOnFd("write", fd) ? -1 : real(fd, b, n);
+  if (FailsOnFd("write", fd)) return -1;
+  const off_t at = Get().trace >= 0 ? ::lseek(fd, 0, SEEK_CUR) : 0;
+  const ssize_t written = real(fd, b, n);
+  TraceWrite(fd, b, written, at);
+  return written;
 }
 ssize_t pwrite(int fd, const void* b, size_t n, off_t at) {
   static auto real = Real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-  return FailsOnFd("pwrite", fd) ? -1 : real(fd, b, n, at);
+  if (FailsOnFd("pwrite", fd)) return -1;
+  const ssize_t written = real(fd, b, n, at);
+  TraceWrite(fd, b, written, at);
+  return written;
 }
 ssize_t pwrite64(int fd, const void* b, size_t n, off64_t at) {
   static auto real = Real<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-  return FailsOnFd("pwrite64", fd) ? -1 : real(fd, b, n, at);
+  if (FailsOnFd("pwrite64", fd)) return -1;
+  const ssize_t written = real(fd, b, n, at);
+  TraceWrite(fd, b, written, at);
+  return written;
 }
 int fsync(int fd) {
   static auto real = Real<int (*)(int)>("fsync");
-  return FailsOnFd("fsync", fd) ? -1 : real(fd);
+  if (FailsOnFd("fsync", fd)) return -1;
+  const int rc = real(fd);
+  if (rc == 0) TraceSync(fd);
+  return rc;
 }
 int fdatasync(int fd) {
   static auto real = Real<int (*)(int)>("fdatasync");
-  return FailsOnFd("fdatasync", fd) ? -1 : real(fd);
+  if (FailsOnFd("fdatasync", fd)) return -1;
+  const int rc = real(fd);
+  if (rc == 0) TraceSync(fd);
+  return rc;
 }
 int rename(const char* from, const char* to) {
   static auto real = Real<int (*)(const char*, const char*)>("rename");
-  return FailsAt("rename", AT_FDCWD, to) ? -1 : real(from, to);
+  if (FailsAt("rename", AT_FDCWD, to)) return -1;
+  const int rc = real(from, to);
+  if (rc == 0) TraceNames("R", AT_FDCWD, from, AT_FDCWD, to);
+  return rc;
 }
 int renameat(int fromDir, const char* from, int toDir, const char* to) {
   static auto real = Real<int (*)(int, const char*, int, const char*)>("renameat");
-  return FailsAt("renameat", toDir, to) ? -1 : real(fromDir, from, toDir, to);
+  if (FailsAt("renameat", toDir, to)) return -1;
+  const int rc = real(fromDir, from, toDir, to);
+  if (rc == 0) TraceNames("R", fromDir, from, toDir, to);
+  return rc;
 }
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
   static auto real = Real<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
-  return FailsAt("renameat2", toDir, to) ? -1 : real(fromDir, from, toDir, to, flags);
+  if (FailsAt("renameat2", toDir, to)) return -1;
+  const int rc = real(fromDir, from, toDir, to, flags);
+  if (rc == 0) TraceNames("R", fromDir, from, toDir, to);
+  return rc;
 }
 int link(const char* from, const char* to) {
   static auto real = Real<int (*)(const char*, const char*)>("link");
-  return FailsAt("link", AT_FDCWD, to) ? -1 : real(from, to);
+  if (FailsAt("link", AT_FDCWD, to)) return -1;
+  const int rc = real(from, to);
+  if (rc == 0) TraceNames("L", AT_FDCWD, from, AT_FDCWD, to);
+  return rc;
 }
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
   static auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
-  return FailsAt("linkat", toDir, to) ? -1 : real(fromDir, from, toDir, to, flags);
+  if (FailsAt("linkat", toDir, to)) return -1;
+  const int rc = real(fromDir, from, toDir, to, flags);
+  if (rc == 0) TraceNames("L", fromDir, from, toDir, to);
+  return rc;
 }
 int unlink(const char* path) {
   static auto real = Real<int (*)(const char*)>("unlink");
-  return FailsAt("unlink", AT_FDCWD, path) ? -1 : real(path);
+  if (FailsAt("unlink", AT_FDCWD, path)) return -1;
+  const int rc = real(path);
+  if (rc == 0) TraceNames("U", AT_FDCWD, path, AT_FDCWD, nullptr);
+  return rc;
 }
 int unlinkat(int dir, const char* path, int flags) {
   static auto real = Real<int (*)(int, const char*, int)>("unlinkat");
-  return FailsAt("unlinkat", dir, path) ? -1 : real(dir, path, flags);
+  if (FailsAt("unlinkat", dir, path)) return -1;
+  const int rc = real(dir, path, flags);
+  if (rc == 0) TraceNames("U", dir, path, dir, nullptr);
+  return rc;
 }
 int rmdir(const char* path) {
   static auto real = Real<int (*)(const char*)>("rmdir");

@@ -1,7 +1,7 @@
-// Scorbox1's golfer add or deletion on the scripted console, for the fault
+// Scorbox1's golfer add, score add or deletion on the scripted console, for the fault
 // tests to run under the preload: ends with 0 when the program said nothing
 // went wrong (no message box), 1 when it showed one, 2 when it ended.
-//   fairlog_scorbox_driver FOLDER add|delete
+//   fairlog_scorbox_driver FOLDER add|score|delete
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
         term.Type(line).Press(keys::Enter);
       term.Press(keys::Enter);  // any key but N keeps him
       GolferEntryScreen(p, EntryMode::Add);
+    } else if (op == "score") {
+      // A score of 85 on the home course's white tees for GOLFER002.
+      term.Type("golfer002\r").Type("a").Type("w\r").Press(keys::Enter);
+      term.Type("12241\r").Type("85\r").Type("\r").Type("\r").Type("s").Type("n").Press(keys::Esc).Press(keys::Enter);
+      BrowseScores(p);
     } else {
       // GOLFER002 of the league the fault tests make, deleted.
       term.Type("golfer002\r").Type("d").Type("y\r").Type(" ").Press(keys::Esc).Press(keys::Enter);
