@@ -109,6 +109,17 @@ bool LeagueProgram::RefuseDamaged(int n) {
   return true;
 }
 
+bool LeagueProgram::WriteInPlace(int n, const GolferRecord& record) {
+  try {
+    league_.file.Write(n, record);
+  } catch (const FileError& e) {
+    PressAnyKey(con, e.what());
+    return false;
+  }
+  NoteWritten(n, record);
+  return true;
+}
+
 void LeagueProgram::NoteWritten(int n, const GolferRecord& record) {
   const auto damage = RecordDamage(record);
   if (damage.empty())

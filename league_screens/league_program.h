@@ -85,6 +85,10 @@ class LeagueProgram {
   bool RefuseDamaged(int n);
   // After record n was written: whether it is still damaged.
   void NoteWritten(int n, const GolferRecord& record);
+  // Writes record n in place, the change made before; a write that fails
+  // (or whose flush does: the record is then in place, its durability
+  // unknown) is said, and the program stays where it is. False then.
+  bool WriteInPlace(int n, const GolferRecord& record);
 
  protected:
   LeagueProgram(std::string programName, Console& console, Clock& clockRef, ProgramStarter& starterRef,

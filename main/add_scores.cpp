@@ -60,7 +60,7 @@ void AddScores(MainProgram& p) {
     con.Write(22, 7, "Press <Esc> to quit without saving changes.");
     const Key key = p.MenuKey();
     if (key == keys::Esc) return;
-    if (key.Is('S') && p.BeforeChange()) st.file.Write(st.index.CurrentRecordNumber(), st.record);
+    if (key.Is('S') && p.BeforeChange()) p.WriteInPlace(st.index.CurrentRecordNumber(), st.record);
     Redraw(p);
     ClearBlock(con, 21, 23, 1, 80);
     con.Write(21, 7, "Enter another Score ? (Y/N)");

@@ -112,10 +112,7 @@ void CorrectScores(MainProgram& p) {
     if (key == keys::Esc) return;
     if (key.Is('S')) {
       Recompute(p);
-      if (p.BeforeChange()) {
-        st.file.Write(st.index.CurrentRecordNumber(), st.record);
-        p.NoteWritten(st.index.CurrentRecordNumber(), st.record);
-      }
+      if (p.BeforeChange()) p.WriteInPlace(st.index.CurrentRecordNumber(), st.record);
       CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");
       return;
     }

@@ -47,12 +47,9 @@ void DeleteGolfer(MainProgram& p) {
   if (!p.BeforeChange(MainProgram::Change::Deletion)) return;
 
   st.record.teeType = '*';
-  try {
-    st.file.Write(st.index.CurrentRecordNumber(), st.record);
-  } catch (const FileError& e) {
+  if (!p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) {
     // Not marked (or, written but not flushed, marked: the next deletion
     // takes him out too); nothing else was touched.
-    PressAnyKey(p.con, e.what());
     p.OpenLeague();
     return;
   }

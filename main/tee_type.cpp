@@ -38,7 +38,7 @@ void SetTeeType(MainProgram& p) {
   p.state.record.teeType = AskTeeType(con);
   if (p.state.index.currentEntry < 1) return;  // no golfer has been looked up
   if (!p.BeforeChange()) return;
-  p.state.file.Write(p.state.index.CurrentRecordNumber(), p.state.record);
+  p.WriteInPlace(p.state.index.CurrentRecordNumber(), p.state.record);
 }
 
 }  // namespace fairlog

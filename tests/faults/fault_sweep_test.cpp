@@ -235,6 +235,13 @@ TEST(FaultSweep, AGolferAddedInScorbox1) {
          }});
 }
 
+TEST(FaultSweep, AScoreAddedInScorbox1) {
+  Sweep({"score add", [](const std::string& folder, const std::string&) { StandardLeague(folder); },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "score"};
+         }});
+}
+
 TEST(FaultSweep, AGolferDeletedInScorbox1) {
   Sweep({"deletion", [](const std::string& folder, const std::string&) { StandardLeague(folder); },
          [](const std::string&) {
