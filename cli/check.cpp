@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "data/backups.h"
 #include "data/course_stats.h"
@@ -15,6 +16,7 @@
 #include "data/purge_recovery.h"
 #include "data/record_damage.h"
 #include "data/schedule_config.h"
+#include "data/score_rule.h"
 #include "data/score_slots.h"
 #include "system/files.h"
 #include "text/cp437.h"
@@ -36,9 +38,30 @@ std::string Who(int n, const GolferRecord& g) {
   return "record " + std::to_string(n) + " (" + Cp437ToUtf8(TrimRight(g.keyName)) + ")";
 }
 
+// The slots the handicap counts must hold what the score rule allows; a
+// value that is no finite number is said already. Slots beyond the count are
+// not used and may hold anything; with a count that is said to be wrong,
+// which slots count is not known.
+void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, std::vector<std::string>& out) {
+  for (int k = 1; k <= count; ++k) {
+    for (const RefusedValue& r : EntryRefusals(g.Entry(k))) {
+      if (!std::isfinite(r.value)) continue;
+      const std::string value = r.which == ScoreValue::Date || r.which == ScoreValue::Score
+                                    ? std::to_string(static_cast<int>(r.value))
+                                    : ShortestSingle(static_cast<float>(r.value));
+      out.push_back(who + ": the " + std::string(ValueName(r.which)) + " " + value + " of slot " + std::to_string(k) +
+                    " is outside the rule: " + r.rule);
+    }
+  }
+}
+
 void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
   const std::string who = Who(n, g);
-  for (const std::string& damage : RecordDamage(g)) out.push_back(who + ": " + Cp437ToUtf8(damage));
+  // A count that is wrong is the record's damage; with a count that is right,
+  // the score rule names a counted slot without a score (a torn write) too.
+  const std::optional<int> count = CountOf(g);
+  if (!count)
+    for (const std::string& damage : RecordDamage(g)) out.push_back(who + ": " + Cp437ToUtf8(damage));
   if (!std::isfinite(g.handicapIndex)) out.push_back(who + ": the handicap index is " + Shown(g.handicapIndex));
   for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
     const ScoreEntry& e = g.Entry(k);
@@ -47,6 +70,7 @@ void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
     if (!std::isfinite(e.slope))
       out.push_back(who + ": the slope of slot " + std::to_string(k) + " is " + Shown(e.slope));
   }
+  if (count) CheckScoreRule(who, g, *count, out);
   GolferRecord computed = g;
   ScoreSlots slots;
   slots.LoadFrom(g);

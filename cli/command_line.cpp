@@ -120,7 +120,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   CLI::App app{"Export, import, check, back up and restore the league of the Fairlog programs.", "fairlog"};
   std::string version = std::string(kToolName) + " (Fairlog) " + FAIRLOG_VERSION;
   if (*FAIRLOG_COMMIT != '\0') version += ", commit " + std::string(FAIRLOG_COMMIT);
-  app.set_version_flag("--version", version);
+  app.set_version_flag("-V,--version", version);
   app.add_option("--league", o.league, "the league folder (default: $FAIRLOG_LEAGUE, else the current folder)")
       ->envname("FAIRLOG_LEAGUE");
   app.require_subcommand(1);

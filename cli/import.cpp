@@ -1,6 +1,7 @@
 #include "cli/import.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "data/handicap.h"
 #include "data/league_files.h"
 #include "data/score_entry.h"
+#include "data/score_rule.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 #include "text/numtext.h"
@@ -178,27 +180,95 @@ std::optional<std::int16_t> WholeField(const Row& row, const std::string& column
   return static_cast<std::int16_t>(*v);
 }
 
-// A real number stored in single precision, as the entry screens take one;
-// empty is 0.
-std::optional<float> SingleField(const Row& row, const std::string& column, Problems& problems) {
-  const std::string& text = row[column];
-  const auto v = ParseNumberEntry(text);
-  const auto single = v ? ToStoredSingle(*v) : std::nullopt;
-  if (!single) problems.Add(row.Line(), column, Quoted(text) + " is not a number");
-  return single;
-}
-
 std::string KeyOf(const GolferRecord& g) { return TrimRight(g.keyName); }
 
-// The date, score, course rating and slope of a scores row, each problem
-// said; the entry when all four can be stored.
-std::optional<ScoreEntry> EntryFields(const Row& row, Problems& problems) {
-  const auto date = WholeField(row, "date", problems, true);
-  const auto score = WholeField(row, "score", problems, false);
-  const auto rating = SingleField(row, "course_rating", problems);
-  const auto slope = SingleField(row, "slope_rating", problems);
-  if (!date || !score || !rating || !slope) return std::nullopt;
-  return ScoreEntry{*date, *score, *rating, *slope};
+// The four values of a scores row as numbers, in the order of ScoreValue.
+using RowValues = std::array<double, 4>;
+
+struct ValueColumn {
+  ScoreValue which;
+  const char* name;
+};
+constexpr ValueColumn kValueColumns[] = {
+    {ScoreValue::Date, "date"},
+    {ScoreValue::Score, "score"},
+    {ScoreValue::CourseRating, "course_rating"},
+    {ScoreValue::Slope, "slope_rating"},
+};
+
+double& ValueOf(RowValues& v, ScoreValue which) { return v[static_cast<std::size_t>(which)]; }
+
+std::string NumberText(double v) {
+  return v == std::floor(v) && std::fabs(v) < 1e9 ? std::to_string(static_cast<long>(v))
+                                                  : ShortestSingle(static_cast<float>(v));
+}
+
+// The date, score, course rating and slope of a scores row as numbers, each
+// problem said; an empty date, course rating or slope is 0.
+std::optional<RowValues> NumberFields(const Row& row, Problems& problems) {
+  RowValues values{};
+  bool ok = true;
+  for (const ValueColumn& c : kValueColumns) {
+    const std::string& text = row[c.name];
+    if (Trim(text).empty()) {
+      if (c.which != ScoreValue::Score) continue;
+      problems.Add(row.Line(), c.name, "is empty");
+      ok = false;
+      continue;
+    }
+    const auto v = ParseNumberEntry(text);
+    if (!v || !std::isfinite(*v)) {
+      problems.Add(row.Line(), c.name, Quoted(text) + " is not a number");
+      ok = false;
+    } else {
+      ValueOf(values, c.which) = *v;
+    }
+  }
+  if (!ok) return std::nullopt;
+  return values;
+}
+
+// Says, at its column, every value that the score rule refuses; true when
+// there is none. A value that stood empty or zero and took the home course's
+// is said as such.
+bool RuleTakes(int line, RowValues values, Problems& problems, const std::set<ScoreValue>& fromHome = {}) {
+  bool ok = true;
+  for (const ValueColumn& c : kValueColumns) {
+    const double v = ValueOf(values, c.which);
+    const auto rule = ValueRefusal(c.which, v);
+    if (!rule) continue;
+    ok = false;
+    if (fromHome.count(c.which))
+      problems.Add(line, c.name,
+                   "an empty or zero " + std::string(ValueName(c.which)) + " takes the home course's, " +
+                       NumberText(v) + ", which is refused (" + *rule + "); set the home course in Scorbox1 first");
+    else
+      problems.Add(line, c.name, Quoted(NumberText(v)) + " is refused: " + *rule);
+  }
+  return ok;
+}
+
+// The values as a record stores them: a date and a score whole numbers of
+// sixteen bits, a rating and a slope singles; each problem said.
+std::optional<ScoreEntry> Storable(int line, RowValues values, Problems& problems) {
+  ScoreEntry e;
+  bool ok = true;
+  for (const ValueColumn& c : kValueColumns) {
+    const double v = ValueOf(values, c.which);
+    if (c.which == ScoreValue::Date || c.which == ScoreValue::Score) {
+      const bool whole = v == std::floor(v) && v >= -32768.0 && v <= 32767.0;
+      if (!whole) problems.Add(line, c.name, Quoted(NumberText(v)) + " is not a whole number from -32768 to 32767");
+      ok = ok && whole;
+      if (whole) (c.which == ScoreValue::Date ? e.date : e.score) = static_cast<std::int16_t>(v);
+    } else {
+      const auto single = ToStoredSingle(v);
+      if (!single) problems.Add(line, c.name, Quoted(NumberText(v)) + " is not a number");
+      ok = ok && single.has_value();
+      if (single) (c.which == ScoreValue::CourseRating ? e.courseRating : e.slope) = *single;
+    }
+  }
+  if (!ok) return std::nullopt;
+  return e;
 }
 
 struct Header {
@@ -296,6 +366,22 @@ class Importer {
     return true;
   }
 
+  // The home course rating and slope of a handicap's scores must be ones the
+  // score rule takes; false (said) when not.
+  bool HomeValuesTaken(int line, char tee, float rating, float slope) {
+    bool ok = true;
+    for (auto [which, value] : {std::pair{ScoreValue::CourseRating, rating}, std::pair{ScoreValue::Slope, slope}}) {
+      if (auto rule = ValueRefusal(which, value)) {
+        problems_.Add(line, "handicap",
+                      "a handicap takes the home course's " + std::string(ValueName(which)) + " of tee " +
+                          std::string(1, tee) + ", " + NumberText(value) + ", which is refused (" + *rule +
+                          "); set the home course in Scorbox1 first");
+        ok = false;
+      }
+    }
+    return ok;
+  }
+
   void Golfers(const std::vector<CsvRow>& rows) {
     std::set<std::string> known = {"handicap", "score_count"}, required;
     for (const TextColumn& c : kGolferText) known.insert(c.name), required.insert(c.name);
@@ -342,14 +428,15 @@ class Importer {
           ok = false;
         } else if (tee) {
           float rating = 0, slope = 0;
-          if (HomeValues(row.Line(), "handicap", *tee, "a handicap", rating, slope)) {
-            const auto score = ScoreForHandicap(*h, HomePar(home_, *tee));
-            if (!score) {
-              problems_.Add(row.Line(), "handicap", handicap + " gives a score that a record cannot hold");
+          if (HomeValues(row.Line(), "handicap", *tee, "a handicap", rating, slope) &&
+              HomeValuesTaken(row.Line(), *tee, rating, slope)) {
+            const double score = ScoreForHandicap(*h, slope, rating);
+            if (auto refusal = HandicapScoreRefusal(score)) {
+              problems_.Add(row.Line(), "handicap", Quoted(handicap) + " is refused: " + *refusal);
               ok = false;
             } else if (ok) {
               g.teeType = *tee;
-              GiveExistingHandicap(g, *tee, *score, rating, slope);
+              GiveExistingHandicap(g, *tee, static_cast<std::int16_t>(score), rating, slope);
               ++withScores;
             }
           } else {
@@ -413,15 +500,24 @@ class Importer {
       if (!RowFits(rows[i], rows[0], problems_)) continue;
       const Row row(rows[i], header.columns);
       GolferRecord* g = Golfer(row);
-      const auto entry = EntryFields(row, problems_);
-      if (!g || !entry) continue;
-      float homeRating = 0, homeSlope = 0;
-      if (entry->courseRating == 0.0f || entry->slope == 0.0f) {
-        const std::string column = entry->courseRating == 0.0f ? "course_rating" : "slope_rating";
+      auto values = NumberFields(row, problems_);
+      if (!g || !values) continue;
+      // An empty or zero rating or slope stands for the home course's.
+      std::set<ScoreValue> fromHome;
+      for (ScoreValue which : {ScoreValue::CourseRating, ScoreValue::Slope})
+        if (ValueOf(*values, which) == 0.0) fromHome.insert(which);
+      if (!fromHome.empty()) {
+        const std::string column = fromHome.count(ScoreValue::CourseRating) ? "course_rating" : "slope_rating";
+        float homeRating = 0, homeSlope = 0;
         if (!HomeValues(row.Line(), column, g->teeType, "an empty or zero rating or slope", homeRating, homeSlope))
           continue;
+        if (fromHome.count(ScoreValue::CourseRating)) ValueOf(*values, ScoreValue::CourseRating) = homeRating;
+        if (fromHome.count(ScoreValue::Slope)) ValueOf(*values, ScoreValue::Slope) = homeSlope;
       }
-      AddScore(*g, *entry, homeRating, homeSlope);
+      if (!RuleTakes(row.Line(), *values, problems_, fromHome)) continue;
+      const auto entry = Storable(row.Line(), *values, problems_);
+      if (!entry) continue;
+      AddScore(*g, *entry, entry->courseRating, entry->slope);
       ++added;
       golfers.insert(KeyOf(*g));
     }
@@ -430,9 +526,11 @@ class Importer {
 
   // Slots as given, for golfers who have none yet (as the golfers import
   // leaves them): the count the golfers import kept, else the number of
-  // rows; the index from them.
+  // rows; the index from them. The slots that count hold scores the rule
+  // must take; a slot beyond it is kept as it stands.
   void SlotScores(const std::vector<CsvRow>& rows, const Header& header) {
     std::map<std::string, std::map<int, int>> slotLines;  // key: slot -> line
+    std::map<std::string, std::map<int, RowValues>> slotValues;
     std::map<std::string, GolferRecord*> touched;
     std::map<std::string, ScoreSlots> slots;
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -440,7 +538,8 @@ class Importer {
       const Row row(rows[i], header.columns);
       GolferRecord* g = Golfer(row);
       const auto slot = WholeField(row, "slot", problems_, false);
-      const auto entry = EntryFields(row, problems_);
+      const auto values = NumberFields(row, problems_);
+      const auto entry = values ? Storable(row.Line(), *values, problems_) : std::nullopt;
       if (slot && (*slot < 1 || *slot > GolferRecord::kScoreEntries)) {
         problems_.Add(row.Line(), "slot", Quoted(row["slot"]) + " is not a slot from 1 to 20");
         continue;
@@ -463,6 +562,7 @@ class Importer {
         continue;
       }
       touched[key] = g;
+      slotValues[key][*slot] = *values;
       ScoreSlots& s = slots[key];
       s.date[*slot] = entry->date;
       s.score[*slot] = entry->score;
@@ -476,6 +576,18 @@ class Importer {
       const int rowsGiven = static_cast<int>(slotLines[key].size());
       given += rowsGiven;
       if (g->ScoreCount() <= 0) g->SetScoreCount(rowsGiven);
+      const int count = std::min(g->ScoreCount(), GolferRecord::kScoreEntries);
+      for (int slot = 1; slot <= count; ++slot) {
+        if (auto at = slotLines[key].find(slot); at != slotLines[key].end())
+          RuleTakes(at->second, slotValues[key][slot], problems_);
+        else  // said on the golfer's first row
+          problems_.Add(std::min_element(slotLines[key].begin(), slotLines[key].end(),
+                                         [](const auto& x, const auto& y) { return x.second < y.second; })
+                            ->second,
+                        "slot",
+                        key + " has " + Counted(static_cast<std::size_t>(count), "score") + ", but no row for slot " +
+                            std::to_string(slot));
+      }
       ComputeHandicap(*g, s);
     }
     summary_ = Counted(static_cast<std::size_t>(given), "score") + " put into their slots for " +

@@ -51,7 +51,9 @@ float GetSingle(const std::uint8_t* in, std::size_t offset) {
 
 std::string FitField(std::string_view text, std::size_t width) { return PadTo(text, width); }
 
-int GolferRecord::ScoreCount() const { return static_cast<int>(RoundHalfEven(NumericValue(totalScores))); }
+int GolferRecord::ScoreCount() const {
+  return static_cast<int>(RoundHalfEven(NumericValue(WithoutBlanks(totalScores))));
+}
 
 void GolferRecord::SetScoreCount(int count) { totalScores = FitField(FreeInt(count), kTotalScoresWidth); }
 

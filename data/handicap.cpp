@@ -8,10 +8,6 @@
 namespace fairlog {
 namespace {
 
-constexpr double kStandardSlope = 113.0;
-// The factor as a stored single (0.959999978...), as the index has always used.
-constexpr float kIndexFactor = 0.96f;
-
 // The exchange sort whose bound shrinks to the place of the last exchange;
 // slots 1 to n.
 void SortDifferentials(std::array<float, ScoreSlots::kSlots + 1>& d, int n) {

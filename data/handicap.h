@@ -5,6 +5,11 @@
 
 namespace fairlog {
 
+// The standard slope, and the factor of the index as a stored single
+// (0.959999978...), as the index has always used it.
+inline constexpr double kStandardSlope = 113.0;
+inline constexpr float kIndexFactor = 0.96f;
+
 // How many of the lowest differentials count for n scores (0 for n < 5).
 int DifferentialsUsed(int scoreCount);
 // Updates HandicapIndex and TotalScores of the record from the score slots

@@ -4,26 +4,29 @@
 #include <cmath>
 
 #include "data/handicap.h"
+#include "data/score_rule.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 
 namespace fairlog {
 namespace {
 
-constexpr int kParField = 7;  // fields 7, 8, 9: par for the blue, white and red tees
 constexpr int kExistingScores = 5;
 
 }  // namespace
 
-double HomePar(const CourseStats& home, char tee) {
-  const int t = TeeNumber(tee);
-  if (t < 0) return 0.0;
-  const double par = NumericValue(home.fields[static_cast<std::size_t>(kParField + t)]);
-  return std::isfinite(par) && std::fabs(par) < 1e9 ? static_cast<double>(RoundHalfEven(par)) : par;
+double ScoreForHandicap(double handicap, float slope, float rating) {
+  const double s = slope > 0.0f ? static_cast<double>(slope) : kStandardSlope;
+  return std::nearbyint(handicap / static_cast<double>(kIndexFactor) * s / kStandardSlope +
+                        static_cast<double>(rating));  // the default rounding mode: halves to even
 }
 
-std::optional<std::int16_t> ScoreForHandicap(double handicap, double par) {
-  return ToInt16(handicap * 100.0 / 96.0 + par);
+std::optional<std::string> HandicapScoreRefusal(double score) {
+  if (!ScoreRefusal(score)) return std::nullopt;
+  const std::string gives = std::isfinite(score) && std::fabs(score) < 1e6
+                                ? std::to_string(static_cast<long>(score))
+                                : std::string(score < 0 ? "below 18" : "above 200");
+  return "That handicap gives scores of " + gives + "; a score is from 18 to 200";
 }
 
 void SetExistingHandicapScores(ScoreSlots& slots, std::int16_t score, float homeRating, float homeSlope) {

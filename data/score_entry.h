@@ -5,6 +5,7 @@
 // work through these, so a golfer comes out the same either way.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "data/course_stats.h"
 #include "data/golfer_record.h"
@@ -12,12 +13,15 @@
 
 namespace fairlog {
 
-// The home course par of the tees, rounded halves to even; 0 for a code
-// other than B, W or R.
-double HomePar(const CourseStats& home, char tee);
-// The score that reproduces handicap h on the home course: h x 100 / 96 +
-// par; nullopt when a record cannot hold it.
-std::optional<std::int16_t> ScoreForHandicap(double handicap, double par);
+// The score that gives handicap h back on tees of the given slope and course
+// rating: h / 0.96 x slope / 113 + rating (a slope of 0, none, counts as
+// 113), rounded to a whole number, halves to even, so that the index
+// computed from five such scores is h to within the rounding of one stroke.
+// The value however large: the caller judges it with HandicapScoreRefusal.
+double ScoreForHandicap(double handicap, float slope, float rating);
+// Nothing when the score of a handicap may be stored; else the rule, with
+// the score it would give.
+std::optional<std::string> HandicapScoreRefusal(double score);
 // Slots 1 to 5 take the score with the home course rating and slope.
 void SetExistingHandicapScores(ScoreSlots& slots, std::int16_t score, float homeRating, float homeSlope);
 // Clears the slots after count, sets the tee type, copies the slots into the

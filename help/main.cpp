@@ -8,7 +8,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "is the help program of Fairlog: help topics on fixed screens. It returns to Scorbox1, which it "
     "starts in the same league folder.",
     "  none: it opens no file and does not print\n",
-    false,
+    "",
     false,
 };
 

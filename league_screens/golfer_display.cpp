@@ -42,7 +42,11 @@ void WriteSlot(Console& con, int row, const SlotColumns& at, int slot, const Sco
   WriteInPlace(con, row, at.date, at.score, "D" + n + ":" + FreeInt(e.date));
   WriteInPlace(con, row, at.score, at.rating, "S" + n + ":" + FreeInt(e.score));
   WriteInPlace(con, row, at.rating, at.slope, "C" + n + ":" + FreeSingle(e.courseRating));
-  WriteInPlace(con, row, at.slope, at.end, "R" + n + ":" + FreeSingle(e.slope));
+  const std::string slope = "R" + n + ":" + FreeSingle(e.slope);
+  if (at.end > kLastColumn)
+    WriteFreeUpTo(con, row, at.slope, kLastColumn, slope);  // the right half ends at the frame
+  else
+    WriteInPlace(con, row, at.slope, at.end, slope);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "data/course_stats.h"
 #include "data/score_entry.h"
 #include "main/main_program.h"
+#include "main/score_answers.h"
 #include "main/screens.h"
 #include "main/tee_answer.h"
 #include "terminal/console.h"
@@ -11,25 +12,25 @@
 namespace fairlog {
 namespace {
 
-// The tees, the pause and the four entries of one score; false when the
-// pause was answered with Esc.
+// The tees, the pause and the four entries of one score, each value asked
+// until the score rule takes it; false when the pause was answered with Esc.
 bool EnterOneScore(MainProgram& p, std::string& tees) {
   Console& con = p.con;
   MainState& st = p.state;
   ClearBlock(con, 21, 23, 1, 80);
   con.Write(21, 3, "Enter 113 below for slope rating if slope is not used at course.");
   con.Write(22, 3, "Tee Options are B for Blue, W for White and R for Red.");
-  tees = AskTees(con, 23, 3, "Tees used for following scores were (B or W or R): ? ");
+  tees = AskScoreTees(con, 23, 3, "Tees used for following scores were (B or W or R): ? ", st.record.teeType);
   ReadHomeCourse(p.PathOf(kHomeCourseFile), TeeCode(tees), st.homeCourseName, st.homeRating, st.homeSlope);
   ClearBlock(con, 21, 23, 2, 77);
   con.Write(21, 3, "Enter a Carriage Return for both course rating and slope if score");
   con.Write(22, 3, "is for home course. Enter a Carriage Return to continue.");
   const bool esc = p.MenuKey() == keys::Esc;
   ClearBlock(con, 21, 23, 1, 80);
-  st.slots.date[1] = ReadInt16(con, 21, 7, "Date:");
-  st.slots.score[1] = ReadInt16(con, 21, 40, "New Score:");
-  st.slots.courseRating[1] = OrHomeValue(ReadSingle(con, 22, 7, "New Course Rating:"), st.homeRating);
-  st.slots.slope[1] = OrHomeValue(ReadSingle(con, 22, 40, "New Slope Value:"), st.homeSlope);
+  st.slots.date[1] = AskDate(con, 21, 7, "Date:");
+  st.slots.score[1] = AskScore(con, 21, 40, "New Score:");
+  st.slots.courseRating[1] = AskCourseRating(con, 22, 7, "New Course Rating:", st.homeRating);
+  st.slots.slope[1] = AskSlope(con, 22, 40, "New Slope Value:", st.homeSlope);
   return !esc;
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "data/handicap.h"
+#include "data/score_rule.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "terminal/console.h"
@@ -13,19 +14,17 @@
 namespace fairlog {
 namespace {
 
-enum class Kind { Date, Score, CourseRating, Slope };
-
 struct KindPrompts {
-  Kind kind;
+  ScoreValue kind;
   const char* slot;
   const char* value;
 };
 
 constexpr KindPrompts kKinds[] = {
-    {Kind::Date, "Enter number of Score date to be corrected: ? ", "Corrected Score Date is:? "},
-    {Kind::Score, "Enter number of Score to be corrected: ? ", "Corrected Score is:? "},
-    {Kind::CourseRating, "Enter number of the course rating to be corrected:? ", "Corrected Course Rating is:? "},
-    {Kind::Slope, "Enter number of the slope value to be corrected:? ", "Corrected Slope Value is:? "},
+    {ScoreValue::Date, "Enter number of Score date to be corrected: ? ", "Corrected Score Date is:? "},
+    {ScoreValue::Score, "Enter number of Score to be corrected: ? ", "Corrected Score is:? "},
+    {ScoreValue::CourseRating, "Enter number of the course rating to be corrected:? ", "Corrected Course Rating is:? "},
+    {ScoreValue::Slope, "Enter number of the slope value to be corrected:? ", "Corrected Slope Value is:? "},
 };
 
 const std::string kEscAnswer = "\x1b";
@@ -40,47 +39,58 @@ void ShowRecord(MainProgram& p) {
   ShowScoreRecord(p);
 }
 
-// Reads a corrected value as text (not a number counts as 0); a date or score
-// that cannot be stored in sixteen bits is refused with "Redo from start".
-// nullopt: skip this kind.
+// Reads a corrected value as text (not a number counts as 0); a value the
+// score rule refuses is asked again with the rule. Each is judged on its own:
+// the slot's other values may be older than the rule. nullopt: skip this
+// kind.
 std::optional<double> ReadValue(MainProgram& p, const KindPrompts& k, bool& leave) {
-  const bool whole = k.kind == Kind::Date || k.kind == Kind::Score;
-  auto fits = [whole](const std::string& text) {
-    if (!NoComma(text)) return false;
-    return !whole || text.empty() || text == kEscAnswer || ToInt16(NumericValue(text)).has_value();
+  auto check = [&k](const std::string& text) -> std::optional<std::string> {
+    if (!NoComma(text)) return "";
+    if (text.empty() || text == kEscAnswer) return std::nullopt;
+    return ValueRefusal(k.kind, NumericValue(text));
   };
-  const std::string text = ReadAccepted(p.con, 22, 7, k.value, fits, EscMode::Answer);
+  const std::string text = ReadChecked(p.con, 22, 7, k.value, check, EscMode::Answer);
   leave = text == kEscAnswer;
   if (text.empty() || leave) return std::nullopt;
-  return whole ? static_cast<double>(*ToInt16(NumericValue(text))) : NumericValue(text);
+  return NumericValue(text);
 }
 
-void Store(ScoreSlots& s, Kind kind, int slot, double value) {
+// The rule has taken the value: a date or score is a whole number a record holds.
+void Store(ScoreSlots& s, ScoreValue kind, int slot, double value) {
   switch (kind) {
-    case Kind::Date: s.date[slot] = static_cast<std::int16_t>(value); break;
-    case Kind::Score: s.score[slot] = static_cast<std::int16_t>(value); break;
-    case Kind::CourseRating: s.courseRating[slot] = ToSingle(value); break;
-    case Kind::Slope: s.slope[slot] = ToSingle(value); break;
+    case ScoreValue::Date: s.date[slot] = static_cast<std::int16_t>(value); break;
+    case ScoreValue::Score: s.score[slot] = static_cast<std::int16_t>(value); break;
+    case ScoreValue::CourseRating: s.courseRating[slot] = ToSingle(value); break;
+    case ScoreValue::Slope: s.slope[slot] = ToSingle(value); break;
   }
 }
 
-// One kind of the pass; false when the operator answered Esc.
+// One kind of the pass; false when the operator answered Esc. A slot that
+// the record does not have still has its value asked, so that what was
+// typed ahead lands in the prompts it was meant for; nothing changes, and
+// the notice stands below the next kind's prompts.
 bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
   bool leave = false;
   const std::string slotText = ReadAccepted(p.con, 21, 7, k.slot, NoComma, EscMode::Answer);
   if (slotText == kEscAnswer) return false;
+  std::optional<double> missingSlot;
   if (!slotText.empty()) {
     const double asTyped = NumericValue(slotText);
     const auto slot = ToInt16(asTyped);
-    if (!slot || *slot < 1 || *slot > ScoreSlots::kSlots) {
-      // The record has only twenty slots: nothing changes.
-      PressAnyKey(p.con, "There is no score number" + FreeSingle(ToSingle(asTyped)));
-    } else if (auto value = ReadValue(p, k, leave)) {
+    const bool exists = slot && *slot >= 1 && *slot <= ScoreSlots::kSlots;
+    const auto value = ReadValue(p, k, leave);
+    if (!exists) {
+      missingSlot = asTyped;
+    } else if (value) {
       Store(p.state.slots, k.kind, *slot, *value);
-      if (k.kind == Kind::Slope) slopeStored = true;
+      if (k.kind == ScoreValue::Slope) slopeStored = true;
     }
   }
   ClearBlock(p.con, 21, 23, 7, 70);
+  if (missingSlot && !leave) {
+    p.con.Bell();
+    p.con.Write(23, 7, "There is no score number" + FreeSingle(ToSingle(*missingSlot)));
+  }
   return !leave;
 }
 

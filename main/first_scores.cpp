@@ -6,7 +6,9 @@
 #include "data/handicap.h"
 #include "data/key_index.h"
 #include "data/score_entry.h"
+#include "data/score_rule.h"
 #include "main/main_program.h"
+#include "main/score_answers.h"
 #include "main/screens.h"
 #include "main/tee_answer.h"
 #include "terminal/console.h"
@@ -56,17 +58,18 @@ void ConfirmAndSave(MainProgram& p) {
   AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }
 
-// Date, score, course rating and slope of one slot; an empty or zero rating
-// or slope takes the home course value of the tees chosen.
+// Date, score, course rating and slope of one slot, each asked until the
+// score rule takes it; an empty or zero rating or slope takes the home course
+// value of the tees chosen.
 void TypeScore(MainProgram& p, int slot) {
   Console& con = p.con;
   MainState& st = p.state;
   const int row = slot <= 10 ? slot + 8 : slot - 2;
   const int col = slot <= 10 ? 2 : 42;
-  st.slots.date[slot] = ReadInt16(con, row, col, "Da" + FreeInt(slot) + ":");
-  st.slots.score[slot] = ReadInt16(con, row, col + 13, "Sc:");
-  st.slots.courseRating[slot] = OrHomeValue(ReadSingle(con, row, col + 19, "CR:"), st.homeRating);
-  st.slots.slope[slot] = OrHomeValue(ReadSingle(con, row, col + 27, "Sl:"), st.homeSlope);
+  st.slots.date[slot] = AskDate(con, row, col, "Da" + FreeInt(slot) + ":");
+  st.slots.score[slot] = AskScore(con, row, col + 13, "Sc:");
+  st.slots.courseRating[slot] = AskCourseRating(con, row, col + 19, "CR:", st.homeRating);
+  st.slots.slope[slot] = AskSlope(con, row, col + 27, "Sl:", st.homeSlope);
 }
 
 // How many scores a count answer asks for; 0 when not from 1 to 20.
@@ -96,7 +99,7 @@ int AskTeesAndCount(MainProgram& p, const CourseStats& home, std::string& tees) 
     ClearBlock(con, 21, 22, 3, 75);
     st.record.ClearScores();
     con.Write(8, 3, kTeeOptions);
-    tees = AskTees(con, 9, 3, "Tees used for following scores were: ? ");
+    tees = AskNewGolferTees(con, 9, 3, "Tees used for following scores were: ? ");
     con.Write(10, 3, "Enter 113 below for slope rating if slope is not used at course.");
     con.Write(11, 3, "Enter a Carriage Return for both course rating and slope if score");
     con.Write(12, 3, "is for home course and tees selected above.");
@@ -116,15 +119,25 @@ void ExistingHandicapScreen(MainProgram& p) {
   const CourseStats home = BeginFirstScores(p);
   CenterText(con, 2, " A D D  E X I S T I N G  H A N D I C A P  ");
   con.Write(8, 3, kTeeOptions);
-  const char tee = TeeCode(AskTees(con, 9, 3, "Tees to be used to establish handicap are: ? "));
-  const double par = HomePar(home, tee);
-  // A handicap whose score a record cannot hold is asked again, as is a
-  // text with a comma.
-  const std::string text = ReadAccepted(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [par](const std::string& line) {
-    return line.find(',') == std::string::npos && ScoreForHandicap(NumericValue(line), par).has_value();
-  });
-  const std::int16_t score = *ScoreForHandicap(NumericValue(text), par);
+  const char tee = TeeCode(AskNewGolferTees(con, 9, 3, "Tees to be used to establish handicap are: ? "));
   SelectTeeValues(home, tee, st.homeRating, st.homeSlope);
+  if (CourseRatingRefusal(st.homeRating) || SlopeRefusal(st.homeSlope)) {
+    // No score can be made without the course values: the new golfer is
+    // dropped, as he would be by N at the confirmation.
+    PressAnyKey(con, kSetHomeCourse);
+    return;
+  }
+  // A handicap whose scores the rule refuses is asked again, as is a text
+  // with a comma.
+  const auto scoreOf = [&st](const std::string& line) {
+    return ScoreForHandicap(NumericValue(line), st.homeSlope, st.homeRating);
+  };
+  const std::string text =
+      ReadChecked(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [&scoreOf](const std::string& line) {
+        if (line.find(',') != std::string::npos) return std::optional<std::string>("");
+        return HandicapScoreRefusal(scoreOf(line));
+      });
+  const auto score = static_cast<std::int16_t>(scoreOf(text));
   for (int slot = 5; slot >= 1; --slot) {
     const std::string number = FreeInt(slot);
     con.Write(slot + 8, 2, "Da" + number);

@@ -16,7 +16,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "  Backups/       a backup before the first change of a day and every deletion\n"
     "  GolfDele.DAT, LeagData.Bak\n"
     "                 work files of a deletion, there only while one runs\n",
-    false,
+    "",
     true,
 };
 

@@ -10,6 +10,7 @@
 #include "league_screens/build_messages.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
+#include "text/cp437.h"
 #include "text/numform.h"
 
 namespace fairlog {
@@ -72,6 +73,17 @@ MenuNext AddGolfer(MainProgram& p) {
 
 constexpr char kScorprn1[] = "Scorprn1", kScorsrt1[] = "Scorsrt1", kScordoc1[] = "Scordoc1";
 
+// A program that prints ends at its start on a printer setting it cannot
+// use; that is said here instead, where the work can go on.
+template <const char* Name>
+MenuNext StartPrintingProgram(MainProgram& p) {
+  if (const std::string problem = PrinterSettingsProblem(p.environment); !problem.empty()) {
+    PressAnyKey(p.con, Utf8ToCp437(problem));
+    return MenuNext::Stay;
+  }
+  return StartProgram<MainProgram, Name>(p);
+}
+
 }  // namespace
 
 bool MainProgram::Menu() {
@@ -81,8 +93,8 @@ bool MainProgram::Menu() {
       {KeysOf("2P"), AddGolfer},
       {KeysOf("3BE"), ShowScreen<MainProgram, BrowseScores>},
       {KeysOf("4"), ShowScreen<MainProgram, BrowsePersonnel>},
-      {KeysOf("5J"), StartProgram<MainProgram, kScorprn1>},
-      {KeysOf("6"), StartProgram<MainProgram, kScorsrt1>},
+      {KeysOf("5J"), StartPrintingProgram<kScorprn1>},
+      {KeysOf("6"), StartPrintingProgram<kScorsrt1>},
       {KeysOf("7"), StartProgram<MainProgram, kScordoc1>},
   }};
   DrawMainMenu(con, state.file.RecordCount());

@@ -7,6 +7,7 @@
 #include "data/key_index.h"
 #include "data/score_slots.h"
 #include "league_screens/league_program.h"
+#include "printer/printer_settings.h"
 
 namespace fairlog {
 
@@ -32,6 +33,9 @@ class MainProgram : public LeagueProgram {
       : LeagueProgram("Scorbox1", console, clockRef, starterRef, std::move(leagueFolder), state) {}
 
   MainState state;
+  // Where the printer's settings are read before a program that prints is
+  // started; tests give their own.
+  EnvLookup environment = ProcessEnvironment;
 
   void StartUp() override;
   bool Menu() override;

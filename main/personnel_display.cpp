@@ -13,9 +13,10 @@ void ShowPersonnelRecord(MainProgram& p) {
   ClearWorkArea(con);
   con.Write(4, 3, "Last Name: " + UpperCase(r.lastName));
   con.Write(4, 35, "First Name: " + UpperCase(r.firstName));
-  // From 10 golfers on, the count reaches column 80, where the frame's side stands.
-  WriteNumberUpTo(con, 4, 61, 79, "Record #:" + FreeInt(p.state.browsePosition) + "of",
-                  FreeInt(p.state.file.RecordCount()));
+  // From 10 golfers on, the count reaches column 80, where the frame's side
+  // stands: it moves left into the blanks after the first name.
+  WriteFreeUpTo(con, 4, 61, 79,
+                "Record #:" + FreeInt(p.state.browsePosition) + "of" + FreeInt(p.state.file.RecordCount()));
   con.Write(5, 3, "Street Address: " + r.street);
   con.Write(5, 60, "Phone: " + r.phone);
   con.Write(6, 3, "City, State, Zip: " + r.cityStateZip);

@@ -1,24 +1,46 @@
 #include "main/tee_answer.h"
 
+#include <optional>
+
+#include "data/course_stats.h"
 #include "terminal/console.h"
 #include "screen/entry.h"
-#include "screen/screen.h"
 #include "text/text.h"
 
 namespace fairlog {
+namespace {
+
+constexpr const char* kTeeRule = "Tees are B for Blue, W for White or R for Red";
+
+std::optional<std::string> CommaRefusal(const std::string& answer) {
+  if (answer.find(',') != std::string::npos) return "";
+  return std::nullopt;
+}
+
+}  // namespace
 
 char TeeCode(std::string_view answer) {
   const std::string t = Trim(UpperCase(answer));
   return t.empty() ? ' ' : t[0];
 }
 
-std::string AskTees(Console& con, int row, int col, std::string_view prompt) {
-  for (;;) {
-    const std::string answer = UpperCase(ReadText(con, row, col, prompt));
-    if (TeeCode(answer) != '*') return answer;
-    con.Bell();
-    con.Write(row, col + static_cast<int>(prompt.size()), std::string(answer.size(), ' '));
-  }
+std::string AskNewGolferTees(Console& con, int row, int col, std::string_view prompt) {
+  return UpperCase(ReadChecked(con, row, col, prompt, [](const std::string& answer) {
+    if (auto comma = CommaRefusal(answer)) return comma;
+    return TeeNumber(TeeCode(answer)) < 0 ? std::optional<std::string>(kTeeRule) : std::nullopt;
+  }));
+}
+
+std::string AskScoreTees(Console& con, int row, int col, std::string_view prompt, char stored) {
+  const bool keeps = TeeNumber(stored) >= 0;
+  const std::string answer = UpperCase(ReadChecked(con, row, col, prompt, [keeps](const std::string& typed) {
+    if (auto comma = CommaRefusal(typed)) return comma;
+    const char tee = TeeCode(typed);
+    if (tee == '*') return std::optional<std::string>("\"*\" marks a golfer for deletion; " + std::string(kTeeRule));
+    if (tee == ' ' && !keeps) return std::optional<std::string>(std::string(kTeeRule) + "; he has none yet");
+    return std::optional<std::string>();
+  }));
+  return TeeCode(answer) == ' ' ? std::string(1, stored) : answer;
 }
 
 }  // namespace fairlog

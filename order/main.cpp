@@ -1,4 +1,5 @@
 #include "order/order_program.h"
+#include "printer/printer.h"
 #include "terminal/app.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
     "                 a deletion that was stopped part way is finished or undone\n"
     "                 at start-up when no writer has the league open\n",
-    true,
+    fairlog::kPrinterVariablesHelp,
     true,
 };
 
@@ -20,7 +21,8 @@ constexpr fairlog::ProgramInfo kInfo{
 
 int main(int argc, char** argv) {
   return fairlog::RunProgram(kInfo, argc, argv, [](fairlog::Services& s) {
-    fairlog::OrderProgram program(s.console, s.clock, s.printer, s.starter, ".");
+    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment());
+    fairlog::OrderProgram program(s.console, s.clock, printer, s.starter, ".");
     program.Run();
   });
 }

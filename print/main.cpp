@@ -1,3 +1,4 @@
+#include "printer/printer.h"
 #include "terminal/app.h"
 #include "print/print_program.h"
 
@@ -15,7 +16,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
     "                 a deletion that was stopped part way is finished or undone\n"
     "                 at start-up when no writer has the league open\n",
-    true,
+    fairlog::kPrinterVariablesHelp,
     true,
 };
 
@@ -23,7 +24,8 @@ constexpr fairlog::ProgramInfo kInfo{
 
 int main(int argc, char** argv) {
   return fairlog::RunProgram(kInfo, argc, argv, [](fairlog::Services& s) {
-    fairlog::PrintProgram program(s.console, s.clock, s.printer, s.starter, ".");
+    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment());
+    fairlog::PrintProgram program(s.console, s.clock, printer, s.starter, ".");
     program.Run();
   });
 }

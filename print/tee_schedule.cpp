@@ -45,6 +45,7 @@ bool AskTournament(PrintProgram& p, ScheduleKind kind, Tournament& t) {
   if (p.MenuKey() == keys::Esc) return false;
   if (twoTees) ClearBlock(con, 8, 8, 2, 77);
   for (int i = 0; i < 5; ++i) p.printer.Line("");
+  p.printer.SendSoFar();
   ClearBlock(con, 5, 5, 2, 77);
   t.date = ReadText(con, 5, 7, "TourNament Date is ? ");
   t.location = ReadText(con, 6, 7, "TourNament Location is ? ");
@@ -120,6 +121,7 @@ void EnterFoursomes(PrintProgram& p, ScheduleKind kind, PrintWriter& out) {
   Foursome f;
   for (int n = 1; AskFoursome(con, kind, n, times, f); ++n) {
     PrintFoursome(out, f);
+    p.printer.SendSoFar();  // each line as its foursome is entered, where the printer takes it so
     if (++lines == kPageLines) return;
     con.Clear();
   }
@@ -137,6 +139,7 @@ void PrintSchedule(PrintProgram& p, ScheduleKind kind) {
   if (!AskTournament(p, kind, t)) return;
   PrintWriter out(p.printer);
   PrintHeading(out, config.title, t);
+  p.printer.SendSoFar();
   EnterFoursomes(p, kind, out);
   if (kind != ScheduleKind::Shotgun) PrintFoot(out);
   p.printer.EndReport();

@@ -28,6 +28,13 @@ void Printer::Line(std::string_view text) { report_.lines.emplace_back(text); }
 
 void Printer::StartLabel() { report_.labelStarts.push_back(report_.lines.size()); }
 
+void Printer::SendSoFar() {
+  if (report_.lines.empty() || !TakesParts()) return;
+  // The set-up goes with the first part only: the parts make the stream the
+  // whole report would have made.
+  Deliver(std::exchange(report_, PrintedReport{}));
+}
+
 void Printer::EndReport() {
   const PrintedReport report = std::exchange(report_, PrintedReport{});
   if (!report.Empty()) Deliver(report);
@@ -35,9 +42,7 @@ void Printer::EndReport() {
 
 PrinterFileCalls SystemFileCalls() { return {::write, ::ftruncate}; }
 
-PrinterSettings SystemPrinter::FromEnvironment() {
-  return ReadPrinterSettings([](const char* name) { return std::getenv(name); });
-}
+PrinterSettings SystemPrinter::FromEnvironment() { return ReadPrinterSettings(ProcessEnvironment); }
 
 SystemPrinter::SystemPrinter(PrinterSettings settings, PrinterFileCalls calls)
     : settings_(std::move(settings)), calls_(calls) {
@@ -217,16 +222,23 @@ void SystemPrinter::Deliver(const PrintedReport& report) {
   }
 }
 
+bool SystemPrinter::TakesParts() const {
+  const std::string& d = settings_.destination;
+  return settings_.FormToUse() == PrintForm::Raw && !settings_.IsPipe() && !IsNumbered(d) && IsCharacterDevice(d);
+}
+
 // The report in one write, or not at all: when the write fails, a file is
 // cut back to the length it had (one the write made is removed again), and
 // the cut is checked.
 void SystemPrinter::Append(const std::string& path, const std::string& bytes) const {
   bool made = false;
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  // A terminal line as the device never becomes the program's controlling terminal.
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY;
+  UniqueFd fd(::open(path.c_str(), kFlags));
   if (!fd.Valid() && errno == ENOENT) {
-    fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    fd.Reset(::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644));
     made = fd.Valid();
-    if (!fd.Valid() && errno == EEXIST) fd.Reset(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    if (!fd.Valid() && errno == EEXIST) fd.Reset(::open(path.c_str(), kFlags));
   }
   if (!fd.Valid()) Fail("cannot open", errno);
   struct stat st {};

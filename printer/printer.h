@@ -1,6 +1,8 @@
 #pragma once
 // The printer. A report is collected line by line as the report code makes
-// it, and goes out whole when it ends, in the form its destination takes:
+// it, and goes out whole when it ends (a report that prints as the operator
+// types it goes out line by line to a character device in the raw form, as
+// to the dot-matrix printer it was made for), in the form its destination takes:
 // the raw stream of CP437 bytes with CR LF and the set-up bytes, UTF-8
 // text, or a PDF. Where it goes is set by FAIRLOG_PRINTER: a file or device,
 // or "|command" to pipe each report into (started without a shell). Unset:
@@ -17,11 +19,6 @@
 
 namespace fairlog {
 
-// The printer cannot take a report; what() names the destination and the reason.
-struct PrinterError : std::runtime_error {
-  explicit PrinterError(const std::string& message) : std::runtime_error(message) {}
-};
-
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -31,8 +28,12 @@ class Printer {
   void Line(std::string_view text);
   // The lines from here to the next label, or to the end, are one card.
   void StartLabel();
-  // Ends one report and sends it whole. A report with nothing in it sends
-  // nothing. A report still open when the printer goes (the program ended
+  // For a report printed as it is typed (the tee-off schedules): sends the
+  // lines so far where the destination takes them so, a character device in
+  // the raw form; anywhere else they wait for the end of the report.
+  void SendSoFar();
+  // Ends one report and sends it whole (or its rest). A report with nothing
+  // in it sends nothing. A report still open when the printer goes (the program ended
   // by a signal part way) is dropped, not sent in part.
   void EndReport();
 
@@ -42,6 +43,8 @@ class Printer {
 
  protected:
   virtual void Deliver(const PrintedReport& report) = 0;
+  // Whether the destination takes a report in parts as it is made.
+  virtual bool TakesParts() const { return false; }
 
  private:
   PrintedReport report_;
@@ -68,6 +71,7 @@ class SystemPrinter : public Printer {
 
  protected:
   void Deliver(const PrintedReport& report) override;
+  bool TakesParts() const override;
 
  private:
   std::string Render(const PrintedReport& report, PrintForm form) const;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <langinfo.h>
 #include <locale.h>
 #include <sys/stat.h>
 #include <vector>
 
-#include "printer/printer.h"
 #include "text/numtext.h"
 #include "text/text.h"
 
@@ -166,6 +166,21 @@ PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& pap
     s.labels = *labels;
   }
   return s;
+}
+
+}  // namespace fairlog
+
+namespace fairlog {
+
+const char* ProcessEnvironment(const char* name) { return std::getenv(name); }
+
+std::string PrinterSettingsProblem(const EnvLookup& env) {
+  try {
+    ReadPrinterSettings(env);
+  } catch (const PrinterError& e) {
+    return e.what();
+  }
+  return "";
 }
 
 }  // namespace fairlog

@@ -5,12 +5,19 @@
 // variable named, rather than found out when the first report is done.
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "printer/print_forms.h"
 
 namespace fairlog {
+
+// The printer cannot take a report, or a setting cannot be used; what()
+// names the destination or the variable, and the reason.
+struct PrinterError : std::runtime_error {
+  explicit PrinterError(const std::string& message) : std::runtime_error(message) {}
+};
 
 struct Paper {
   std::string name;  // "Letter", "A4"
@@ -50,6 +57,22 @@ struct PrinterSettings {
   PrintForm FormToUse() const;
 };
 
+// What --help of a program that prints says of these variables.
+inline constexpr const char* kPrinterVariablesHelp =
+    "  FAIRLOG_PRINTER  where printouts go: a file or device to append to, or\n"
+    "                   \"|command args\" to pipe each report into (no shell);\n"
+    "                   unset: PRINTER.TXT in the league folder; %n in a file\n"
+    "                   name numbers one file a report\n"
+    "  FAIRLOG_PRINTER_FORM\n"
+    "                   raw, text or pdf, whatever the destination; unset: .pdf\n"
+    "                   files get PDF, .txt files UTF-8 text, all else raw\n"
+    "  FAIRLOG_PAPER    the PDF's paper, letter or a4; unset: PAPERSIZE, then\n"
+    "                   /etc/papersize, then the locale's LC_PAPER, then letter\n"
+    "  FAIRLOG_FONT     the PDF's font file (DejaVu Sans Mono by default)\n"
+    "  FAIRLOG_LABELS   the label sheet of the cards in PDF: columns,rows,width,\n"
+    "                   height,left,top[,gap across[,gap down]] in inches;\n"
+    "                   default 3,6,2.75,1.75,0.125,0.25\n";
+
 // The environment as the programs read it; tests give their own.
 using EnvLookup = std::function<const char*(const char*)>;
 
@@ -58,6 +81,11 @@ using EnvLookup = std::function<const char*(const char*)>;
 // FAIRLOG_FONT and FAIRLOG_LABELS. Throws PrinterError naming the variable
 // whose value cannot be used.
 PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile = "/etc/papersize");
+// The process's own environment.
+const char* ProcessEnvironment(const char* name);
+// Why a program that prints would refuse the settings of env at its start;
+// empty when it would take them.
+std::string PrinterSettingsProblem(const EnvLookup& env);
 
 std::optional<PrintForm> ParseForm(std::string_view text);
 std::optional<Paper> ParsePaper(std::string_view text);

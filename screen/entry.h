@@ -2,6 +2,7 @@
 // Prompted entry: the prompt at its position, the typed line echoed after it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,19 @@ namespace fairlog {
 
 enum class EscMode {
   ClearLine,  // Esc clears what was typed on the line
-  Answer,     // Esc ends the entry at once with the answer "\x1b"
+  Answer,     // Esc is typed as a character of its own (shown as its glyph, ←); the
+              // answer Esc alone, ended by Enter like any other, asks to leave
 };
 
+// The most a typed line holds; a character beyond it gets the bell.
+inline constexpr std::size_t kLineLimit = 255;
+
 // Reads one line; Enter ends it. Returns the line as typed, trailing blanks
-// included; typing stops with the bell at column 80, or at column 79 where
-// the frame's right side stands at column 80. A paste types its first line
-// (it never ends the entry); an extended key is refused with the bell.
+// included. A line that reaches column 80, or column 79 where the frame's
+// right side stands at column 80, scrolls within its room (its start hidden,
+// the cursor after its end), so a long name is kept whole. A paste types its
+// first line (it never ends the entry); an extended key is refused with the
+// bell.
 std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc = EscMode::ClearLine,
                      PasteUse pastes = PasteUse::Take);
 
@@ -27,6 +34,16 @@ enum class TextRule { RefuseComma, RefuseCommaAndQuote };
 // start" and the prompt is asked again.
 std::string ReadAccepted(Console& con, int row, int col, std::string_view prompt,
                          const std::function<bool(const std::string&)>& accept, EscMode esc = EscMode::ClearLine);
+
+// A check of a typed answer: nothing when it is taken, else the reason it is
+// refused, shown after "Redo from start" and a blank on row 24 (an empty
+// reason shows that text alone) until an answer is taken.
+using LineCheck = std::function<std::optional<std::string>(const std::string& line)>;
+using NumberCheck = std::function<std::optional<std::string>(double value)>;
+
+// Asks until check() takes the line as typed.
+std::string ReadChecked(Console& con, int row, int col, std::string_view prompt, const LineCheck& check,
+                        EscMode esc = EscMode::ClearLine);
 
 // A text entry; one with a comma (or, where asked, a double quote) is refused
 // with "Redo from start" and the prompt is asked again.
@@ -42,5 +59,7 @@ double ReadNumber(Console& con, int row, int col, std::string_view prompt);
 // A whole number, rounded halves to even; one outside -32768..32767 is refused.
 std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt);
 float ReadSingle(Console& con, int row, int col, std::string_view prompt);
+// A numeric entry (empty is 0) asked until check() takes its value.
+double ReadCheckedNumber(Console& con, int row, int col, std::string_view prompt, const NumberCheck& check);
 
 }  // namespace fairlog

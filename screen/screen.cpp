@@ -38,6 +38,16 @@ void WriteNumberUpTo(Console& con, int row, int col, int last, std::string_view 
   con.Write(row, col, std::string_view(text).substr(0, room));
 }
 
+void WriteFreeUpTo(Console& con, int row, int col, int last, std::string_view text) {
+  auto end = [&](int from) { return from + static_cast<int>(text.size()) - 1; };
+  if (end(col) > last)
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  int start = col;
+  while (end(start) > last && start > 1 && con.Screen().At(row, start - 1).ch == ' ') --start;
+  const auto room = static_cast<std::size_t>(last < start ? 0 : last - start + 1);
+  con.Write(row, start, text.substr(0, room));
+}
+
 void ClearWorkArea(Console& con) {
   ClearBlock(con, 4, 19, 2, 78);
   ClearBlock(con, 21, 23, 1, 80);

@@ -27,6 +27,11 @@ void ClearBlock(Console& con, int top, int bottom, int col, int width);
 // shows as "%" and "*" up to it, never as digits cut short; the blank after
 // a free-format number is only cut.
 void WriteNumberUpTo(Console& con, int row, int col, int last, std::string_view label, std::string_view number);
+// Writes a line of free-format numbers from col; one that would pass column
+// last (79 inside the frame) drops its trailing blank and starts as far left
+// as it needs to end at last, over blanks of the row only, so that no digit
+// is lost; only where the blanks do not suffice is it cut at last.
+void WriteFreeUpTo(Console& con, int row, int col, int last, std::string_view text);
 void ClearWorkArea(Console& con);
 void DrawDoubleBox(Console& con, int top, int left, int bottom, int right);
 void DrawSingleBox(Console& con, int top, int left, int bottom, int right);

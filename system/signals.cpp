@@ -1,5 +1,6 @@
 #include "system/signals.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -22,19 +23,27 @@ void Wake() {
   }
 }
 
+// Each handler keeps errno as it found it: the code it interrupted may be
+// about to read it.
 void OnQuit(int sig) {
+  const int saved = errno;
   if (gQuit == 0) gQuit = sig;
   Wake();
+  errno = saved;
 }
 
 void OnStop(int) {
+  const int saved = errno;
   gStop = 1;
   Wake();
+  errno = saved;
 }
 
 void OnResize(int) {
+  const int saved = errno;
   gResize = 1;
   Wake();
+  errno = saved;
 }
 
 }  // namespace

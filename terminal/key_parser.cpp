@@ -8,7 +8,7 @@
 namespace fairlog {
 namespace {
 
-constexpr std::uint8_t kEsc = 27, kBel = 7, kCtrlBackslash = 28;
+constexpr std::uint8_t kEsc = 27, kCtrlBackslash = 28;
 constexpr std::size_t kParamsKept = 16;  // longer than any key the suite names
 constexpr char kPasteStart[] = "200", kPasteEnd[] = "201";
 constexpr std::string_view kPasteEndMarker = "\x1b[201~";
@@ -99,12 +99,47 @@ void KeyParser::EndPaste() {
   if (state_ == State::Paste) FinishPaste();
 }
 
-void KeyParser::Ground(std::uint8_t b) {
-  if (mbPending_ && b < 0x80) {  // a character broken off: refused, the new byte goes on
-    mb_ = std::mbstate_t{};
-    mbPending_ = false;
-    Emit(KeyEvent::Kind::Refused);
+KeyParser::KeyParser(std::vector<KeySequence> own) {
+  for (KeySequence& s : own) {
+    if (s.bytes.empty()) continue;
+    bool taken = false;
+    for (const KeySequence& kept : own_) taken = taken || kept.bytes == s.bytes;
+    if (!taken) own_.push_back(std::move(s));
   }
+}
+
+bool KeyParser::BeginsOwnKey(const std::string& bytes) const {
+  for (const KeySequence& s : own_)
+    if (s.bytes.size() > bytes.size() && s.bytes.compare(0, bytes.size(), bytes) == 0) return true;
+  return false;
+}
+
+void KeyParser::ResolveHeld() {
+  const std::string held = std::move(held_);
+  held_.clear();
+  const KeySequence* best = nullptr;
+  for (const KeySequence& s : own_)
+    if (s.bytes.size() <= held.size() && held.compare(0, s.bytes.size(), s.bytes) == 0 &&
+        (best == nullptr || s.bytes.size() > best->bytes.size()))
+      best = &s;
+  std::size_t from = 1;
+  if (best != nullptr) {
+    Emit(KeyEvent::Kind::Key, best->key);
+    from = best->bytes.size();
+  } else {
+    Grammar(static_cast<std::uint8_t>(held[0]));
+  }
+  for (std::size_t i = from; i < held.size(); ++i) Feed(static_cast<std::uint8_t>(held[i]));
+}
+
+void KeyParser::BreakCharacter() {
+  mb_ = std::mbstate_t{};
+  mbPending_ = false;
+  Emit(KeyEvent::Kind::Refused);
+}
+
+void KeyParser::Ground(std::uint8_t b) {
+  if (mbPending_ && b < 0x80) BreakCharacter();  // a character broken off: refused, the new byte goes on
   if (b == kEsc) {
     state_ = State::Escape;
     return;
@@ -127,6 +162,16 @@ void KeyParser::Ground(std::uint8_t b) {
 }
 
 void KeyParser::Feed(std::uint8_t b) {
+  if (state_ == State::Ground && mbPending_ && b < 0x80) BreakCharacter();
+  if (state_ == State::Ground && !mbPending_ && !own_.empty()) {
+    held_ += static_cast<char>(b);
+    if (!BeginsOwnKey(held_)) ResolveHeld();
+    return;
+  }
+  Grammar(b);
+}
+
+void KeyParser::Grammar(std::uint8_t b) {
   switch (state_) {
     case State::Ground: return Ground(b);
 
@@ -135,27 +180,13 @@ void KeyParser::Feed(std::uint8_t b) {
         state_ = State::Csi;
       } else if (b == 'O') {
         state_ = State::Ss3;
-      } else if (b == ']' || b == 'P' || b == 'X' || b == '^' || b == '_') {
-        state_ = State::String;  // OSC, DCS, SOS, PM, APC
-      } else if (IsIntermediate(b)) {
-        state_ = State::EscIntermediate;
-      } else if (b >= 0x30 && b <= 0x7E) {
-        Reset();
-        EmitOther();  // Esc and a character in one go: Alt and that key
       } else {
-        // Esc, then a control byte, another Esc or a character beyond
-        // ASCII: the Esc stands alone and the byte is read anew.
+        // Esc and the byte after it, however soon it came: Esc, then the
+        // byte read anew (it may begin a key of its own).
         Reset();
         EmitChar(kEsc);
-        Ground(b);
+        Feed(b);
       }
-      return;
-
-    case State::EscIntermediate:
-      if (IsIntermediate(b)) return;
-      Reset();
-      EmitOther();
-      if (!(b >= 0x30 && b <= 0x7E)) Ground(b);
       return;
 
     case State::Csi:
@@ -175,14 +206,14 @@ void KeyParser::Feed(std::uint8_t b) {
         // A byte that has no place in a sequence breaks it off.
         Reset();
         EmitOther();
-        Ground(b);
+        Feed(b);
       }
       return;
 
     case State::LinuxFKey:
       Reset();
       EmitOther();
-      if (!IsFinal(b)) Ground(b);
+      if (!IsFinal(b)) Feed(b);
       return;
 
     case State::Ss3:
@@ -201,24 +232,8 @@ void KeyParser::Feed(std::uint8_t b) {
           Emit(KeyEvent::Kind::Key, key ? *key : Key::Other());
         } else {
           EmitOther();
-          Ground(b);
+          Feed(b);
         }
-      }
-      return;
-
-    case State::String:
-      // Terminal reports, not keys: dropped up to BEL or ST (Esc \).
-      if (b == kBel)
-        Reset();
-      else if (b == kEsc)
-        state_ = State::StringEscape;
-      return;
-
-    case State::StringEscape:
-      Reset();
-      if (b != '\\') {  // not a terminator: a new sequence begins
-        Feed(kEsc);
-        Feed(b);
       }
       return;
 
@@ -238,18 +253,22 @@ void KeyParser::Feed(std::uint8_t b) {
   }
 }
 
+int KeyParser::WaitMs() const {
+  if (held_.size() > 1 || (state_ != State::Ground && state_ != State::Escape)) return kSequenceWaitMs;
+  return kLoneEscWaitMs;
+}
+
 void KeyParser::Timeout() {
-  if (mbPending_) {
-    mb_ = std::mbstate_t{};
-    mbPending_ = false;
-    Emit(KeyEvent::Kind::Refused);
-  }
+  // What is held has waited its time too: the longest own key it spells,
+  // else its bytes by the grammar.
+  while (!held_.empty()) ResolveHeld();
+  if (mbPending_) BreakCharacter();
   switch (state_) {
     case State::Ground:
     case State::Paste: return;
     case State::Escape: Reset(); return EmitChar(kEsc);
     default:
-      // Alt-[ and Alt-O begin like sequences; a sequence cut off is one key
+      // Esc [ and Esc O begin like sequences; a sequence cut off is one key
       // as well, never its bytes as text.
       Reset();
       return EmitOther();

@@ -1,20 +1,26 @@
 #pragma once
 // Turns the bytes a terminal sends into the suite's keys: one CP437 character,
 // an extended key with its scan code, an extended key without one, or a
-// bracketed paste. Escape sequences are read by their grammar (ECMA-48):
-// CSI with parameter and intermediate bytes of any length up to its final
-// byte, SS3, and the OSC, DCS, SOS, PM and APC strings up to their
-// terminator, so that no sequence, however long, leaks into the text.
-// Characters beyond ASCII are decoded in the locale's character set
-// (mbrtowc, LC_CTYPE) and taken as their CP437 code.
+// bracketed paste.
 //
-// Pure and table-tested; the terminal backend feeds it, tells it when the
-// short wait that separates a lone Esc from a key sequence has passed, and
-// when a paste has run too long.
+// The terminal's own key strings (from its terminfo entry) are matched first,
+// so that a terminal whose keys differ from the usual ones works. Other
+// escape sequences are read by their grammar (ECMA-48): CSI with parameter
+// and intermediate bytes of any length up to its final byte, and SS3, so
+// that no sequence, however long, leaks into the text. Esc followed by any
+// other byte is Esc, then that byte: no screen binds an Alt key, and a fast
+// typist's Esc and next key must both count. Characters beyond ASCII are
+// decoded in the locale's character set (mbrtowc, LC_CTYPE) and taken as
+// their CP437 code.
+//
+// Pure and table-tested; the terminal backend feeds it, asks it how long to
+// wait for the rest of what has begun (WaitMs), tells it when that wait has
+// passed, and when a paste has run too long.
 #include <cstdint>
 #include <cwchar>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "terminal/key.h"
 
@@ -27,27 +33,53 @@ struct KeyEvent {
   std::string text;  // a paste's text in CP437; a character with no code there is byte 0
 };
 
+// A string that one key of the terminal sends.
+struct KeySequence {
+  std::string bytes;
+  Key key;
+};
+
 class KeyParser {
  public:
   // The most of a paste that is kept; the rest up to its end marker is dropped.
   static constexpr std::size_t kPasteLimit = 4096;
+  // How long a lone Esc waits for a byte after it before it acts, and how
+  // long a sequence begun waits for each of its further bytes (a slow line
+  // may split an arrow key).
+  static constexpr int kLoneEscWaitMs = 100;
+  static constexpr int kSequenceWaitMs = 300;
+
+  KeyParser() = default;
+  // With the terminal's own keys, in order of precedence: a string given to
+  // two keys is the first one's.
+  explicit KeyParser(std::vector<KeySequence> own);
 
   void Feed(std::uint8_t byte);
-  // No further byte came within the Esc wait: a pending Esc stands alone, an
-  // unfinished sequence is an unknown key, an unfinished character is refused.
-  // A paste is not ended by it.
+  // No further byte came within WaitMs: a pending Esc stands alone, an
+  // unfinished sequence is an unknown key (or the terminal's key it already
+  // spells), an unfinished character is refused. A paste is not ended by it.
   void Timeout();
   // The paste's end marker has not come in time: the paste ends here.
   void EndPaste();
-  bool Pending() const { return state_ != State::Ground || mbPending_; }
+  bool Pending() const { return !held_.empty() || state_ != State::Ground || mbPending_; }
+  // How long to wait for the next byte before Timeout, while Pending.
+  int WaitMs() const;
   bool InPaste() const { return state_ == State::Paste; }
   bool HasEvent() const { return !events_.empty(); }
   KeyEvent Next();
 
  private:
-  enum class State { Ground, Escape, EscIntermediate, Csi, LinuxFKey, Ss3, String, StringEscape, Paste };
+  enum class State { Ground, Escape, Csi, LinuxFKey, Ss3, Paste };
 
+  // The terminal's own strings: held_ is kept while it begins one of them.
+  bool BeginsOwnKey(const std::string& bytes) const;
+  // Gives the held bytes their meaning: the longest own key they begin with,
+  // else their first byte by the grammar; the rest is read anew.
+  void ResolveHeld();
   void Ground(std::uint8_t b);
+  // A character cut short: refused.
+  void BreakCharacter();
+  void Grammar(std::uint8_t b);
   void Emit(KeyEvent::Kind kind, Key key = {});
   void EmitChar(std::uint8_t code);
   void EmitOther();
@@ -55,6 +87,8 @@ class KeyParser {
   void FinishPaste();
   void Reset();
 
+  std::vector<KeySequence> own_;
+  std::string held_;
   State state_ = State::Ground;
   std::string params_;      // parameter bytes of a CSI or SS3
   bool paramsCut_ = false;  // more parameter bytes came than are kept

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -16,12 +17,13 @@
 #include <ncursesw/term.h>
 
 #include "terminal/screen_buffer.h"
+#include "terminal/terminfo_keys.h"
+#include "system/crash_restore.h"
 #include "system/signals.h"
 
 namespace fairlog {
 namespace {
 
-constexpr int kEscWaitMs = 50;
 // A paste whose end marker has not come by then ends where it is.
 constexpr auto kPasteWait = std::chrono::seconds(1);
 constexpr short kReversePair = 2;
@@ -94,7 +96,7 @@ std::string UnusableTerminal() {
     if (error == 0) return named + " is not a terminal that terminfo knows" + wanted;
     return "no terminfo database was found for " + named;
   }
-  const bool canPlace = Capability("cup") != nullptr && tigetflag(const_cast<char*>("hc")) <= 0;
+  const bool canPlace = CanPlaceCursor();
   del_curterm(cur_term);
   if (!canPlace) return named + " cannot place the cursor" + wanted;
   return "";
@@ -132,8 +134,13 @@ NcursesTerminal::NcursesTerminal() {
     throw TerminalTooSmall("The terminal must be at least 80 columns by 25 rows; it is " + std::to_string(cols) +
                            " by " + std::to_string(rows) + ".");
   }
+  startModesKnown_ = ::tcgetattr(STDIN_FILENO, &startModes_) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) throw std::runtime_error("cannot start the terminal");
   active_ = true;
+  for (const char* name : {"sgr0", "cnorm", "rmcup"})
+    if (const char* bytes = Capability(name)) crashBytes_ += bytes;
+  crashBytes_ += kPasteOff;
+  ArmCrash();
   if (LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kCols) {
     int r = LINES, c = COLS;
     Restore();
@@ -141,6 +148,7 @@ NcursesTerminal::NcursesTerminal() {
                            std::to_string(r) + ".");
   }
   SetRawModes();
+  parser_ = KeyParser(TerminfoKeys());
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   if (!NoColourWanted() && has_colors() && start_color() == OK) {
@@ -176,7 +184,12 @@ void NcursesTerminal::SetRawModes() {
   def_prog_mode();
 }
 
+void NcursesTerminal::ArmCrash() {
+  if (startModesKnown_) ArmCrashRestore(STDIN_FILENO, startModes_, STDOUT_FILENO, crashBytes_);
+}
+
 void NcursesTerminal::GiveBack() {
+  DisarmCrashRestore();
   curs_set(1);
   endwin();
   std::fflush(stdout);
@@ -190,6 +203,7 @@ void NcursesTerminal::GiveBack() {
 void NcursesTerminal::TakeAgain() {
   reset_prog_mode();
   Send(kPasteOn);
+  ArmCrash();
   clearok(curscr, TRUE);
 }
 
@@ -354,7 +368,7 @@ TermEvent NcursesTerminal::ReadEvent(int timeoutMs) {
           std::chrono::duration_cast<std::chrono::milliseconds>(pasteSince_ + kPasteWait - Clock::now()).count() + 1;
       if (wait < 0 || left < wait) wait = static_cast<int>(left > 0 ? left : 0);
     } else if (parser_.Pending()) {
-      wait = kEscWaitMs;  // finish a key sequence first
+      wait = parser_.WaitMs();  // finish a key sequence first
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
     int n = ::poll(fds, SignalWakeFd() >= 0 ? 2 : 1, wait);

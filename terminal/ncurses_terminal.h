@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <termios.h>
 #include <vector>
 
 #include "terminal/charset.h"
@@ -66,6 +67,14 @@ class NcursesTerminal : public Terminal {
   // A key or paste that came while the terminal is too small: it does not
   // reach the program.
   std::optional<TermEvent> WhileTooSmall(KeyEvent& e);
+
+  // What a crash gives back: the modes found at start, and the bytes that
+  // end the attributes, show the cursor, leave the full screen and end
+  // bracketed paste.
+  void ArmCrash();
+  termios startModes_{};
+  bool startModesKnown_ = false;
+  std::string crashBytes_;
 
   KeyParser parser_;
   std::unique_ptr<GlyphTable> glyphs_;

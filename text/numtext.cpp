@@ -88,6 +88,13 @@ double NumericValue(std::string_view text) {
   return n == 0 ? 0.0 : Convert(text.substr(0, n));
 }
 
+std::string WithoutBlanks(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ') kept += c;
+  return kept;
+}
+
 std::optional<double> ParseNumberEntry(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

@@ -104,22 +104,19 @@ TEST_F(BrowseTest, PersonnelBrowserPagesAndEditsTheGolferShown) {
   ExpectScreen(term.snaps[1], "browse_personnel_abe");
 }
 
-TEST_F(BrowseTest, ThePersonnelRecordCountStopsShortOfTheFrame) {
-  Open(NumberedLeague(120));
-  DrawMainFrame(con);
+TEST_F(BrowseTest, ThePersonnelRecordCountIsShownWholeBeforeTheFrame) {
   struct Case {
-    int position;
-    std::string shown;
+    int count, position;
+    std::string shown;  // from column 56, the last of the first name
   };
-  for (const Case& c : {Case{7, "Record #: 7 of 120 ║"}, Case{120, "Record #: 120 of%**║"}}) {
+  for (const Case& c : {Case{120, 7, "     Record #: 7 of 120 ║"}, Case{120, 120, "    Record #: 120 of 120║"},
+                        Case{12, 12, "     Record #: 12 of 12 ║"}, Case{500, 123, "    Record #: 123 of 500║"}}) {
+    Open(NumberedLeague(c.count));
+    DrawMainFrame(con);
     p.state.browsePosition = c.position;
     ShowPersonnelRecord(p);
-    EXPECT_EQ(At(con, 4, 61, 20), c.shown);
+    EXPECT_EQ(At(con, 4, 56, 25), c.shown) << c.position << " of " << c.count;
   }
-  Open(NumberedLeague(12));
-  p.state.browsePosition = 12;
-  ShowPersonnelRecord(p);
-  EXPECT_EQ(At(con, 4, 61, 20), "Record #: 12 of 12 ║");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "browse_fixture.h"
 
 #include "data/course_stats.h"
+#include "data/golfer_values.h"
+#include "data/handicap.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
 
@@ -56,7 +58,7 @@ TEST_F(ScoresTest, EscAtThePauseStillAsksTheEntriesThenChangesNothing) {
   const GolferRecord before = Stored(1);
   Browse("o", [&] {
     term.Type("a");
-    OneScore("b", keys::Esc, "1", "2", "3", "4");
+    OneScore("b", keys::Esc, "1012", "90", "70", "113");
   });
   EXPECT_EQ(Stored(1), before);
   EXPECT_TRUE(term.ScriptDone());
@@ -116,11 +118,112 @@ TEST_F(ScoresTest, AnAnswerStartingWithTheDeletionMarkIsAskedAgain) {
   Browse("t", [&] {
     term.Type("a");
     term.Type("*\r");
-    OneScore("white", "\r", "1", "80", "", "");
+    OneScore("white", "\r", "1012", "80", "", "");
     term.Type("s").Type("n");
   });
   EXPECT_EQ(Stored(1).teeType, 'W');
   EXPECT_EQ(Stored(1).Entry(1).slope, 116.0f);  // WHITE selects the white tees
+}
+
+// A slip of Enter, a month 13 or a slope of 20 cannot become a round: each
+// is asked again with the rule, and nothing is kept before all four are good.
+TEST_F(ScoresTest, AddedValuesOutsideTheRuleAreAskedAgainWithTheRule) {
+  Open({WithScores("RULE", 5)});
+  const std::string before = ReadFile(p.PathOf(kDataFileName));
+  Browse("r", [&] {
+    term.Type("a").Type("w\r").Press(keys::Enter);
+    term.Type("13456\r").Snap().Type("02306\r").Snap().Type("12106\r").Snap();
+    term.Type("\r").Snap().Type("0\r201\r85.4\r85\r").Snap();
+    term.Type("\r").Type("20\r").Snap().Type("\r").Snap();
+    term.Press(keys::Esc);  // at the save prompt
+  });
+  ASSERT_EQ(term.snaps.size(), 7u);
+  const std::string date = "Redo from start A date is MMDDY: 12106 is 10 December 2026";
+  const std::string score = "Redo from start A score is a whole number from 18 to 200";
+  EXPECT_EQ(Row(term.snaps[0], 24), date);
+  EXPECT_EQ(Row(term.snaps[1], 24), date);
+  EXPECT_EQ(Row(term.snaps[2], 24), "");  // the row is cleared once a date is taken
+  EXPECT_EQ(Row(term.snaps[3], 24), score);
+  EXPECT_EQ(Row(term.snaps[4], 24), "");
+  EXPECT_EQ(Row(term.snaps[5], 24), "Redo from start A slope is from 55 to 155, such as 113, or 0 for none");
+  // The empty slope took the white home slope, and the score is shown.
+  EXPECT_NE(Row(term.snaps[6], 10).find("D 1: 12106 S 1: 85 C 1: 72.5 R 1: 116"), std::string::npos)
+      << Dump(term.snaps[6]);
+  EXPECT_EQ(ReadFile(p.PathOf(kDataFileName)), before);
+}
+
+TEST_F(ScoresTest, DatesOfFiveDigitsOfFourAndThe29thOfFebruaryAreTaken) {
+  Open({WithScores("DATES", 0)});
+  Browse("d", [&] {
+    term.Type("a");
+    OneScore("w", "\r", "12106", "85", "", "");
+    term.Type("x").Type("y");
+    OneScore("", "\r", "1012", "86", "", "");
+    term.Type("x").Type("y");
+    OneScore("", "\r", "02296", "87", "", "");
+    term.Type("s").Type("n");
+  });
+  const GolferRecord g = Stored(1);
+  EXPECT_EQ(g.totalScores, " 3 ");
+  EXPECT_EQ(g.Entry(3).date, 12106);
+  EXPECT_EQ(g.Entry(2).date, 1012);
+  EXPECT_EQ(g.Entry(1).date, 2296);
+}
+
+// An empty tees answer keeps the golfer's tees and so his course values.
+TEST_F(ScoresTest, AnEmptyTeesAnswerKeepsTheStoredTeeType) {
+  GolferRecord g = WithScores("KEEP", 5);
+  ScoreSlots slots;
+  slots.LoadFrom(g);
+  ComputeHandicap(g, slots);
+  Open({g});
+  const GolferValues was = ComputeGolferValues(g, ReadCourseFiles(folder));
+  p.state.homeRating = 73.5f;  // the blue values of the golfer shown before
+  p.state.homeSlope = 124.0f;
+  Browse("k", [&] {
+    term.Type("a");
+    OneScore("", "\r", "12106", "95", "", "");  // higher than his lowest: the index stays
+    term.Type("s").Type("n");
+  });
+  const GolferRecord now = Stored(1);
+  EXPECT_EQ(now.teeType, 'W');
+  EXPECT_EQ(now.Entry(1), (ScoreEntry{12106, 95, 72.5f, 116.0f}));
+  const GolferValues is = ComputeGolferValues(now, ReadCourseFiles(folder));
+  EXPECT_EQ(is.homeCourseHandicap, was.homeCourseHandicap);
+  EXPECT_NE(is.homeCourseHandicap, 0.0);
+}
+
+TEST_F(ScoresTest, AnEmptyTeesAnswerForAGolferWithoutTeesIsAskedAgain) {
+  GolferRecord g = WithScores("NOTEE", 1);
+  g.teeType = ' ';
+  Open({g});
+  Browse("n", [&] {
+    term.Type("a").Type("\r").Snap();
+    OneScore("r", "\r", "12106", "95", "", "");
+    term.Type("s").Type("n");
+  });
+  EXPECT_EQ(Row(term.snaps.at(0), 24),
+            "Redo from start Tees are B for Blue, W for White or R for Red; he has none yet");
+  EXPECT_EQ(Stored(1).teeType, 'R');
+  EXPECT_EQ(Stored(1).Entry(1), (ScoreEntry{12106, 95, 71.2f, 113.0f}));
+}
+
+// Each corrected value is judged on its own: the slot's other values may be
+// older than the rule (these dates are), and an empty answer still skips.
+TEST_F(ScoresTest, EachCorrectedValueIsCheckedOnItsOwn) {
+  Open({WithScores("FIX", 5)});
+  Browse("f", [&] {
+    term.Type("c").Type("2\r13456\r").Snap().Type("\r");  // date refused, then skipped
+    term.Type("2\r85.4\r").Snap().Type("0\r").Type("77\r");
+    term.Type("2\r0\r").Snap().Type("35.5\r");
+    term.Type("2\r0\r");  // no slope
+    term.Type("s");
+  });
+  ASSERT_EQ(term.snaps.size(), 3u);
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY: 12106 is 10 December 2026");
+  EXPECT_EQ(Row(term.snaps[1], 24), "Redo from start A score is a whole number from 18 to 200");
+  EXPECT_EQ(Row(term.snaps[2], 24), "Redo from start A course rating is from 20.0 to 90.0, such as 72.5 or 35.2");
+  EXPECT_EQ(Stored(1).Entry(2), (ScoreEntry{1002, 77, 35.5f, 0.0f}));
 }
 
 TEST_F(ScoresTest, FourEmptyCorrectionsThenSaveRecomputesAndWrites) {
@@ -135,46 +238,63 @@ TEST_F(ScoresTest, SlotNumbersRoundAndAreCheckedAgainstTheTwentySlots) {
   Open({WithScores("SIX", 8)});
   Browse("s", [&] {
     // date: slot 2.6 means slot 3; score: slot 15 is beyond the count, still stored
-    term.Type("c").Type("2.6\r12345\r").Type("15\r66\r");
-    term.Type("25\r").Snap().Type(" ");  // there is no slot 25
-    term.Type("\r");
-    term.Type("s");
+    term.Type("c").Type("2.6\r12305\r").Type("15\r66\r");
+    // There is no slot 25 nor slot "x": their values are asked all the same and
+    // change nothing, so the answers typed ahead go where they were meant.
+    term.Type("25\r").Snap().Type("71\r").Snap().Type("x\r119\r");
+    term.Snap().Type("s");
   });
   const GolferRecord g = Stored(1);
-  EXPECT_EQ(g.Entry(3).date, 12345);
+  EXPECT_EQ(g.Entry(3).date, 12305);
   EXPECT_EQ(g.Entry(15).score, 66);
   EXPECT_EQ(g.totalScores, " 8 ");
-  ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_NE(Row(term.snaps[0], 22).find("There is no score number 25"), std::string::npos);
+  for (int k = 1; k <= 20; ++k) {
+    EXPECT_EQ(g.Entry(k).courseRating, k <= 8 ? 70.0f : 0.0f) << k;
+    EXPECT_EQ(g.Entry(k).slope, k <= 8 ? 113.0f : 0.0f) << k;
+  }
+  ASSERT_EQ(term.snaps.size(), 3u);
+  EXPECT_EQ(Row(term.snaps[0], 22), "      Corrected Course Rating is:?");
+  EXPECT_EQ(Row(term.snaps[1], 23), "      There is no score number 25");
+  EXPECT_EQ(Row(term.snaps[1], 21), "      Enter number of the slope value to be corrected:?");
+  EXPECT_EQ(Row(term.snaps[2], 22), "  Press <S> to save this record as shown and display new Handicap");
+  EXPECT_GE(term.bells, 2);
 }
 
 // The answers are text entries: one with a comma is refused and asked again.
 TEST_F(ScoresTest, AnAnswerWithACommaIsAskedAgain) {
   Open({WithScores("SIX", 8)});
   Browse("s", [&] {
-    term.Type("c").Type("1,2\r").Snap().Type("1\r").Type("7,5\r").Snap().Type("75\r");
+    term.Type("c").Type("1,2\r").Snap().Type("1\r").Type("7,5\r").Snap().Type("7046\r");
     term.Type("\r\r\r").Type("s");
   });
   ASSERT_EQ(term.snaps.size(), 2u);
   ExpectScreen(term.snaps[0], "correct_date_slot_redo_from_start");
   ExpectScreen(term.snaps[1], "correct_date_value_redo_from_start");
   const GolferRecord g = Stored(1);
-  EXPECT_EQ(g.Entry(1).date, 75);
-  EXPECT_EQ(g.Entry(2).date, 1002);
+  EXPECT_EQ(g.Entry(1).date, 7046);
+  EXPECT_EQ(g.Entry(2).date, 1002);  // older than the rule, and kept
 }
 
 TEST_F(ScoresTest, EscAsAnAnswerLeavesWithoutSaving) {
   Open({WithScores("ESC", 5)});
   const GolferRecord before = Stored(1);
-  Browse("e", [&] { term.Type("c").Type("1\r70\r").Press(keys::Esc); });
+  // Esc is an answer like any other: the screen waits for its Enter, and
+  // Esc rubbed out is no request to leave.
+  Browse("e", [&] {
+    term.Type("c").Type("1\r12261\r").Press(keys::Esc).Type("\b2\r77\r").Press(keys::Esc).Snap().Type("\r");
+  });
   EXPECT_EQ(Stored(1), before);
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_NE(Row(term.snaps[0], 21).find("Enter number of the course rating to be corrected:? \u2190"),
+            std::string::npos)
+      << Row(term.snaps[0], 21);
 }
 
 TEST_F(ScoresTest, ADateOutsideSixteenBitsIsRefused) {
   Open({WithScores("BIG", 2)});
-  Browse("b", [&] { term.Type("c").Type("1\r40000\r").Snap().Type("777\r").Type("\r\r\r").Type("s"); });
-  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start");
-  EXPECT_EQ(Stored(1).Entry(1).date, 777);
+  Browse("b", [&] { term.Type("c").Type("1\r40000\r").Snap().Type("7046\r").Type("\r\r\r").Type("s"); });
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY: 12106 is 10 December 2026");
+  EXPECT_EQ(Stored(1).Entry(1).date, 7046);
 }
 
 TEST_F(ScoresTest, DeleteRefusedWithNChangesNothingAndYesPurges) {

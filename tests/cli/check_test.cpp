@@ -83,7 +83,7 @@ TEST(Check, EachDamageIsReportedOneLineEachAndTheFolderIsLeftAsItWas) {
         "record 1 (ABLE): the stored index 12.48 is not the one its scores give (0)"}},
       {"counted slot empty (a torn write)",
        withGolfers([](auto& g) { g[0].Entry(2).score = 0; }),
-       {"record 1 (ABLE): slot 2 is counted but holds no score", "record 1 (ABLE): the stored index"}},
+       {"record 1 (ABLE): the score 0 of slot 2 is outside the rule", "record 1 (ABLE): the stored index"}},
       {"NaN index",
        withGolfers([nan](auto& g) { g[0].handicapIndex = nan; }),
        {"record 1 (ABLE): the handicap index is NaN"}},
@@ -94,6 +94,19 @@ TEST(Check, EachDamageIsReportedOneLineEachAndTheFolderIsLeftAsItWas) {
        }),
        {"record 2 (BAKER): the course rating of slot 3 is infinity",
         "record 2 (BAKER): the slope of slot 20 is -infinity", "record 2 (BAKER): the stored index"}},
+      {"values outside the score rule in the counted slots",
+       withGolfers([](auto& g) {
+         g[0].Entry(2).score = 0;
+         g[1].Entry(6) = ScoreEntry{13456, 300, 0.0f, 20.0f};
+         g[1].Entry(7) = ScoreEntry{13456, 0, 0.0f, 20.0f};  // beyond his count of 6: not used
+         ScoreSlots slots;
+         for (GolferRecord& golfer : g) slots.LoadFrom(golfer), ComputeHandicap(golfer, slots);
+       }),
+       {"record 1 (ABLE): the score 0 of slot 2 is outside the rule: A score is a whole number from 18 to 200",
+        "record 2 (BAKER): the date 13456 of slot 6 is outside the rule: A date is MMDDY: 12106 is 10 December 2026",
+        "record 2 (BAKER): the score 300 of slot 6 is outside the rule: A score is a whole number from 18 to 200",
+        "record 2 (BAKER): the course rating 0 of slot 6 is outside the rule: A course rating is from 20.0 to 90.0",
+        "record 2 (BAKER): the slope 20 of slot 6 is outside the rule: A slope is from 55 to 155"}},
       {"index not from the scores",
        withGolfers([](auto& g) { g[0].handicapIndex = std::nextafter(g[0].handicapIndex, 100.0f); }),
        {"record 1 (ABLE): the stored index 12.4800005 is not the one its scores give (12.48)"}},

@@ -21,6 +21,8 @@ TEST(CommandLine, ExitStatusOfEachForm) {
   const std::vector<StatusCase> cases = {
       {{"--help"}, 0, "Subcommands:"},
       {{"--version"}, 0, "fairlog (Fairlog) 1.0.0"},
+      {{"-h"}, 0, "-V,--version"},
+      {{"-V"}, 0, "fairlog (Fairlog) 1.0.0"},
       {{"export", "--help"}, 0, "golfers, scores or handicaps"},
       {{"import", "--help"}, 0, "--dry-run"},
       {{"restore", "--help"}, 0, "a backup's name"},

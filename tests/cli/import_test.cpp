@@ -34,8 +34,9 @@ GolferRecord Personal(const std::string& key, const std::string& last, const std
 
 // A league as Scorbox1 leaves it, in key order, none marked: golfers from an
 // existing handicap or from scores added one by one, one with all twenty
-// slots, one with a slot filled beyond his count by a correction, one
-// without scores.
+// slots, one with a slot filled beyond his count by a correction (a value
+// the score rule refuses, which is kept as it stands there), one without
+// scores.
 std::vector<GolferRecord> PlayedLeague() {
   std::vector<GolferRecord> golfers;
   GolferRecord a = Personal("ADAMS", "Adams", "Al", ' ');
@@ -43,19 +44,20 @@ std::vector<GolferRecord> PlayedLeague() {
   a.street = FitField("1 Quarry Lane", GolferRecord::kStreetWidth);
   a.cityStateZip = FitField("Stonybrook, NY 11790", GolferRecord::kCityStateZipWidth);
   a.phone = FitField("(631) 555-0199", GolferRecord::kPhoneWidth);
-  GiveExistingHandicap(a, 'W', *ScoreForHandicap(10.0, 72.0), 72.0f, 113.0f);
+  GiveExistingHandicap(a, 'W', static_cast<std::int16_t>(ScoreForHandicap(10.0, 113.0f, 72.0f)), 72.0f, 113.0f);
   AddScore(a, ScoreEntry{1012, 88, 0.0f, 0.0f}, 72.0f, 113.0f);
   golfers.push_back(a);
   GolferRecord b = Personal("BAKER", "B\x84ker", "Bea", 'B');  // CP437 a-umlaut
   b.SetScoreCount(0);
   for (int i = 0; i < 23; ++i)
-    AddScore(b, ScoreEntry{static_cast<std::int16_t>(1000 + i), static_cast<std::int16_t>(80 + i % 7), 71.3f, 0.0f},
+    AddScore(b,
+             ScoreEntry{static_cast<std::int16_t>(1012 + 10 * i), static_cast<std::int16_t>(80 + i % 7), 71.3f, 0.0f},
              73.5f, 124.0f);
   golfers.push_back(b);
   GolferRecord c = Personal("CLARK", "Clark", "", 'R');
   c.SetScoreCount(0);
   for (int i = 0; i < 6; ++i) AddScore(c, ScoreEntry{0, static_cast<std::int16_t>(95 + i), 0.0f, 0.0f}, 71.2f, 113.0f);
-  c.Entry(8) = ScoreEntry{12311, 101, 70.1f, 120.0f};
+  c.Entry(8) = ScoreEntry{12311, 101, 70.1f, 20.0f};
   golfers.push_back(c);
   GolferRecord d = Personal("DAVIS", "Davis", "Di", 'W');
   d.SetScoreCount(0);
@@ -89,8 +91,8 @@ TEST(ImportGolfers, AnExistingHandicapGivesTheFiveScoresOfScorbox1AndNoHandicapN
   ASSERT_EQ(run.status, 0) << run.err;
   const auto golfers = LeagueOf(league);
   ASSERT_EQ(golfers.size(), 4u);
-  // Handicap 10 on white tees, par 72, rating 72.0, slope 113: five scores of
-  // 82 and the index 9.6.
+  // Handicap 10 on white tees, rating 72.0, slope 113: five scores of 82 and
+  // the index 9.6.
   const GolferRecord& n = golfers[1];
   EXPECT_EQ(n.keyName, FitField("NEW", 15));
   EXPECT_EQ(n.teeType, 'W');
@@ -102,7 +104,7 @@ TEST(ImportGolfers, AnExistingHandicapGivesTheFiveScoresOfScorbox1AndNoHandicapN
   EXPECT_EQ(none.totalScores, " 0 ");
   EXPECT_EQ(none.teeType, ' ');
   EXPECT_EQ(none.handicapIndex, 0.0f);
-  EXPECT_EQ(golfers[3].Entry(1), (ScoreEntry{0, 70, 71.2f, 113.0f}));  // handicap 0: the par
+  EXPECT_EQ(golfers[3].Entry(1), (ScoreEntry{0, 71, 71.2f, 113.0f}));  // handicap 0: the rating, rounded
 }
 
 struct BadRow {
@@ -137,7 +139,10 @@ TEST(ImportGolfers, EveryBadRowIsNamedWithItsLineAndColumnAndNothingIsWritten) {
       {"", "K,,,,,,,W,ten", "in.csv line 2, handicap: \"ten\" is not a number"},
       {"", "K,,,,,,,W,1e999", "in.csv line 2, handicap: \"1e999\" is not a number"},
       {"", "K,,,,,,,,10", "in.csv line 2, handicap: a handicap needs the golfer's tee B, W or R, and he has none"},
-      {"", "K,,,,,,,W,40000", "in.csv line 2, handicap: 40000 gives a score that a record cannot hold"},
+      {"", "K,,,,,,,W,40000",
+       "in.csv line 2, handicap: \"40000\" is refused: That handicap gives scores of 41739; a score is from 18 to 200"},
+      {"", "K,,,,,,,W,-70",
+       "in.csv line 2, handicap: \"-70\" is refused: That handicap gives scores of -1; a score is from 18 to 200"},
       {"", "K,,,,,,", "in.csv line 2: 7 fields where the header has 9"},
       {"", "A,,,,,,,,\r\nB,,,,,,,,\r\nA,,,,,,,,", "in.csv line 4, key: A stands twice in the file (first on line 2)"},
       {"", "\"MULTI\",,\"Two\r\nlines\",,,,,,\r\nK,,,,,,,X,", "in.csv line 4, tee: \"X\" is not B, W, R or empty"},
@@ -205,6 +210,35 @@ TEST(ImportGolfers, AHandicapWithoutAHomeCourseFileIsRefused) {
       << run.err;
 }
 
+// A home course whose white tees have no values yet (0) gives no scores.
+TEST(ImportScores, HomeCourseValuesOutsideTheRuleAreRefusedWhereTheyWouldBeTaken) {
+  ToolLeague league;
+  league.Write("HoCseDat.Seq",
+               "\"Quarry Oak\",\"73.5\",\"\",\"71.2\",\"124\",\"300\",\"113\",\"72\",\"72\",\"70\"\r\n");
+  league.Golfers({MakeGolfer("WHITE", "", "", 'W')});
+  const std::string before = league.Read("LeagData.Ran");
+  league.Write("g.csv", kGolfersHeader + "K,,,,,,,W,10\r\n");
+  const ToolRun golfers = league.Run({"import", "golfers", league.Path("g.csv")});
+  EXPECT_EQ(golfers.status, 1);
+  const std::string g = league.Path("g.csv");
+  EXPECT_EQ(golfers.err, g +
+                             " line 2, handicap: a handicap takes the home course's course rating of tee W, 0, which "
+                             "is refused (A course rating is from 20.0 to 90.0, such as 72.5 or 35.2); set the home "
+                             "course in Scorbox1 first\n" +
+                             g +
+                             " line 2, handicap: a handicap takes the home course's slope of tee W, 300, which is "
+                             "refused (A slope is from 55 to 155, such as 113, or 0 for none); set the home course in "
+                             "Scorbox1 first\nfairlog: 2 problems found; nothing was written\n");
+  league.Write("s.csv", "key,date,score,course_rating,slope_rating\r\nWHITE,1012,90,,113\r\nWHITE,1012,90,72,113\r\n");
+  const ToolRun scores = league.Run({"import", "scores", league.Path("s.csv")});
+  EXPECT_EQ(scores.status, 1);
+  EXPECT_EQ(scores.err, league.Path("s.csv") +
+                            " line 2, course_rating: an empty or zero course rating takes the home course's, 0, which "
+                            "is refused (A course rating is from 20.0 to 90.0, such as 72.5 or 35.2); set the home "
+                            "course in Scorbox1 first\nfairlog: 1 problem found; nothing was written\n");
+  EXPECT_EQ(league.Read("LeagData.Ran"), before);
+}
+
 TEST(ImportDryRun, ChecksAndReportsAndWritesNothing) {
   ToolLeague league;
   league.Golfers({MakeGolfer("OLD")});
@@ -255,22 +289,22 @@ TEST(ImportScores, EachRowIsAddedAsTheScoreBrowserAddsItInFileOrder) {
   GolferRecord tee = MakeGolfer("TEELESS", "Teeless", "", ' ');
   league.Golfers({full, none, tee});
   league.Write("in.csv",
-               "key,date,score,course_rating,slope_rating\r\nfull,21,80,,\r\nNONE,1012,95,70.5,0\r\nFULL,22,81,71,"
-               "125\r\nTEELESS,5,99,70,120\r\n");
+               "key,date,score,course_rating,slope_rating\r\nfull,12106,80,,\r\nNONE,1012,95,70.5,0\r\nFULL,12116,81,"
+               "71,125\r\nTEELESS,2296,99,70,120\r\n");
   const ToolRun run = league.Run({"import", "scores", league.Path("in.csv")});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.substr(0, run.out.find(';')), "4 scores added to 3 golfers");
   GolferRecord wantFull = full, wantNone = none, wantTee = tee;
-  AddScore(wantFull, ScoreEntry{21, 80, 0.0f, 0.0f}, 73.5f, 124.0f);
+  AddScore(wantFull, ScoreEntry{12106, 80, 0.0f, 0.0f}, 73.5f, 124.0f);
   AddScore(wantNone, ScoreEntry{1012, 95, 70.5f, 0.0f}, 71.2f, 113.0f);
-  AddScore(wantFull, ScoreEntry{22, 81, 71.0f, 125.0f}, 73.5f, 124.0f);
-  AddScore(wantTee, ScoreEntry{5, 99, 70.0f, 120.0f}, 0, 0);
+  AddScore(wantFull, ScoreEntry{12116, 81, 71.0f, 125.0f}, 73.5f, 124.0f);
+  AddScore(wantTee, ScoreEntry{2296, 99, 70.0f, 120.0f}, 0, 0);
   const auto golfers = LeagueOf(league);
   EXPECT_EQ(golfers, (std::vector<GolferRecord>{wantFull, wantNone, wantTee}));
   // Twenty kept, the newest first; the two oldest gone.
   EXPECT_EQ(golfers[0].totalScores, " 20");
-  EXPECT_EQ(golfers[0].Entry(1), (ScoreEntry{22, 81, 71.0f, 125.0f}));
-  EXPECT_EQ(golfers[0].Entry(2), (ScoreEntry{21, 80, 73.5f, 124.0f}));
+  EXPECT_EQ(golfers[0].Entry(1), (ScoreEntry{12116, 81, 71.0f, 125.0f}));
+  EXPECT_EQ(golfers[0].Entry(2), (ScoreEntry{12106, 80, 73.5f, 124.0f}));
   EXPECT_EQ(golfers[0].Entry(20).date, 3);
   EXPECT_EQ(golfers[1].Entry(1), (ScoreEntry{1012, 95, 70.5f, 113.0f}));
   EXPECT_EQ(golfers[1].teeType, 'R');
@@ -281,8 +315,23 @@ TEST(ImportScores, BadRowsAreNamedAndNothingIsWritten) {
       {"", "NOBODY,1012,80", "line 2, key: no golfer NOBODY in the league"},
       {"", "MARKED,1012,80", "line 2, key: MARKED is marked for deletion; finish the deletion in Scorbox1"},
       {"", "WHITE,1012,", "line 2, score: is empty"},
-      {"", "WHITE,10.5,80", "line 2, date: \"10.5\" is not a whole number from -32768 to 32767"},
-      {"", "WHITE,1012,32768", "line 2, score: \"32768\" is not a whole number from -32768 to 32767"},
+      {"", "WHITE,10.5,80", "line 2, date: \"10.5\" is refused: A date is MMDDY: 12106 is 10 December 2026"},
+      {"", "WHITE,13456,80", "line 2, date: \"13456\" is refused: A date is MMDDY: 12106 is 10 December 2026"},
+      {"", "WHITE,02306,80", "line 2, date: \"2306\" is refused: A date is MMDDY: 12106 is 10 December 2026"},
+      {"", "WHITE,1012,0", "line 2, score: \"0\" is refused: A score is a whole number from 18 to 200"},
+      {"", "WHITE,1012,300", "line 2, score: \"300\" is refused: A score is a whole number from 18 to 200"},
+      {"", "WHITE,1012,85.4", "line 2, score: \"85.4\" is refused: A score is a whole number from 18 to 200"},
+      {"", "WHITE,1012,32768", "line 2, score: \"32768\" is refused: A score is a whole number from 18 to 200"},
+      {"key,date,score,course_rating,slope_rating", "WHITE,1012,80,113,72",
+       "line 2, course_rating: \"113\" is refused: A course rating is from 20.0 to 90.0, such as 72.5 or 35.2"},
+      {"key,date,score,course_rating,slope_rating", "WHITE,1012,80,72,20",
+       "line 2, slope_rating: \"20\" is refused: A slope is from 55 to 155, such as 113, or 0 for none"},
+      {"key,slot,date,score,course_rating,slope_rating", "EMPTY,1,13456,0,70,113",
+       "line 2, date: \"13456\" is refused: A date is MMDDY: 12106 is 10 December 2026"},
+      {"key,slot,date,score,course_rating,slope_rating", "EMPTY,1,13456,0,70,113",
+       "line 2, score: \"0\" is refused: A score is a whole number from 18 to 200"},
+      {"key,slot,date,score,course_rating,slope_rating", "EMPTY,2,1012,80,70,113",
+       "line 2, slot: EMPTY has 1 score, but no row for slot 1"},
       {"key,date,score,course_rating", "WHITE,1012,80,abc", "line 2, course_rating: \"abc\" is not a number"},
       {"", "TEELESS,1012,80",
        "line 2, course_rating: an empty or zero rating or slope needs the golfer's tee B, W or R, and he has none"},
@@ -319,14 +368,15 @@ TEST(ImportScores, TheSlotFormIsTakenVerbatimWithTheCountTheGolfersImportKept) {
   EXPECT_EQ(LeagueOf(league)[0].totalScores, " 5 ");
   league.Write("s.csv",
                "slot,key,date,score,course_rating,slope_rating\r\n"
-               "6,KEPT,0,0,0,0\r\n1,KEPT,1,90,70,113\r\n2,KEPT,2,91,70,113\r\n3,KEPT,3,92,70,113\r\n"
-               "4,KEPT,4,93,70,113\r\n5,KEPT,5,94,70,113\r\n8,KEPT,8,99,70,0\r\n"
-               "1,ROWS,1,80,70,113\r\n");
+               "6,KEPT,0,0,0,0\r\n1,KEPT,1012,90,70,113\r\n2,KEPT,1022,91,70,113\r\n3,KEPT,1032,92,70,113\r\n"
+               "4,KEPT,1042,93,70,113\r\n5,KEPT,1052,94,70,113\r\n8,KEPT,8,99,70,0\r\n"
+               "1,ROWS,1012,80,70,113\r\n");
   const ToolRun run = league.Run({"import", "scores", league.Path("s.csv")});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto golfers = LeagueOf(league);
   EXPECT_EQ(golfers[0].totalScores, " 5 ");
-  EXPECT_EQ(golfers[0].Entry(8), (ScoreEntry{8, 99, 70.0f, 0.0f}));  // a zero stays zero
+  // Beyond the count a slot is kept as it stands, even one the rule refuses.
+  EXPECT_EQ(golfers[0].Entry(8), (ScoreEntry{8, 99, 70.0f, 0.0f}));
   EXPECT_EQ(golfers[0].Entry(6), ScoreEntry{});
   EXPECT_FLOAT_EQ(golfers[0].handicapIndex, 19.2f);  // the lowest of five differentials, 20, x 0.96
   EXPECT_EQ(golfers[1].totalScores, " 1 ");

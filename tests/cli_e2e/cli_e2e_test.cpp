@@ -14,6 +14,7 @@
 
 #include "data/golfer_file.h"
 #include "data/handicap_order.h"
+#include "support/e2e_steps.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
@@ -45,11 +46,6 @@ Ran Fairlog(const std::vector<std::string>& args) {
   command += " >" + io.PathOf("out") + " 2>" + io.PathOf("err") + " </dev/null";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(io.PathOf("out")), ReadFile(io.PathOf("err"))};
-}
-
-void Answer(TmuxSession& t, const std::string& text) {
-  if (!text.empty()) t.Type(text);
-  t.Keys({"Enter"});
 }
 
 TEST(ImportBesideScorbox1, IsRefusedNamingItWhileReadersWorkAndGoesInOnceItHasEnded) {
@@ -120,12 +116,7 @@ TEST(ImportLikeScorbox1, TheRecordsAreByteForByteWhatScorbox1Writes) {
   ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
   Answer(t, "TYPED");
   ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
-  t.Keys({"a"});
-  ASSERT_TRUE(t.WaitFor("Tees used for following scores were (B or W or R): ?")) << t.ScreenText();
-  Answer(t, "w");
-  ASSERT_TRUE(t.WaitFor("Enter a Carriage Return to continue.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Date:")) << t.ScreenText();
+  StartAddScore(t, "w");
   for (const std::string answer : {"12261", "79", "", "131"}) Answer(t, answer);
   ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown.")) << t.ScreenText();
   t.Keys({"s"});

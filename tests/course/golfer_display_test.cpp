@@ -67,10 +67,13 @@ TEST_F(GolferDisplayTest, ValuesThatFitShowWhole) {
                   Course({"Quarry Oak", "73.5", "72.5", "71.2", "124", "116", "113", "72", "71", "70"}));
   GolferRecord g = MakeGolfer("FIT", "Fitz", "Al", 'B', 12.3f);
   g.Entry(20) = {12261, 102, 71.2f, 155};
+  g.Entry(19) = {12261, 102, 71.2f, 113.5f};
   g.SetScoreCount(20);
   ShowOnBoth(g);
   for (int row = 4; row <= 19; ++row) EXPECT_EQ(Row(con, row), Row(printCon, row)) << "row " << row;
   EXPECT_EQ(Row(con, 19).substr(Row(con, 19).find("D20")), "D20: 12261 S20: 102 C20: 71.2  R20: 155 ║");
+  // A slope that would reach the frame starts a column early, in the blank before it.
+  EXPECT_EQ(Row(con, 18).substr(Row(con, 18).find("D19")), "D19: 12261 S19: 102 C19: 71.2 R19: 113.5║");
   EXPECT_EQ(At(con, 6, 52, 17), "HOME CSE HCAP: 13");
 }
 

@@ -75,12 +75,13 @@ TEST(CommandLine, HelpSaysItAllWithoutATerminalAndTouchesNothing) {
   for (const char* program : kPrograms) {
     const TempFolder dir;
     const Ran r = RunWithoutTerminal(program, {"--help"}, dir.Path());
+    EXPECT_EQ(RunWithoutTerminal(program, {"-h"}, dir.Path()).out, r.out) << program;
     EXPECT_EQ(r.status, 0) << program;
     EXPECT_EQ(r.err, "") << program;
     for (const std::string& said :
-         {std::string("Usage: ") + program + " [--league DIR]", std::string("--version"), std::string("FAIRLOG_LEAGUE"),
-          std::string("NO_COLOR"), std::string("TERM"), std::string("Exit status:"), std::string("130"),
-          std::string("Files in the league folder:"), std::string(program) + "(1)"}) {
+         {std::string("Usage: ") + program + " [--league DIR]", std::string("-h, --help"), std::string("-V, --version"),
+          std::string("FAIRLOG_LEAGUE"), std::string("NO_COLOR"), std::string("TERM"), std::string("Exit status:"),
+          std::string("130"), std::string("Files in the league folder:"), std::string(program) + "(1)"}) {
       EXPECT_NE(r.out.find(said), std::string::npos) << program << " does not say " << said << "\n" << r.out;
     }
     const bool prints = std::string(program) == "Scorprn1" || std::string(program) == "Scorsrt1";
@@ -98,6 +99,7 @@ TEST(CommandLine, OneVersionForTheSuite) {
     const TempFolder dir;
     const Ran r = RunWithoutTerminal(program, {"--version"}, dir.Path());
     EXPECT_EQ(r.status, 0) << program;
+    EXPECT_EQ(RunWithoutTerminal(program, {"-V"}, dir.Path()).out, r.out) << program;
     EXPECT_TRUE(std::regex_match(
         r.out, std::regex(std::string(program) + R"( \(Fairlog\) \d+\.\d+\.\d+(, commit [0-9a-f]+)?\n)")))
         << r.out;
@@ -114,7 +116,7 @@ TEST(CommandLine, AnythingElseIsAOneLineErrorAndTheUsageWithStatusTwo) {
     std::string error;
   };
   const Case cases[] = {
-      {{"--frobnicate"}, "unknown option '--frobnicate'"},      {{"-h"}, "unknown option '-h'"},
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},      {{"-x"}, "unknown option '-x'"},
       {{"LeagData.Ran"}, "unexpected argument 'LeagData.Ran'"}, {{"--league"}, "option '--league' needs a folder"},
       {{"--league="}, "option '--league' needs a folder"},      {{"--help", "extra"}, "unexpected argument 'extra'"},
   };
@@ -124,7 +126,7 @@ TEST(CommandLine, AnythingElseIsAOneLineErrorAndTheUsageWithStatusTwo) {
       const Ran r = RunWithoutTerminal(program, c.args, dir.Path());
       EXPECT_EQ(r.status, 2) << program << " " << c.args[0];
       EXPECT_EQ(r.err, std::string(program) + ": " + c.error + "\nUsage: " + program +
-                           " [--league DIR] | --help | --version\n")
+                           " [--league DIR] | -h | --help | -V | --version\n")
           << program << " " << c.args[0];
       EXPECT_EQ(r.out, "");
       EXPECT_TRUE(Empty(dir.Path())) << program;

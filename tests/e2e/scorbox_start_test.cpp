@@ -62,5 +62,36 @@ TEST(ScorboxEndToEnd, HandOverToAMissingProgramSaysSoAndReturnsToTheMenu) {
   EXPECT_TRUE(t.WaitForExit());
 }
 
+// Printer settings concern only the programs that print: Scorbox1 and
+// Scordoc1 start with any, and Scorbox1 says what is wrong with them before
+// it would hand over to a program that prints, and stays.
+TEST(ScorboxEndToEnd, PrinterSettingsThatCannotBeUsedKeepThePrintingProgramsFromStartingOnly) {
+  const struct {
+    std::string env;
+    std::string message;
+  } cases[] = {
+      {"FAIRLOG_PRINTER_FORM=postscript", "FAIRLOG_PRINTER_FORM=postscript: the form is raw, text or pdf"},
+      {"FAIRLOG_PAPER=legal", "FAIRLOG_PAPER=legal: the paper is letter or a4"},
+      {"FAIRLOG_LABELS=3,6", "FAIRLOG_LABELS=3,6: give columns,rows,width,height,left,top"},
+  };
+  for (const auto& c : cases) {
+    TmuxSession t;
+    t.Start("Scordoc1", {c.env});
+    ASSERT_TRUE(t.WaitFor("7 - Help for viewing Golf and personnel records.")) << c.env << t.ScreenText();
+    t.Keys({"8"});
+    ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << c.env << t.ScreenText();
+    for (const char* key : {"5", "6"}) {
+      t.Keys({key});
+      ASSERT_TRUE(t.WaitFor(c.message)) << c.env << t.ScreenText();
+      t.Keys({"Enter"});
+      ASSERT_TRUE(t.WaitFor("home course. This is essential")) << t.ScreenText();
+      EXPECT_EQ(t.ScreenText().find(c.message), std::string::npos) << t.ScreenText();
+    }
+    t.Keys({"8"});
+    ASSERT_TRUE(t.WaitForExit());
+    EXPECT_EQ(t.ExitStatus(), 0) << c.env;
+  }
+}
+
 }  // namespace
 }  // namespace fairlog::test

@@ -40,9 +40,12 @@ struct ExistingCase {
   float rating, slope;
 };
 
+// Shown by its name, so that the test's name stays the same from run to run.
+void PrintTo(const ExistingCase& c, std::ostream* os) { *os << c.name; }
+
 class ExistingHandicapTest : public FirstScoresTest, public ::testing::WithParamInterface<ExistingCase> {};
 
-TEST_P(ExistingHandicapTest, FiveEqualScoresFromTheHandicapAndThePar) {
+TEST_P(ExistingHandicapTest, FiveEqualScoresFromTheHandicapAndTheTees) {
   const ExistingCase& c = GetParam();
   TypeNewGolfer("smith", c.answer);
   Line(c.tees);
@@ -60,20 +63,34 @@ TEST_P(ExistingHandicapTest, FiveEqualScoresFromTheHandicapAndThePar) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExistingHandicapTest,
                          ::testing::Values(
-                             // 10 x 100 / 96 + 72 = 82.42
+                             // 10 / 0.96 x 113 / 113 + 72.0 = 82.42
                              ExistingCase{"TenOnWhite", "Y", "w", "10", 'W', 82, 72.0f, 113.0f},
                              ExistingCase{"LowerCaseNCountsAsYes", "n", "W", "10", 'W', 82, 72.0f, 113.0f},
-                             ExistingCase{"ZeroIsPar", "Y", "W", "0", 'W', 72, 72.0f, 113.0f},
-                             // 10.42 + 73 = 83.42; the first letter selects the tees
-                             ExistingCase{"BlueByItsFirstLetter", "Y", "blue", "10", 'B', 83, 74.1f, 130.0f},
+                             ExistingCase{"ZeroIsTheCourseRating", "Y", "W", "0", 'W', 72, 72.0f, 113.0f},
+                             // 10 / 0.96 x 130 / 113 + 74.1 = 86.08; the first letter selects the tees
+                             ExistingCase{"BlueByItsFirstLetter", "Y", "blue", "10", 'B', 86, 74.1f, 130.0f},
+                             // 10 / 0.96 x 110 / 113 + 70.2 = 80.34
                              ExistingCase{"BlanksAroundTheTee", "Y", "  r ", "10", 'R', 80, 70.2f, 110.0f},
                              ExistingCase{"NotANumberIsZero", "Y", "W", "ten", 'W', 72, 72.0f, 113.0f},
-                             ExistingCase{"LeadingNumberCounts", "Y", "W", "4.8 or so", 'W', 77, 72.0f, 113.0f},
-                             // No tees selected: par 0 and the home values as they were (none yet)
-                             ExistingCase{"OtherTeeSelectsNothing", "Y", "X", "10", 'X', 10, 0.0f, 0.0f}),
+                             ExistingCase{"LeadingNumberCounts", "Y", "W", "4.8 or so", 'W', 77, 72.0f, 113.0f}),
                          [](const ::testing::TestParamInfo<ExistingCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// On white tees rated 72.8 with slope 108 and par 71 the five scores were
+// once 84 (from the par), and the index came back as 11.2.
+TEST_F(FirstScoresTest, AnExistingHandicapComesBackOnTeesWhoseRatingIsNotThePar) {
+  WriteCourseFile(program.PathOf(kHomeCourseFile),
+                  CourseStats{{"Quarry Oak", "74.1", "72.8", "70.2", "130", "108", "110", "73", "71", "70"}});
+  TypeNewGolfer("smith", "Y");
+  Line("W");
+  Line("12.4");
+  term.Snap().Press(Enter);
+  Add();
+  EXPECT_NE(Row(term.snaps.at(0), 4).find("USGA HCAP NDX: 12.3"), std::string::npos) << Dump(term.snaps.at(0));
+  const GolferRecord r = NewGolfer();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 85, 72.8f, 108.0f})) << k;
+}
 
 TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
   TypeNewGolfer("smith", "Y");
@@ -110,16 +127,47 @@ TEST_F(FirstScoresTest, TheDeletionMarkIsNotTakenAsTees) {
   EXPECT_EQ(NewGolfer().teeType, 'W');
 }
 
-TEST_F(FirstScoresTest, AHandicapWhoseScoreCannotBeStoredIsAskedAgain) {
+TEST_F(FirstScoresTest, AHandicapWhoseScoresTheRuleRefusesIsAskedAgain) {
   TypeNewGolfer("smith", "Y");
   Line("w");
   Line("40000");
   term.Snap();
+  Line("200");  // 208 + 72
+  term.Snap();
+  Line("10");
+  term.Snap().Press(Enter);
+  Add();
+  EXPECT_EQ(Row(term.snaps.at(0), 24),
+            "Redo from start That handicap gives scores of 41739; a score is from 18 to 200");
+  EXPECT_EQ(Row(term.snaps.at(1), 24), "Redo from start That handicap gives scores of 280; a score is from 18 to 200");
+  EXPECT_EQ(Row(term.snaps.at(2), 24), "");  // cleared once the handicap is taken
+  EXPECT_EQ(NewGolfer().Entry(1).score, 82);
+}
+
+// A new golfer must get tees whose course values give his course handicaps.
+TEST_F(FirstScoresTest, ANewGolfersTeesAreBWOrRAndAnythingElseIsAskedAgain) {
+  TypeNewGolfer("smith", "Y");
+  Line("");
+  term.Snap();
+  Line("X");
+  term.Snap();
+  Line("w");
   Line("10");
   term.Press(Enter);
   Add();
-  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
-  EXPECT_EQ(NewGolfer().Entry(1).score, 82);
+  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start Tees are B for Blue, W for White or R for Red");
+  EXPECT_EQ(At(term.snaps.at(1), 9, 3, 50), "Tees to be used to establish handicap are: ?      ");
+  EXPECT_EQ(NewGolfer().teeType, 'W');
+  TypeNewGolfer("jones", "");
+  Line("");  // no count is asked before the tees are good
+  Line("r");
+  Line("1");
+  Score("1012", "90");
+  term.Press(Enter);
+  Add();
+  EXPECT_EQ(program.state.file.RecordCount(), 4);
+  EXPECT_EQ(Stored(4).teeType, 'R');
+  EXPECT_EQ(Stored(4).Entry(1), (ScoreEntry{1012, 90, 70.2f, 110.0f}));
 }
 
 // A handicap and a count are text entries: a comma in it is refused, not read
@@ -152,6 +200,8 @@ struct Answer {
   ScriptKey key;
   bool saved;
 };
+
+void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
 
 class ConfirmationTest : public FirstScoresTest, public ::testing::WithParamInterface<Answer> {};
 
@@ -204,17 +254,19 @@ TEST_F(FirstScoresTest, ThreeScoresTypedOldestFirstAndNoIndexYet) {
 
 TEST_F(FirstScoresTest, TwelveScoresFillBothColumns) {
   NewScores("R", "12");
-  for (int slot = 12; slot >= 2; --slot) Score(std::to_string(1000 + slot), std::to_string(80 + slot), "70.2", "110");
+  // Slot k dated k January of a year ending in 2.
+  for (int slot = 12; slot >= 2; --slot)
+    Score(std::to_string(1002 + 10 * slot), std::to_string(80 + slot), "70.2", "110");
   term.Snap();
-  Score("1001", "81");
+  Score("1012", "81");
   term.Press(Enter);
   Add();
   ExpectScreen(term.snaps.at(0), "first_scores_twelve_slot_1");
   const GolferRecord r = NewGolfer();
   EXPECT_EQ(r.totalScores, " 12");
   for (int slot = 1; slot <= 12; ++slot)
-    EXPECT_EQ(r.Entry(slot),
-              (ScoreEntry{static_cast<std::int16_t>(1000 + slot), static_cast<std::int16_t>(80 + slot), 70.2f, 110.0f}))
+    EXPECT_EQ(r.Entry(slot), (ScoreEntry{static_cast<std::int16_t>(1002 + 10 * slot),
+                                         static_cast<std::int16_t>(80 + slot), 70.2f, 110.0f}))
         << slot;
   EXPECT_GT(r.handicapIndex, 0.0f);
 }
@@ -244,51 +296,69 @@ TEST_F(FirstScoresTest, ACountOutsideOneToTwentyAsksForTeesAndCountAgain) {
   EXPECT_EQ(r.Entry(1), (ScoreEntry{1012, 90, 70.2f, 110.0f}));
 }
 
-TEST_F(FirstScoresTest, ADateOrScoreThatCannotBeStoredIsAskedAgain) {
+TEST_F(FirstScoresTest, EachValueIsAskedAgainUntilTheScoreRuleTakesIt) {
   NewScores("w", "1");
   Line("40000");
   term.Snap();
+  Line("02306");  // 30 February
   Line("1012");
   Line("x");
+  term.Snap();
   Line("-32769");
-  Line("88");
   Line("");
+  term.Snap();
+  Line("85.4");
+  Line("88");
+  Line("113");
+  term.Snap();
+  Line("");
+  Line("20");
+  term.Snap();
   Line("113");
   term.Press(Enter);
   Add();
-  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
+  ASSERT_EQ(term.snaps.size(), 5u);
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY: 12106 is 10 December 2026");
+  EXPECT_EQ(Row(term.snaps[1], 24), "Redo from start");  // not a number
+  EXPECT_EQ(Row(term.snaps[2], 24), "Redo from start A score is a whole number from 18 to 200");
+  EXPECT_EQ(Row(term.snaps[3], 24), "Redo from start A course rating is from 20.0 to 90.0, such as 72.5 or 35.2");
+  EXPECT_EQ(Row(term.snaps[4], 24), "Redo from start A slope is from 55 to 155, such as 113, or 0 for none");
   EXPECT_EQ(NewGolfer().Entry(1), (ScoreEntry{1012, 88, 72.0f, 113.0f}));
 }
 
 // The operator may add golfers before entering the home course: the values
-// are then 0, and nothing else goes wrong.
+// are then 0, which no score may take.
 class NoHomeCourseTest : public EntryScreenTest {
  protected:
   void SetUp() override { OpenLeague(); }
 };
 
-TEST_F(NoHomeCourseTest, ExistingHandicapWorksWithZeros) {
+TEST_F(NoHomeCourseTest, AnExistingHandicapSaysToSetTheHomeCourseAndDropsTheGolfer) {
+  const std::string before = FileBytes();
   TypeNewGolfer("smith", "Y");
   Line("W");
-  Line("10");
-  term.Press(Enter);
+  term.Snap().Press(Enter);
   Add();
-  const GolferRecord r = Stored(1);
-  EXPECT_EQ(r.Entry(1), (ScoreEntry{0, 10, 0.0f, 0.0f}));
-  EXPECT_EQ(r.teeType, 'W');
+  EXPECT_TRUE(term.ScriptDone());
+  EXPECT_NE(Dump(term.snaps.at(0)).find("Set the home course first (main menu item 1)"), std::string::npos);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(program.state.index.Count(), 0);
 }
 
-TEST_F(NoHomeCourseTest, NewScoresTakeZeroDefaults) {
+TEST_F(NoHomeCourseTest, AnEmptyRatingIsRefusedButATypedOneAndNoSlopeAreTaken) {
   TypeNewGolfer("smith", "");
   Line("W");
   Line("1");
   Line("1012");
   Line("90");
   Line("");
-  Line("");
+  term.Snap();
+  Line("70.5");
+  Line("");  // the home slope 0: no slope
   term.Press(Enter);
   Add();
-  EXPECT_EQ(Stored(1).Entry(1), (ScoreEntry{1012, 90, 0.0f, 0.0f}));
+  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start Set the home course first (main menu item 1)");
+  EXPECT_EQ(Stored(1).Entry(1), (ScoreEntry{1012, 90, 70.5f, 0.0f}));
 }
 
 }  // namespace

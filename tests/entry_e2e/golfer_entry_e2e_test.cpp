@@ -52,15 +52,6 @@ RecordBytes Personal(const std::string& key, const std::string& last, const std:
   return r;
 }
 
-void TypePersonal(TmuxSession& t, const std::string& key, const std::string& last, const std::string& first) {
-  t.Keys({"2"});
-  ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
-  for (const std::string& field :
-       std::vector<std::string>{key, "07/04/93", last, first, "1 Main St", "Springfield,IL 62701", "555-1234"})
-    Answer(t, field);
-  ASSERT_TRUE(t.WaitFor("Do you wish to use an existing handicap?")) << t.ScreenText();
-}
-
 TEST(GolferEntryEndToEnd, ExistingHandicapAndFirstScoresLandInTheFile) {
   TmuxSession t;
   WriteFile(t.PathOf("HoCseDat.Seq"),

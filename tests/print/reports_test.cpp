@@ -104,6 +104,21 @@ TEST_F(ReportTest, EmptyLeagueRosterIsTheHeadingAndTheClosingRule) {
   EXPECT_EQ(lines[8], std::string(78, '='));
 }
 
+TEST_F(ReportTest, ALongGroupNameAndDatePrintWhole) {
+  const std::string group = "the men's and women's thursday evening league of quarry oak club";
+  ASSERT_GE(group.size(), 61u);
+  term.Type("1").Type("1");
+  Line(group);
+  Line("21 October 1991 and a long way past the edge of the screen");
+  term.Press(keys::Enter).Press(keys::Enter).Press(keys::Esc).Press(keys::Esc);
+  Run();
+  const auto lines = PrintedLines(printer.output);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1],
+            std::string(19, ' ') + " * * * THE MEN'S AND WOMEN'S THURSDAY EVENING LEAGUE OF QUARRY OAK CLUB * * * ");
+  EXPECT_EQ(lines[3], " LIST DATE :21 October 1991 and a long way past the edge of the screen");
+}
+
 TEST_F(ReportTest, OneCardFromTheBrowse) {
   League({WithCount(MakeGolfer("BARLOW", "barlow", " Kit", 'w', 5.3f,
                                {{1, 107, 0, 0},

@@ -94,6 +94,25 @@ TEST_F(ScheduleTest, FirstTeeScheduleFrom0805) {
   ExpectPrinted(printer.output, "schedule_first_tee_0805");
 }
 
+// Typed lines are kept whole, however far past the screen's edge they go.
+TEST_F(ScheduleTest, LongTypedLinesPrintWhole) {
+  const std::string place(120, 'L'), first = "Bartholomew Longfellow-Smyth", second(60, 'S');
+  ASSERT_EQ(first.size(), 28u);
+  Begin("3", "The twenty-first of October in the year nineteen hundred and ninety-one", place);
+  Line("0800");
+  Foursome({"", first, second, "C", "D"});
+  Foursome({"", "ZZ"});
+  End();
+  const std::string& printed = printer.output;
+  EXPECT_NE(printed.find("ON The twenty-first of October in the year nineteen hundred and ninety-one"),
+            std::string::npos);
+  EXPECT_NE(printed.find("AT THE " + place), std::string::npos);
+  const auto lines = PrintedLines(printer.output);
+  ASSERT_GE(lines.size(), 16u);
+  EXPECT_EQ(lines[13], " 0800 | 1  | " + first);
+  EXPECT_EQ(lines[14], std::string(26, ' ') + "|" + std::string(1, ' ') + second);
+}
+
 TEST_F(ScheduleTest, FirstAndTenthTeeScheduleFrom0800) {
   Begin("4");
   Line("0800");

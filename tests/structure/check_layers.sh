@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # The layers of the tree, checked on every build: what each folder may
 # include, and that no test double is linked into a shipped program.
-# Usage: check_layers.sh SOURCE_DIR BIN_DIR
+# Usage: check_layers.sh SOURCE_DIR BIN_DIR PROGRAM...
 set -u
 src=$1
 bin=$2
+shift 2
 status=0
 
 # Prints the project includes of the files in folder that do not name one of
-# the folders in allowed (a |-separated list).
+# the folders in allowed (a |-separated list) or one of the headers in
+# headers (a |-separated list of folder/name.h).
 check() {
-  local folder=$1 allowed=$2
+  local folder=$1 allowed=$2 headers=${3:-}
   local found
   found=$(grep -HnE '^#include "' "$src/$folder"/*.h "$src/$folder"/*.cpp 2>/dev/null |
-          grep -vE "#include \"($allowed)/[a-z_0-9]+\.h\"" || true)
+          grep -vE "#include \"($allowed)/[a-z_0-9]+\.h\"" |
+          { if [ -n "$headers" ]; then grep -vE "#include \"($headers)\""; else cat; fi; } || true)
   if [ -n "$found" ]; then
     echo "$folder/ includes what its layer may not use:"
     echo "$found"
@@ -26,7 +29,7 @@ check() {
 check text 'text'
 check system 'system|text'
 check printer 'printer|system|text'
-check terminal 'terminal|printer|system|text'
+check terminal 'terminal|system|text'
 check data 'data|system|text'
 check screen 'screen|terminal|system|text'
 check league_screens 'league_screens|screen|data|terminal|system|text'
@@ -35,7 +38,9 @@ check report 'report|league_screens|screen|data|printer|terminal|system|text'
 for program in print order; do
   check "$program" "$program|report|league_screens|screen|data|printer|terminal|system|text"
 done
-check main 'main|league_screens|screen|data|terminal|system|text'
+# The main program checks the printer's settings (no cairo there) before it
+# hands over to a program that prints.
+check main 'main|league_screens|screen|data|terminal|system|text' 'printer/printer_settings\.h'
 check help 'help|screen|terminal|system|text'
 # The command-line tool: the data layer and the system services, never a
 # terminal or a screen.
@@ -45,7 +50,7 @@ if [ -x "$bin/fairlog" ] && nm -C "$bin/fairlog" | grep -qiE ' [TU] .*(ncurses|i
   status=1
 fi
 
-for program in Scorbox1 Scorprn1 Scorsrt1 Scordoc1 fairlog; do
+for program in "$@" fairlog; do
   if [ ! -x "$bin/$program" ]; then
     echo "$bin/$program is missing"
     status=1
@@ -55,6 +60,15 @@ for program in Scorbox1 Scorprn1 Scorsrt1 Scordoc1 fairlog; do
   if [ -n "$doubles" ]; then
     echo "$program holds test doubles:"
     echo "$doubles" | head
+    status=1
+  fi
+done
+# Only the programs that print link the printer, and with it cairo.
+for program in "$@"; do
+  case $program in Scorprn1 | Scorsrt1) continue ;; esac
+  [ -x "$bin/$program" ] || continue
+  if ldd "$bin/$program" | grep -q cairo || nm -C "$bin/$program" | grep -q 'fairlog::SystemPrinter'; then
+    echo "$program links the printer, though it does not print"
     status=1
   fi
 done

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "support/tmux_harness.h"
 
@@ -14,6 +15,33 @@ namespace fairlog::test {
 inline void Answer(TmuxSession& t, const std::string& text) {
   if (!text.empty()) t.Type(text);
   t.Keys({"Enter"});
+}
+
+// From the main menu, item 2: a new golfer's key and personal data, up to
+// "Do you wish to use an existing handicap?".
+inline void TypePersonal(TmuxSession& t, const std::string& key, const std::string& last, const std::string& first) {
+  t.Keys({"2"});
+  ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
+  for (const std::string& field :
+       std::vector<std::string>{key, "07/04/93", last, first, "1 Main St", "Springfield,IL 62701", "555-1234"})
+    Answer(t, field);
+  ASSERT_TRUE(t.WaitFor("Do you wish to use an existing handicap?")) << t.ScreenText();
+}
+
+// At the add screen's tees question: the answer and the pause, up to the new
+// score's "Date:".
+inline void AnswerTeesAndPause(TmuxSession& t, const std::string& tees) {
+  ASSERT_TRUE(t.WaitFor("Tees used for following scores were (B or W or R): ?")) << t.ScreenText();
+  Answer(t, tees);
+  ASSERT_TRUE(t.WaitFor("Enter a Carriage Return to continue.")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Date:")) << t.ScreenText();
+}
+
+// From the score browser showing a golfer: A, then the tees and the pause.
+inline void StartAddScore(TmuxSession& t, const std::string& tees) {
+  t.Keys({"a"});
+  AnswerTeesAndPause(t, tees);
 }
 
 // At "Do you wish to use an existing handicap?": yes, the tees and the

@@ -96,7 +96,8 @@ void TmuxSession::StartWith(const std::string& program, const Launch& launch) {
   std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color";
   for (const auto& e : launch.env) command += " " + Quote(e);
   const std::string path = program[0] == '/' ? program : BinDir() + "/" + program;
-  command += " " + Quote(BinDir() + "/fairlog_launcher") + " " + Quote(record_) + " " + Quote(path);
+  command += " " + Quote(BinDir() + "/fairlog_launcher") + (launch.linger ? " --linger " : " ") + Quote(record_) + " " +
+             Quote(path);
   for (const auto& a : launch.args) command += " " + Quote(a);
   Open(launch.folder.empty() ? folder_ : launch.folder, command, 80, 25);
   started_ = true;
@@ -133,6 +134,14 @@ void TmuxSession::Resize(int columns, int rows) {
 }
 
 void TmuxSession::Type(const std::string& text) { Tmux("send-keys -t 0 -l " + Quote(text)); }
+
+void TmuxSession::TypeApart(const std::string& first, std::chrono::milliseconds gap, const std::string& second) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(gap.count()) / 1000.0);
+  // run-shell without -b holds the server's command queue until it ends.
+  Tmux("send-keys -t 0 -l " + Quote(first) + " \\; run-shell " + Quote(std::string("sleep ") + seconds) +
+       " \\; send-keys -t 0 -l " + Quote(second));
+}
 
 void TmuxSession::Paste(const std::string& text) {
   Tmux("set-buffer -b fairlog -- " + Quote(text));
@@ -230,6 +239,14 @@ int AwaitNumber(const std::string& path, std::chrono::milliseconds wait) {
 }
 
 }  // namespace
+
+int TmuxSession::RecordedStatus(std::chrono::milliseconds timeout) const { return AwaitNumber(record_, timeout); }
+
+std::string TmuxSession::PaneFormat(const std::string& format) const {
+  std::string value = Tmux("display -p -t 0 " + Quote(format));
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
 
 int TmuxSession::ExitStatus() const {
   if (Alive()) return -1;

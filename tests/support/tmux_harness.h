@@ -34,7 +34,8 @@ class TmuxSession {
   struct Launch {
     std::vector<std::string> args;  // its command line after its name
     std::vector<std::string> env;
-    std::string folder;  // where it starts; empty: the league folder
+    std::string folder;   // where it starts; empty: the league folder
+    bool linger = false;  // the pane stays open after the program has ended, as it left the terminal
   };
   // program: one of build/bin, or a full path.
   void StartWith(const std::string& program, const Launch& launch);
@@ -47,6 +48,10 @@ class TmuxSession {
   void Resize(int columns, int rows);
   // Literal text, sent as typed.
   void Type(const std::string& text);
+  // Two literal texts, the second `gap` after the first, timed by the tmux
+  // server itself (a slow line between a terminal and the program), so that
+  // the start of a tmux client under load does not widen the gap.
+  void TypeApart(const std::string& first, std::chrono::milliseconds gap, const std::string& second);
   // Pastes text as a terminal does, between the bracketed-paste markers
   // when the program has asked for them.
   void Paste(const std::string& text);
@@ -85,6 +90,12 @@ class TmuxSession {
   int ExitStatus() const;
   // The signal that ended the pane's program; 0 when it ended by itself.
   int EndingSignal() const;
+
+  // A tmux format of the pane, such as "#{alternate_on}".
+  std::string PaneFormat(const std::string& format) const;
+  // The status the launcher recorded, waiting for it up to timeout (a
+  // lingering pane stays alive after its program); -1 when none came.
+  int RecordedStatus(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
   static std::string BinDir();
 

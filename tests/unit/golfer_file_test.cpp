@@ -59,6 +59,11 @@ TEST(GolferRecord, ClearedStateAndScoreCountText) {
     EXPECT_EQ(r.totalScores, c.text);
     EXPECT_EQ(r.ScoreCount(), c.n);
   }
+  // A count written by hand is read with the blanks inside it ignored.
+  for (auto c : {Case{12, "1 2"}, Case{3, "  3"}, Case{20, "2 0"}, Case{0, "   "}, Case{4, " 4x"}}) {
+    r.totalScores = c.text;
+    EXPECT_EQ(r.ScoreCount(), c.n) << '"' << c.text << '"';
+  }
   GolferRecord negative;
   negative.Entry(1).date = -1;
   auto b = negative.Encode();

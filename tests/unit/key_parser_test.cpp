@@ -24,8 +24,8 @@ std::string Text(const KeyEvent& e) {
   return e.key.IsScan() ? Ext(static_cast<char>(e.key.Code())) : std::string(1, static_cast<char>(e.key.Code()));
 }
 
-std::vector<std::string> Parse(const std::string& bytes, bool timeoutAtEnd = true) {
-  KeyParser p;
+std::vector<std::string> Parse(const std::string& bytes, bool timeoutAtEnd = true, std::vector<KeySequence> own = {}) {
+  KeyParser p(std::move(own));
   for (unsigned char b : bytes) p.Feed(b);
   if (timeoutAtEnd) p.Timeout();
   std::vector<std::string> keys;
@@ -101,23 +101,22 @@ TEST_F(KeyParserUtf8, SequencesByTheirGrammar) {
       // A byte that has no place in a sequence breaks it off and counts itself.
       {"\x1b[12\rA", {kOther, "\r", "A"}},
       {"\x1b[1\x1b[A", {kOther, Ext(72)}},
-      // Alt with a character, and Esc sequences with intermediates.
-      {"\x1bx", {kOther}},
+      // Esc and any byte but [ and O, however soon it comes: Esc, then that byte.
+      {"\x1bx", {"\x1b", "x"}},
       {"\x1b"
        "5",
-       {kOther}},
-      {"\x1b(B", {kOther}},
-      // Strings the terminal sends are no keys: dropped up to BEL or ST.
-      {"\x1b]11;rgb:0000/0000/0000\x07"
-       "a",
-       {"a"}},
-      {"\x1bP1$r0m\x1b\\b", {"b"}},
-      {"\x1b_anything\x1b\\", {}},
-      // Alt-[ and Alt-O and a sequence cut off by the wait: one key, never text.
+       {"\x1b", "5"}},
+      {"\x1b(B", {"\x1b", "(", "B"}},
+      {"\x1bP", {"\x1b", "P"}},
+      {"\x1bX", {"\x1b", "X"}},
+      {"\x1b]1\x07", {"\x1b", "]", "1", "\x07"}},
+      {"\x1b_", {"\x1b", "_"}},
+      {"\x1b^", {"\x1b", "^"}},
+      {"\x1b\x1bOB", {"\x1b", Ext(80)}},
+      // Esc [ and Esc O and a sequence cut off by the wait: one key, never text.
       {"\x1b[", {kOther}},
       {"\x1bO", {kOther}},
       {"\x1b[12;", {kOther}},
-      {"\x1b]", {kOther}},
   });
 }
 
@@ -151,6 +150,81 @@ TEST(KeyParser, AnUnfinishedSequenceWaitsForItsFinalByte) {
   ASSERT_TRUE(p.HasEvent());
   EXPECT_EQ(Text(p.Next()), kOther);
   EXPECT_FALSE(p.Pending());
+}
+
+TEST(KeyParser, LoneEscWaitsShortlyASequenceBegunWaitsLongerForEachByte) {
+  for (bool own : {false, true}) {
+    KeyParser p(own ? std::vector<KeySequence>{{"\x1b[G", keys::PgDn}, {"\x1bOA", keys::Up}}
+                    : std::vector<KeySequence>{});
+    p.Feed(27);
+    EXPECT_EQ(p.WaitMs(), KeyParser::kLoneEscWaitMs) << own;
+    p.Feed('[');
+    EXPECT_EQ(p.WaitMs(), KeyParser::kSequenceWaitMs) << own;
+    p.Feed('1');
+    EXPECT_EQ(p.WaitMs(), KeyParser::kSequenceWaitMs) << own;
+    p.Feed('B');
+    EXPECT_FALSE(p.Pending()) << own;
+    p.Feed(27);
+    p.Feed('O');
+    EXPECT_EQ(p.WaitMs(), KeyParser::kSequenceWaitMs) << own;
+  }
+  EXPECT_EQ(KeyParser::kLoneEscWaitMs, 100);
+  EXPECT_EQ(KeyParser::kSequenceWaitMs, 300);
+}
+
+// Strings of real terminfo entries: scoansi's PgUp, PgDn and Ins, vt52's
+// arrows, adm3a's control keys, hazeltine's lead-in, a Home that begins
+// the arrows of the same terminal.
+TEST(KeyParser, TheTerminalsOwnKeysComeBeforeTheUsualOnes) {
+  const std::vector<KeySequence> own = {
+      {"\x1b[I", keys::PgUp},
+      {"\x1b[G", keys::PgDn},
+      {"\x1b[L", keys::Ins},
+      {"\x1b"
+       "A",
+       keys::Up},
+      {"\x0b", keys::Up},
+      {"\x08", keys::Left},
+      {"~\x0c", keys::Down},
+      {"\x1e", keys::Home},
+      {"\x1ePA", keys::Up},
+      {"\x1b[2~", keys::Ins},
+      {"\x08", keys::Backspace},
+      {"\x1bOP", Key::Other()},
+  };
+  const struct {
+    const char* bytes;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"\x1b[G", {Ext(81)}},
+      {"\x1b[I", {Ext(73)}},
+      {"\x1b[L", {Ext(82)}},
+      {"\x1b"
+       "A",
+       {Ext(72)}},
+      {"\x0b", {Ext(72)}},
+      {"\x08", {Ext(75)}},  // given to Left and to Backspace: Left, the first
+      {"~\x0c", {Ext(80)}},
+      {"~a", {"~", "a"}},
+      {"~", {"~"}},
+      {"\x1e", {Ext(71)}},
+      {"\x1ePA", {Ext(72)}},
+      {"\x1eP", {Ext(71), "P"}},
+      {"\x1bOP", {kOther}},
+      {"\x1b"
+       "B",
+       {"\x1b", "B"}},  // not among the entry's keys: Esc, then B
+      // The usual keys and the grammar still work beside them.
+      {"\x1b[A", {Ext(72)}},
+      {"\x1b[6~", {Ext(81)}},
+      {"\x1b[1;5D", {kOther}},
+      {"\x1b[2~", {Ext(82)}},
+      {"\x1b[200~ab\x1b[201~", {Pasted("ab")}},
+      {"\x1b\x1b[G", {"\x1b", Ext(81)}},
+      {"\x1b", {"\x1b"}},
+      {"\x7f", {"\b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Parse(c.bytes, true, own), c.keys) << ::testing::PrintToString(c.bytes);
 }
 
 TEST_F(KeyParserUtf8, Utf8CharactersMapBackToCp437OrAreRefused) {

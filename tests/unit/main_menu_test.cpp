@@ -74,6 +74,22 @@ TEST_F(MainMenuTest, HandOverKeysCloseTheFileAndStartTheirPrograms) {
   EXPECT_TRUE(program.state.file.IsOpen() == false);
 }
 
+TEST_F(MainMenuTest, APrinterSettingThePrintingProgramsRefuseIsShownAndTheMenuStays) {
+  program.environment = [](const char* name) -> const char* {
+    return std::string_view(name) == "FAIRLOG_PAPER" ? "legal" : nullptr;
+  };
+  term.Elapse();
+  for (const char* key : {"5", "j", "6"}) term.Type(key).Snap().Type(" ");
+  term.Type("7").Type(" ").Type("8");
+  Run();
+  EXPECT_EQ(starter.started, "Scordoc1;");
+  ASSERT_GE(term.snaps.size(), 3u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(Row(term.snaps[i], 22).find("FAIRLOG_PAPER=legal: the paper is letter or a4"), std::string::npos)
+        << Row(term.snaps[i], 22);
+  EXPECT_TRUE(program.state.file.IsOpen() == false);
+}
+
 TEST_F(MainMenuTest, ANewLeagueNamesItsFolderBelowTheNoRecordsLine) {
   term.Snap().Elapse().Type("8");
   Run();

@@ -14,6 +14,7 @@
 #include "printer/print_forms.h"
 #include "printer/printer.h"
 #include "support/temp_folder.h"
+#include "support/pty.h"
 #include "support/scratch_mount.h"
 #include "support/tmux_harness.h"
 
@@ -96,6 +97,42 @@ TEST_F(DestinationTest, TextAndRawFilesAreAppendedTo) {
     Send(printer, second);
     EXPECT_EQ(test::ReadFile(path), "old\n" + c.expected) << c.name;
   }
+}
+
+TEST_F(DestinationTest, ACharacterDeviceInTheRawFormTakesAReportAsItGoes) {
+  // A pseudo-terminal stands for a printer on a port.
+  test::Pty pty;
+  ASSERT_TRUE(pty.Open());
+  SystemPrinter printer(To(pty.Path()));
+  printer.SkipOverPerforation(6);
+  printer.Line("HEAD");
+  printer.SendSoFar();
+  EXPECT_EQ(pty.Read(), "\x1bN\x06HEAD\r\n");
+  printer.Line("one \x81");
+  printer.Line("two");
+  EXPECT_EQ(pty.Read(), "");
+  printer.SendSoFar();
+  EXPECT_EQ(pty.Read(), "one \x81\r\ntwo\r\n");
+  printer.SendSoFar();  // nothing new: nothing sent
+  printer.Line("foot");
+  printer.EndReport();
+  EXPECT_EQ(pty.Read(), "foot\r\n");
+
+  // The same device in the text form, and a raw file, get the report whole at its end.
+  SystemPrinter text(To(pty.Path(), PrintForm::Text));
+  text.Line("one");
+  text.SendSoFar();
+  EXPECT_EQ(pty.Read(), "");
+  text.Line("two");
+  text.EndReport();
+  EXPECT_EQ(pty.Read(), "one\ntwo\n");
+  const std::string file = dir.PathOf("printer.out");
+  SystemPrinter raw(To(file));
+  raw.Line("one");
+  raw.SendSoFar();
+  EXPECT_FALSE(fs::exists(file));
+  raw.EndReport();
+  EXPECT_EQ(test::ReadFile(file), "one\r\n");
 }
 
 TEST_F(DestinationTest, APdfFileIsReplacedByEachReportAndAlwaysWhole) {

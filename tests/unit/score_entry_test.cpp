@@ -2,29 +2,45 @@
 #include <gtest/gtest.h>
 
 #include "data/score_entry.h"
+#include "text/numform.h"
 
 namespace fairlog {
 namespace {
 
-CourseStats Home(const std::string& whitePar) {
-  CourseStats c;
-  c.fields = {"Quarry Oak", "73.5", "72.0", "71.2", "124", "113", "113", "72", whitePar, "70"};
-  return c;
+// The index that five scores of an existing handicap give back.
+float IndexOfExisting(double handicap, float slope, float rating) {
+  GolferRecord g;
+  GiveExistingHandicap(g, 'W', static_cast<std::int16_t>(ScoreForHandicap(handicap, slope, rating)), rating, slope);
+  return g.handicapIndex;
 }
 
-TEST(ScoreEntry, HomeParIsRoundedHalvesToEvenAndZeroForOtherTees) {
-  EXPECT_EQ(HomePar(Home("71.5"), 'W'), 72.0);
-  EXPECT_EQ(HomePar(Home("72.5"), 'w'), 72.0);
-  EXPECT_EQ(HomePar(Home("72"), 'B'), 72.0);
-  EXPECT_EQ(HomePar(Home("72"), ' '), 0.0);
-  EXPECT_EQ(HomePar(Home("72"), '*'), 0.0);
+// On tees rated 72.8, slope 108, par 71, the scores once made from the par
+// gave back 10.8 for 12.4, 3.1 for 5.2 and 12.7 for 15.0.
+TEST(ScoreEntry, AnExistingHandicapComesBackWithinTheRoundingOfOneStroke) {
+  EXPECT_EQ(ScoreForHandicap(12.4, 108.0f, 72.8f), 85.0);  // 85.15
+  EXPECT_EQ(Template("##.#", IndexOfExisting(12.4, 108.0f, 72.8f)), "12.3");
+  const double stroke = 0.48 * 113.0 / 108.0;
+  for (double h : {12.4, 10.8, 5.2, 3.1, 15.0, 12.7, 0.0, 36.0, -2.0})
+    EXPECT_NEAR(IndexOfExisting(h, 108.0f, 72.8f), h, stroke + 1e-4) << h;
+  for (float slope : {55.0f, 113.0f, 155.0f})
+    EXPECT_NEAR(IndexOfExisting(15.0, slope, 70.1f), 15.0, 0.48 * 113.0 / slope + 1e-4) << slope;
 }
 
-TEST(ScoreEntry, TheScoreOfAnExistingHandicapAndTheOnesNoRecordHolds) {
-  EXPECT_EQ(ScoreForHandicap(10.0, 72.0), 82);  // 82.42
-  EXPECT_EQ(ScoreForHandicap(0.0, 72.0), 72);
-  EXPECT_EQ(ScoreForHandicap(-5.0, 0.0), -5);
-  EXPECT_FALSE(ScoreForHandicap(40000.0, 72.0).has_value());
+TEST(ScoreEntry, TheExampleOfTenStaysAndNoSlopeCountsAs113) {
+  EXPECT_EQ(ScoreForHandicap(10.0, 113.0f, 72.0f), 82.0);  // 82.42
+  EXPECT_FLOAT_EQ(IndexOfExisting(10.0, 113.0f, 72.0f), 9.6f);
+  EXPECT_EQ(ScoreForHandicap(10.0, 0.0f, 72.0f), 82.0);
+  EXPECT_EQ(ScoreForHandicap(0.0, 130.0f, 72.0f), 72.0);
+}
+
+TEST(ScoreEntry, AHandicapWhoseScoresTheRuleRefusesIsSaidWithTheScore) {
+  EXPECT_FALSE(HandicapScoreRefusal(ScoreForHandicap(54.0, 113.0f, 72.0f)).has_value());  // 128
+  EXPECT_EQ(HandicapScoreRefusal(ScoreForHandicap(200.0, 113.0f, 72.0f)),
+            "That handicap gives scores of 280; a score is from 18 to 200");
+  EXPECT_EQ(HandicapScoreRefusal(ScoreForHandicap(-60.0, 113.0f, 35.0f)),
+            "That handicap gives scores of -28; a score is from 18 to 200");
+  EXPECT_EQ(HandicapScoreRefusal(ScoreForHandicap(1e30, 113.0f, 72.0f)),
+            "That handicap gives scores of above 200; a score is from 18 to 200");
 }
 
 TEST(ScoreEntry, AnExistingHandicapGivesFiveEqualScoresAndItsIndex) {

@@ -157,30 +157,48 @@ TEST_F(ScreenTest, PauseEndsOnAKeyAndConsumesIt) {
 
 TEST_F(ScreenTest, UpperCaseTouchesOnlyAtoZ) { EXPECT_EQ(UpperCase("abz{\x82\x81Z1"), "ABZ{\x82\x81Z1"); }
 
-TEST_F(ScreenTest, LineInputEchoesEditsAndStopsAtColumnEighty) {
+TEST_F(ScreenTest, LineInputEchoesEditsAndScrollsPastColumnEighty) {
   term.Type("ab").Press(keys::Backspace).Type("c ").Press(keys::Left).Press(keys::Enter);
   EXPECT_EQ(ReadLine(con, 5, 3, "Name? "), "ac ");
   EXPECT_EQ(Row(con, 5), "  Name? ac");
-  term.Type(std::string(10, 'x')).Press(keys::Enter);
-  EXPECT_EQ(ReadLine(con, 6, 71, "12345"), "xxxxx");  // columns 76 to 80
-  EXPECT_EQ(term.bells, 6);  // Left, which a line cannot act on, and the five x beyond column 80
-  EXPECT_EQ(At(con, 6, 76, 5), "xxxxx");
+  EXPECT_EQ(term.bells, 1);  // Left, which a line cannot act on
+  // Columns 76 to 80: the end of the line shows, the cursor after it in the last column.
+  term.Type("0123456789").Snap().Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 6, 71, "12345"), "0123456789");
+  EXPECT_EQ(term.bells, 1);
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(At(term.snaps[0], 6, 71, 10), "123456789 ");
+  EXPECT_EQ(term.snaps[0].cursorCol, 80);
+  EXPECT_TRUE(term.snaps[0].cursorVisible);
+  // Rubbed out to what fits, the line shows from its start again.
+  term.Type("abcdefg").Press(keys::Backspace).Press(keys::Backspace).Press(keys::Backspace).Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 7, 71, "12345"), "abcd");
+  EXPECT_EQ(At(con, 7, 76, 5), "abcd ");
+  // 255 characters are kept; each one beyond gets the bell.
+  term.Type(std::string(300, 'y')).Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 8, 1, "? "), std::string(255, 'y'));
+  EXPECT_EQ(term.bells, 46);
 }
 
-TEST_F(ScreenTest, InsideTheFrameTypingStopsAtColumn79) {
+TEST_F(ScreenTest, InsideTheFrameALongLineScrollsShortOfItsSide) {
   DrawMainFrame(con);
-  term.Type(std::string(10, 'x')).Press(keys::Enter);
-  EXPECT_EQ(ReadLine(con, 15, 71, "12345"), "xxxx");  // columns 76 to 79
-  EXPECT_EQ(term.bells, 6);
-  EXPECT_EQ(At(con, 15, 76, 5), "xxxx║");
+  term.Type("abcdefghij").Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 15, 71, "12345"), "abcdefghij");  // shown in columns 76 to 79
+  EXPECT_EQ(term.bells, 0);
+  EXPECT_EQ(At(con, 15, 76, 5), "hij ║");
   // Pasted too.
-  term.Paste(std::string(10, 'y')).Press(keys::Enter);
-  EXPECT_EQ(ReadLine(con, 16, 71, "12345"), "yyyy");
-  EXPECT_EQ(term.bells, 7);
-  EXPECT_EQ(At(con, 16, 76, 5), "yyyy║");
-  // Below the frame a line still runs to column 80.
+  term.Paste(std::string(30, 'y') + "z").Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 16, 71, "12345"), std::string(30, 'y') + "z");
+  EXPECT_EQ(term.bells, 0);
+  EXPECT_EQ(At(con, 16, 76, 5), "yyz ║");
+  // A refused line is rubbed out up to the side, which stays.
+  term.Type(std::string(20, '9') + "x").Press(keys::Enter).Type("5").Press(keys::Enter);
+  EXPECT_EQ(ReadNumber(con, 17, 71, "12345"), 5.0);
+  EXPECT_EQ(At(con, 17, 76, 5), "5   ║");
+  // Below the frame a line runs to column 80.
   term.Type(std::string(6, 'z')).Press(keys::Enter);
-  EXPECT_EQ(ReadLine(con, 22, 71, "12345"), "zzzzz");
+  EXPECT_EQ(ReadLine(con, 22, 71, "12345"), "zzzzzz");
+  EXPECT_EQ(At(con, 22, 76, 5), "zzzz ");
 }
 
 TEST_F(ScreenTest, APasteTypesItsFirstLineAndNeverEndsTheEntry) {
@@ -218,8 +236,17 @@ TEST_F(ScreenTest, EscClearsTheLineOrIsTheAnswer) {
   term.Type("abc").Press(keys::Esc).Type("d\r");
   EXPECT_EQ(ReadLine(con, 5, 1, "? "), "d");
   EXPECT_EQ(Row(con, 5), "? d");
-  term.Type("ab").Press(keys::Esc);
+  // As an answer Esc is a character of the line, which Enter ends as any other.
+  term.Press(keys::Esc).Snap().Type("\r");
   EXPECT_EQ(ReadLine(con, 6, 1, "? ", EscMode::Answer), "\x1b");
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(test::Row(term.snaps[0], 6), "? \u2190");
+  term.Type("ab").Press(keys::Esc).Type("\r");
+  EXPECT_EQ(ReadLine(con, 7, 1, "? ", EscMode::Answer), "ab\x1b");
+  term.Press(keys::Esc).Type("\b7\r");
+  EXPECT_EQ(ReadLine(con, 8, 1, "? ", EscMode::Answer), "7");
+  term.Paste("\x1b").Type("\r");
+  EXPECT_EQ(ReadLine(con, 9, 1, "? ", EscMode::Answer), "");
 }
 
 TEST_F(ScreenTest, RefusedEntriesSayRedoFromStartAndAskAgainInPlace) {

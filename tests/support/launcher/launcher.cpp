@@ -1,9 +1,13 @@
 // Runs a program in a tmux pane for the end-to-end tests and records how it
 // ended, since tmux itself does not always learn a pane's exit status.
-// Usage: fairlog_launcher RECORD PROGRAM [ARGUMENTS...]
+// Usage: fairlog_launcher [--linger] RECORD PROGRAM [ARGUMENTS...]
 // RECORD.pid gets the program's process id once it runs; RECORD gets its
 // status as a shell shows it (the exit code, or 128 + the signal), written
 // last; RECORD.signal gets the signal that ended it, when one did.
+// --linger keeps the pane's terminal open after the program has ended, as
+// the program left it, until the terminal goes away (nothing else touches
+// its modes: this is no shell).
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,11 +30,19 @@ void WriteNumber(const std::string& path, long number) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool linger = argc > 1 && std::string(argv[1]) == "--linger";
+  if (linger) {
+    --argc;
+    ++argv;
+  }
   if (argc < 3) return 2;
   const std::string record = argv[1];
   const pid_t child = ::fork();
   if (child < 0) return 1;
   if (child == 0) {
+    // A program the tests end by a fatal signal leaves no core behind.
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
     ::execv(argv[2], argv + 2);
     ::_exit(127);
   }
@@ -43,5 +55,10 @@ int main(int argc, char** argv) {
   const int shown = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (WIFSIGNALED(status)) WriteNumber(record + ".signal", WTERMSIG(status));
   WriteNumber(record, shown);
+  if (linger) {
+    char c;
+    while (::read(STDIN_FILENO, &c, 1) > 0 || errno == EINTR) {
+    }
+  }
   return shown;
 }

@@ -1,0 +1,22 @@
+# What every target of the suite is built with, and how a program is added.
+
+# The CI build turns every warning into an error: cmake -DFAIRLOG_WERROR=ON.
+option(FAIRLOG_WERROR "Every compiler warning is an error" OFF)
+
+# The warnings every target is compiled with; each target calls this.
+function(fairlog_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Wno-restrict)  # GCC 12 reports false overlaps in std::string concatenation
+  if(FAIRLOG_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# A program of the suite, folder/name in FAIRLOG_SUITE: its main.cpp over the
+# folder's library fairlog_<folder>, installed into the programs' folder.
+function(fairlog_program folder name)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE fairlog_${folder})
+  fairlog_target(${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()

@@ -1,0 +1,44 @@
+#include "main/score_answers.h"
+
+#include "data/score_entry.h"
+#include "data/score_rule.h"
+#include "screen/entry.h"
+#include "text/numform.h"
+
+namespace fairlog {
+namespace {
+
+std::int16_t AskWhole(Console& con, int row, int col, std::string_view prompt, ScoreValue which) {
+  // The rule takes only whole numbers a record holds.
+  return static_cast<std::int16_t>(
+      ReadCheckedNumber(con, row, col, prompt, [which](double v) { return ValueRefusal(which, v); }));
+}
+
+float AskOrHome(Console& con, int row, int col, std::string_view prompt, ScoreValue which, float home) {
+  const double typed = ReadCheckedNumber(con, row, col, prompt, [which, home](double v) -> std::optional<std::string> {
+    if (v != 0.0) return ValueRefusal(which, v);
+    if (ValueRefusal(which, home)) return kSetHomeCourse;
+    return std::nullopt;
+  });
+  return OrHomeValue(ToSingle(typed), home);
+}
+
+}  // namespace
+
+std::int16_t AskDate(Console& con, int row, int col, std::string_view prompt) {
+  return AskWhole(con, row, col, prompt, ScoreValue::Date);
+}
+
+std::int16_t AskScore(Console& con, int row, int col, std::string_view prompt) {
+  return AskWhole(con, row, col, prompt, ScoreValue::Score);
+}
+
+float AskCourseRating(Console& con, int row, int col, std::string_view prompt, float home) {
+  return AskOrHome(con, row, col, prompt, ScoreValue::CourseRating, home);
+}
+
+float AskSlope(Console& con, int row, int col, std::string_view prompt, float home) {
+  return AskOrHome(con, row, col, prompt, ScoreValue::Slope, home);
+}
+
+}  // namespace fairlog
