@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/backups.h"
+#include "faults/preload.h"
 #include "data/league_files.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
@@ -25,18 +26,6 @@ namespace fairlog::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 using Files = std::map<std::string, std::string>;
 
@@ -58,30 +47,21 @@ struct Ran {
 // the preload; failAt 0 only counts.
 Ran RunWithFault(const std::string& folder, const std::vector<std::string>& args, long failAt, const char* error) {
   TempFolder io;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::setenv("LD_PRELOAD", (TmuxSession::BinDir() + "/libfairlog_fault_shim.so").c_str(), 1);
-    ::setenv("FAULT_DIR", folder.c_str(), 1);
-    ::setenv("FAULT_AT", std::to_string(failAt).c_str(), 1);
-    ::setenv("FAULT_ERRNO", error, 1);
-    ::setenv("FAULT_SKIP", "LeagData.Lck", 1);
-    ::setenv("FAULT_LOG", io.PathOf("calls").c_str(), 1);
-    std::vector<std::string> all;
-    if (args.front() == "Scorbox1")
-      all = {TmuxSession::BinDir() + "/fairlog_scorbox_driver", folder, args[1]};
-    else
-      all = {TmuxSession::BinDir() + "/fairlog", "--league", folder};
-    if (args.front() != "Scorbox1") all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (!std::freopen(io.PathOf("err").c_str(), "w", stderr) || !std::freopen("/dev/null", "w", stdout)) ::_exit(99);
-    ::execv(argv[0], argv.data());
-    ::_exit(98);
+  std::vector<std::string> argv;
+  if (args.front() == "Scorbox1") {
+    argv = {"fairlog_scorbox_driver", folder, args[1]};
+  } else {
+    argv = {"fairlog", "--league", folder};
+    argv.insert(argv.end(), args.begin(), args.end());
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  Ran ran{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(io.PathOf("err")), {}};
+  const int status = RunPreloaded(argv,
+                                  {{"FAULT_DIR", folder},
+                                   {"FAULT_AT", std::to_string(failAt)},
+                                   {"FAULT_ERRNO", error},
+                                   {"FAULT_SKIP", "LeagData.Lck"},
+                                   {"FAULT_LOG", io.PathOf("calls")}},
+                                  io.PathOf("err"));
+  Ran ran{status, ReadFile(io.PathOf("err")), {}};
   std::istringstream calls(FileExists(io.PathOf("calls")) ? ReadFile(io.PathOf("calls")) : "");
   for (std::string line; std::getline(calls, line);) ran.calls.push_back(line);
   return ran;
@@ -182,15 +162,15 @@ void Sweep(const Command& c) {
       const Files now = LeagueFiles(league.Path());
       EXPECT_TRUE(c.same(now, before) || now == after)
           << what << ": the league is part before, part after" << Differences(now, before);
-      if (ran.status == 0) EXPECT_EQ(now, after) << what << ": said it succeeded, but the change is not there";
+      EXPECT_TRUE(ran.status != 0 || now == after) << what << ": said it succeeded, but the change is not there";
       if (n <= static_cast<long>(ran.calls.size()) && IsWriteOrFlush(ran.calls[n - 1])) {
         // A write or a flush that failed has no way round it: the command
         // can never say it succeeded.
         EXPECT_EQ(ran.status, 1) << what << ": said it succeeded" << ran.err;
-        if (c.args(files.Path()).front() != "Scorbox1")
-          EXPECT_NE(ran.err.find(std::strcmp(error, "EIO") == 0 ? "Input/output error" : "No space left on device"),
-                    std::string::npos)
-              << what << ": " << ran.err;
+        // fairlog says why; Scorbox1 says it in a box.
+        const bool tool = c.args(files.Path()).front() != "Scorbox1";
+        const char* reason = std::strcmp(error, "EIO") == 0 ? "Input/output error" : "No space left on device";
+        EXPECT_TRUE(!tool || ran.err.find(reason) != std::string::npos) << what << ": " << ran.err;
       }
       ExpectBackupsWhole(league.Path(), before, after, what);
     }

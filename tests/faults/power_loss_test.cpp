@@ -29,6 +29,7 @@
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
 #include "data/record_damage.h"
+#include "faults/preload.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
@@ -39,18 +40,6 @@ namespace fairlog::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 constexpr std::size_t kRecord = GolferRecord::kSize;
 
@@ -193,27 +182,13 @@ std::map<std::string, std::string> RecordsByKey(const std::string& data) {
 }
 
 // Runs the operation with the preload tracing; returns the trace.
-std::string Traced(const std::string& folder, const std::vector<std::string>& command) {
+std::string Traced(const std::string& folder, std::vector<std::string> command) {
   TempFolder io;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::setenv("LD_PRELOAD", (TmuxSession::BinDir() + "/libfairlog_fault_shim.so").c_str(), 1);
-    ::setenv("FAULT_DIR", folder.c_str(), 1);
-    ::setenv("FAULT_TRACE", io.PathOf("trace").c_str(), 1);
-    std::vector<std::string> all = command;
-    all[0] = TmuxSession::BinDir() + "/" + all[0];
-    for (auto& a : all)
-      if (a == "LEAGUE") a = folder;
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) ::_exit(99);
-    ::execv(argv[0], argv.data());
-    ::_exit(98);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command[0] << " " << command.back();
+  for (auto& a : command)
+    if (a == "LEAGUE") a = folder;
+  const int status =
+      RunPreloaded(command, {{"FAULT_DIR", folder}, {"FAULT_TRACE", io.PathOf("trace")}}, io.PathOf("err"));
+  EXPECT_EQ(status, 0) << command[0] << " " << command.back() << ": " << ReadFile(io.PathOf("err"));
   return ReadFile(io.PathOf("trace"));
 }
 

@@ -223,19 +223,6 @@ int open(const char* path, int flags, ...) {
   TraceOpen(fd, flags);
   return fd;
 }
-int open64(const char* path, int flags, ...) {
-  static auto real = Real<int (*)(const char*, int, ...)>("open64");
-  mode_t mode = 0;
-  if ((flags & O_CREAT) != 0) {
-    va_list ap;
-    va_start(ap, flags);
-    mode = static_cast<mode_t>(va_arg(ap, int));
-    va_end(ap);
-  }
-  const int fd = real(path, flags, mode);
-  TraceOpen(fd, flags);
-  return fd;
-}
 int ftruncate(int fd, off_t length) {
   static auto real = Real<int (*)(int, off_t)>("ftruncate");
   const int rc = real(fd, length);
