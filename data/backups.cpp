@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <fcntl.h>
@@ -72,12 +73,20 @@ Making StartMaking(const std::string& backups, const std::string& name) {
   return m;
 }
 
-// Whether a .making- folder was left by a maker that is no longer at work:
-// its .lock can be taken. (One without a .lock is at its first instant, or
-// was stopped in it: it is left alone.)
-bool IsStale(const std::string& making) {
-  UniqueFd fd(::open((making + "/" + kMakerLock).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  return fd.Valid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0;
+// A .making- folder without a .lock is at its maker's first instant (the
+// lock is named once held), or its maker was stopped in that instant: after
+// this long it is the latter.
+constexpr std::time_t kUnlockedStaleSeconds = 600;
+
+// Claims a .making- folder whose maker is no longer at work: its .lock taken
+// (and held while the folder goes, so that it never goes twice at once), or
+// no .lock there for long. Not valid, and false, while a maker works in it.
+bool ClaimStale(const std::string& making, UniqueFd& lock) {
+  lock.Reset(::open((making + "/" + kMakerLock).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (lock.Valid()) return ::flock(lock.Get(), LOCK_EX | LOCK_NB) == 0;
+  struct stat st {};
+  return errno == ENOENT && ::lstat(making.c_str(), &st) == 0 &&
+         st.st_mtime + kUnlockedStaleSeconds < std::time(nullptr);
 }
 
 // Moves the finished folder to the name, or name-N past every -N of it there
@@ -173,8 +182,9 @@ std::vector<std::string> StaleMakings(const std::string& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder + "/" + kBackupFolder, ec)) {
     const std::string name = entry.path().filename().string();
+    UniqueFd lock;
     if (name.starts_with(kMakingPrefix) && !entry.is_symlink(ec) && entry.is_directory(ec) &&
-        IsStale(entry.path().string()))
+        ClaimStale(entry.path().string(), lock))
       stale.push_back(name);
   }
   std::sort(stale.begin(), stale.end());
@@ -186,9 +196,8 @@ void RemoveStaleMakings(const std::string& folder) {
   bool removed = false;
   for (const std::string& name : StaleMakings(folder)) {
     const std::string path = backups + "/" + name;
-    // Held while it goes, so that it is never removed twice at once.
-    UniqueFd lock(::open((path + "/" + kMakerLock).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!lock.Valid() || ::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) continue;
+    UniqueFd lock;
+    if (!ClaimStale(path, lock)) continue;
     std::error_code ec;
     fs::remove_all(path, ec);
     removed = true;

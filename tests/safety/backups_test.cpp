@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -120,9 +121,18 @@ TEST_F(BackupTest, AStoppedBackupsFolderIsRemovedByTheNextButOneAtWorkIsNot) {
   UniqueFd atWork(::open((backups + "/.making-2026-12-24_104201-alive0/.lock").c_str(), O_RDONLY));
   ASSERT_EQ(::flock(atWork.Get(), LOCK_EX | LOCK_NB), 0);
   fs::create_directories(backups + "/mine");
-  EXPECT_EQ(StaleMakings(dir.Path()), std::vector<std::string>{".making-2026-12-24_104200-dead00"});
+  // Without a .lock: a maker at its first instant, or, after long, one
+  // stopped in it.
+  fs::create_directories(backups + "/.making-2026-12-24_104202-young0");
+  fs::create_directories(backups + "/.making-2026-12-24_104203-old000");
+  fs::last_write_time(backups + "/.making-2026-12-24_104203-old000",
+                      fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(StaleMakings(dir.Path()),
+            (std::vector<std::string>{".making-2026-12-24_104200-dead00", ".making-2026-12-24_104203-old000"}));
   const std::string made = MakeBackup(dir.Path(), now);
   EXPECT_FALSE(fs::exists(backups + "/.making-2026-12-24_104200-dead00"));
+  EXPECT_FALSE(fs::exists(backups + "/.making-2026-12-24_104203-old000"));
+  EXPECT_TRUE(fs::exists(backups + "/.making-2026-12-24_104202-young0"));
   EXPECT_TRUE(fs::exists(backups + "/.making-2026-12-24_104201-alive0"));
   EXPECT_TRUE(fs::exists(backups + "/mine"));
   EXPECT_EQ(ReadFile(InBackup(made, kDataFileName)), ReadFile(Path(kDataFileName)));
