@@ -20,7 +20,8 @@ inline constexpr int kMaxGolfers = 500;
 // file last). A folder is copied whole, with every file in it. An entry that
 // is not there is skipped by a backup, and one that a backup does not hold is
 // left as it is by a restore. DELETED.seq only grows: it is kept in backups,
-// never put back.
+// never put back. Names are given without a trailing "/" (a folder is
+// "Rounds", folder true); a restore's work names add a suffix to them.
 struct LeagueEntry {
   const char* name;
   bool folder;
