@@ -1,9 +1,14 @@
-# Thin front over CMake: `make`, `make run`, `make test`, `make install PREFIX=...`,
+# Thin front over CMake (./run and ./test first set up what is missing): `make`,
+# `make run`, `make test`, `make install PREFIX=...`,
 # `make uninstall PREFIX=...`, `make sanitize`.
 BUILD   ?= build
 LEAGUE  ?= $(CURDIR)/league
 PREFIX  ?= /usr/local
-JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+# make -jN builds and tests N at a time; without a number, as many as there
+# are processors. Read when a recipe runs, where make has put -jN into
+# MAKEFLAGS.
+NPROC   := $(shell nproc 2>/dev/null || echo 2)
+JOBS    ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(NPROC))
 
 .PHONY: all build run test install uninstall bench fuzz sanitize clean format
 
@@ -34,21 +39,34 @@ bench: build
 	$(BUILD)/bin/fairlog_idle_bench $(BUILD)/bin/Scorbox1
 	$(BUILD)/bin/fairlog_print_bench
 
-# The course file reader under libFuzzer, apart from `make test` (which runs
-# only the seed corpus). FUZZ_SECONDS sets how long it runs.
+# The readers of outside bytes under libFuzzer, apart from `make test` (which
+# runs only their seed corpora): the course file reader, the key parser and
+# fairlog's CSV import (its dry run). FUZZ_SECONDS sets how long each runs.
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_CORPUS   = tests/course/fuzz/corpus/course
-FUZZ_SOURCES  = tests/course/fuzz/course_reader_fuzz.cpp data/course_stats.cpp system/files.cpp \
+FUZZ_FLAGS    = -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
+FUZZ_COURSE   = tests/course/fuzz/course_reader_fuzz.cpp data/course_stats.cpp system/files.cpp \
                 text/numform.cpp text/numtext.cpp
+FUZZ_KEYS     = tests/unit/fuzz/key_parser_fuzz.cpp terminal/key_parser.cpp terminal/charset.cpp \
+                text/cp437.cpp text/text.cpp
+FUZZ_IMPORT   = tests/cli/fuzz/import_fuzz.cpp cli/import.cpp cli/csv_io.cpp data/golfer_values.cpp \
+                data/handicap.cpp data/score_entry.cpp data/score_slots.cpp data/golfer_record.cpp \
+                data/course_stats.cpp system/files.cpp $(wildcard text/*.cpp) -lcsv
+
+# One fuzz target: its name, its sources (and libraries), its seed corpus.
+# What it finds goes into $(FUZZ_BUILD)/NAME-corpus.
+define FUZZ_RUN
+	mkdir -p $(FUZZ_BUILD)/$(1)-corpus
+	clang++ $(FUZZ_FLAGS) $(2) -o $(FUZZ_BUILD)/$(1)_fuzz
+	$(FUZZ_BUILD)/$(1)_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ_BUILD)/$(1)-corpus $(3)
+
+endef
 
 fuzz:
 	@command -v clang++ >/dev/null 2>&1 || { apt-get update && apt-get install -y clang; }
-	mkdir -p $(FUZZ_BUILD)/course-corpus
-	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. $(FUZZ_SOURCES) \
-	  -o $(FUZZ_BUILD)/course_reader_fuzz
-	$(FUZZ_BUILD)/course_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	  $(FUZZ_BUILD)/course-corpus $(FUZZ_CORPUS)
+	$(call FUZZ_RUN,course_reader,$(FUZZ_COURSE),tests/course/fuzz/corpus/course)
+	$(call FUZZ_RUN,key_parser,$(FUZZ_KEYS),tests/unit/fuzz/corpus/keys)
+	$(call FUZZ_RUN,import,$(FUZZ_IMPORT),tests/cli/fuzz/corpus/import)
 
 # The whole suite once more, alone, under AddressSanitizer (with
 # LeakSanitizer) and UndefinedBehaviorSanitizer, built by clang++ in a folder

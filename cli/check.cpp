@@ -9,6 +9,10 @@
 #include "data/course_stats.h"
 #include "data/golfer_record.h"
 #include "data/handicap.h"
+#include "data/handicap_by_rule.h"
+#include "data/handicap_log.h"
+#include "data/handicap_rule.h"
+#include "data/league_settings.h"
 #include "data/league_files.h"
 #include "data/league_lock.h"
 #include "data/league_restore.h"
@@ -42,9 +46,10 @@ std::string Who(int n, const GolferRecord& g) {
 // value that is no finite number is said already. Slots beyond the count are
 // not used and may hold anything; with a count that is said to be wrong,
 // which slots count is not known.
-void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, std::vector<std::string>& out) {
+void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, const HandicapRule& rule,
+                    std::vector<std::string>& out) {
   for (int k = 1; k <= count; ++k) {
-    for (const RefusedValue& r : EntryRefusals(g.Entry(k))) {
+    for (const RefusedValue& r : EntryRefusals(g.Entry(k), rule)) {
       if (!std::isfinite(r.value)) continue;
       const std::string value = r.which == ScoreValue::Date || r.which == ScoreValue::Score
                                     ? std::to_string(static_cast<int>(r.value))
@@ -55,7 +60,33 @@ void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, st
   }
 }
 
-void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
+// What the stored indexes are checked against: the league's rule and, under
+// the current rule, the index history.
+struct IndexRule {
+  HandicapRule rule;
+  HandicapLog log;
+};
+
+// The index the golfer's scores give by the rule, and how that is said.
+struct Expected {
+  float index;
+  std::string from;
+};
+Expected ExpectedIndex(const GolferRecord& g, const IndexRule& r) {
+  if (!r.rule.IsCurrent()) {
+    GolferRecord computed = g;
+    ScoreSlots slots;
+    slots.LoadFrom(g);
+    ComputeHandicap(computed, slots);
+    return {computed.handicapIndex, "its scores give"};
+  }
+  const auto index = ExpectedCurrentIndex(g, r.log);
+  const bool hasLine = r.log.Last(HistoryKey(g)) != nullptr;
+  return {index ? IndexValue(*index) : 0.0f,
+          hasLine ? "its scores and its last line in " + std::string(kHandicapLogFile) + " give" : "its scores give"};
+}
+
+void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vector<std::string>& out) {
   const std::string who = Who(n, g);
   // A count that is wrong is the record's damage; with a count that is right,
   // the score rule names a counted slot without a score (a torn write) too.
@@ -70,19 +101,16 @@ void CheckGolfer(int n, const GolferRecord& g, std::vector<std::string>& out) {
     if (!std::isfinite(e.slope))
       out.push_back(who + ": the slope of slot " + std::to_string(k) + " is " + Shown(e.slope));
   }
-  if (count) CheckScoreRule(who, g, *count, out);
-  GolferRecord computed = g;
-  ScoreSlots slots;
-  slots.LoadFrom(g);
-  ComputeHandicap(computed, slots);
-  if (!SameBits(computed.handicapIndex, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
-    out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) + " is not the one its scores give (" +
-                  ShortestSingle(computed.handicapIndex) + ")");
+  if (count) CheckScoreRule(who, g, *count, rule.rule, out);
+  const Expected expected = ExpectedIndex(g, rule);
+  if (!SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
+    out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) + " is not the one " + expected.from +
+                  " (" + ShortestSingle(expected.index) + ")");
   }
   if (g.teeType == '*') out.push_back(who + " is marked for deletion; a deletion in Scorbox1 takes him out");
 }
 
-void CheckDataFile(const std::string& folder, std::vector<std::string>& out) {
+void CheckDataFile(const std::string& folder, const IndexRule& rule, std::vector<std::string>& out) {
   FileContents data;
   try {
     data = ReadWholeFile(folder + "/" + kDataFileName);
@@ -106,7 +134,7 @@ void CheckDataFile(const std::string& folder, std::vector<std::string>& out) {
     const int n = static_cast<int>(i) + 1;
     const GolferRecord g =
         GolferRecord::Decode(reinterpret_cast<const std::uint8_t*>(data.bytes.data()) + i * GolferRecord::kSize);
-    CheckGolfer(n, g, out);
+    CheckGolfer(n, g, rule, out);
     const auto [at, fresh] = firstWith.emplace(TrimRight(g.keyName), n);
     if (!fresh) out.push_back(Who(n, g) + " has the same key as record " + std::to_string(at->second));
   }
@@ -172,11 +200,34 @@ void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
                   "removes it");
 }
 
+// League.toml: a setting that cannot be used, and the tables of no feature.
+// Its rule, when it can be read, is the one the indexes are checked by.
+IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out) {
+  IndexRule r;
+  try {
+    const LeagueSettings settings = LeagueSettings::Read(folder);
+    for (const auto& unknown : settings.Outside(kKnownSettingsTables))
+      out.push_back(settings.Path() + " line " + std::to_string(unknown.line) + ": [" + unknown.name +
+                    "] is no table of this version of Fairlog");
+    r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
+  } catch (const SettingsError& e) {
+    out.push_back(e.what());
+  }
+  try {
+    r.log = HandicapLog::Read(folder);
+    out.insert(out.end(), r.log.Problems().begin(), r.log.Problems().end());
+  } catch (const FileError& e) {
+    out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
+  }
+  return r;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckLeague(const std::string& folder) {
   std::vector<std::string> out;
-  CheckDataFile(folder, out);
+  const IndexRule rule = CheckSettings(folder, out);
+  CheckDataFile(folder, rule, out);
   CheckLeftovers(folder, out);
   CheckRestore(folder, out);
   CheckJournal(folder, out);

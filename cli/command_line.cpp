@@ -5,12 +5,12 @@
 #include <ostream>
 
 #include "cli/check.h"
+#include "cli/config.h"
 #include "cli/export.h"
 #include "cli/import.h"
 #include "cli/league_access.h"
 #include "cli/restore.h"
 #include "data/course_stats.h"
-#include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
 #include "system/files.h"
@@ -27,6 +27,7 @@ struct Options {
   std::string file;
   bool dryRun = false;
   std::string backup;
+  std::string setting, value;
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
@@ -52,19 +53,6 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   return 0;
 }
 
-std::vector<GolferRecord> ReadLeague(const std::string& folder) {
-  GolferFile file;
-  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
-  // The file replaced whole would lose the partial record silently.
-  if (const long long rest = file.PartialBytes())
-    throw Failure(std::string(kDataFileName) + " ends in a partial record of " + std::to_string(rest) +
-                  " bytes after record " + std::to_string(file.RecordCount()) +
-                  "; fairlog check tells more. Nothing was written");
-  std::vector<GolferRecord> league;
-  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
-  return league;
-}
-
 int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
   const FileContents csv = ReadWholeFile(o.file);
   if (!csv.found) throw Failure(o.file + ": No such file or directory");
@@ -79,8 +67,10 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   // the new one takes its place.
   const FileId data = IdOfPath(o.league + "/" + kDataFileName);
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
+  ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
+  if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
   ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
-                                   ReadLeague(o.league), ParseCourseStats(home.bytes), home.found);
+                                   ReadGolfers(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
     err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
@@ -93,14 +83,9 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   }
   hold->Check(data);
   const std::string backup = BackupBeforeChange(o.league, clock);
-  std::string bytes;
-  bytes.reserve(result.league.size() * GolferRecord::kSize);
-  for (const GolferRecord& g : result.league) {
-    const auto b = g.Encode();
-    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
-  }
   hold->Check(data);
-  ReplaceFileAtomically(o.league + "/" + kDataFileName, bytes);
+  WriteGolfers(o.league, result.league);
+  if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;
@@ -124,6 +109,10 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   app.add_option("--league", o.league, "the league folder (default: $FAIRLOG_LEAGUE, else the current folder)")
       ->envname("FAIRLOG_LEAGUE");
   app.require_subcommand(1);
+  app.footer(
+      "The handicap rule is the league's choice in League.toml (fairlog config). Under the current rules of "
+      "handicapping the index is the league's own figure by the current formula, not an official Handicap Index, "
+      "which only an authorised club may issue.");
 
   CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
   exp->add_option("what", o.kind, "golfers, scores or handicaps")
@@ -142,7 +131,11 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   CLI::App* backup = app.add_subcommand("backup", "make a backup of the league and print its name");
   CLI::App* restore = app.add_subcommand("restore", "list the backups, or put one back");
   restore->add_option("backup", o.backup, "a backup's name as the list shows it");
-  for (CLI::App* sub : {exp, imp, check, backup, restore}) sub->fallthrough();
+  CLI::App* config = app.add_subcommand("config", "show the league's settings (League.toml), or set one");
+  CLI::App* set = config->add_subcommand("set", "set one setting and recompute every index when the rule changes");
+  set->add_option("setting", o.setting, "handicap.rule, handicap.allowance or handicap.show")->required();
+  set->add_option("value", o.value, "league or current; a percentage; course or playing")->required();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, config, set}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -151,7 +144,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     // naming the word helps more.
     const auto left = app.remaining();
     if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-")) {
-      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore)\n"
+      err << kToolName << ": " << left.front() << " is not a command (export, import, check, backup, restore, config)\n"
           << "Run with --help for more information.\n";
       return 2;
     }
@@ -164,6 +157,14 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     if (exp->parsed()) return Export(o, clock, out, err);
     if (imp->parsed()) return Import(o, clock, out, err);
     if (check->parsed()) return Check(o, out);
+    if (set->parsed()) {
+      SetConfig(o.league, o.setting, o.value, clock, out, err);
+      return 0;
+    }
+    if (config->parsed()) {
+      ShowConfig(o.league, out);
+      return 0;
+    }
     if (backup->parsed()) {
       out << BackupLeague(o.league, clock, err) << "\n";
       return 0;

@@ -10,6 +10,7 @@
 #include "data/golfer_file.h"
 #include "data/golfer_values.h"
 #include "data/handicap_order.h"
+#include "data/handicap_rule.h"
 #include "data/key_index.h"
 #include "data/league_files.h"
 #include "data/schedule_config.h"
@@ -100,17 +101,42 @@ nlohmann::ordered_json JsonValue(const Cell& cell) {
 
 }  // namespace
 
+namespace {
+
+// Under the current rule both course handicaps and both playing handicaps,
+// the cells of a golfer without an index empty; under the league's rule the
+// two course handicaps.
+void AddHandicapColumns(Table& t, const HandicapRule& rule) {
+  t.columns.insert(t.columns.end(), {"home_course_handicap", "away_course_handicap"});
+  if (rule.IsCurrent()) t.columns.insert(t.columns.end(), {"home_playing_handicap", "away_playing_handicap"});
+}
+
+void AddHandicapCells(std::vector<Cell>& row, const HandicapRule& rule, const GolferValues& v) {
+  auto cell = [&](double value) { return v.hasIndex ? CourseHandicapCell(value) : Cell{}; };
+  if (!rule.IsCurrent()) {
+    row.insert(row.end(), {cell(v.homeCourseHandicap), cell(v.awayCourseHandicap)});
+    return;
+  }
+  row.insert(row.end(), {cell(v.homeCourse), cell(v.awayCourse), cell(v.homePlaying), cell(v.awayPlaying)});
+}
+
+Cell IndexCell(const GolferValues& v, const char* pattern) { return v.hasIndex ? Index(v.index, pattern) : Cell{}; }
+
+}  // namespace
+
 Table GolfersTable(const std::string& folder) {
   Table t{{"key", "entry_date", "last_name", "first_name", "street", "city_state_zip", "phone", "tee", "score_count",
-           "index", "home_course_handicap", "away_course_handicap"},
+           "index"},
           {}};
+  const HandicapRule rule = ReadHandicapRule(folder);
+  AddHandicapColumns(t, rule);
   const CourseFiles courses = ReadCourseFiles(folder);
   for (const GolferRecord& g : InKeyOrder(folder)) {
-    const GolferValues v = ComputeGolferValues(g, courses);
+    const GolferValues v = ComputeGolferValues(g, courses, rule);
     t.rows.push_back({Text(g.keyName), Text(g.entryDate), Text(g.lastName), Text(g.firstName), Text(g.street),
                       Text(g.cityStateZip), Text(g.phone), Tee(g.teeType), Whole(g.ScoreCount()),
-                      Index(v.index, "##.#"), CourseHandicapCell(v.homeCourseHandicap),
-                      CourseHandicapCell(v.awayCourseHandicap)});
+                      IndexCell(v, "##.#")});
+    AddHandicapCells(t.rows.back(), rule, v);
   }
   return t;
 }
@@ -129,29 +155,26 @@ Table ScoresTable(const std::string& folder) {
 }
 
 Table HandicapsTable(const std::string& folder) {
-  Table t{
-      {"position", "group", "key", "last_name", "first_name", "index", "home_course_handicap", "away_course_handicap"},
-      {}};
+  Table t{{"position", "group", "key", "last_name", "first_name", "index"}, {}};
+  const HandicapRule rule = ReadHandicapRule(folder);
+  AddHandicapColumns(t, rule);
   GolferFile file;
   HandicapOrder order;
   GolferRecord g;
   NoProgress quiet;
-  BuildHandicapOrder(file, folder + "/" + kDataFileName, order, g, quiet, FileAccess::ReadOnly);
+  BuildHandicapOrder(file, folder + "/" + kDataFileName, order, g, quiet, FileAccess::ReadOnly, rule);
   const CourseFiles courses = ReadCourseFiles(folder);
-  const auto ends = GroupEnds(order.count);
+  const auto ends = GroupEnds(order.indexed);
   for (int k = 1; k <= order.count; ++k) {
     if (!LoadPosition(order, k, file, g)) continue;
+    // A golfer without an index is in no group.
     const char group = static_cast<char>('A' + (k <= ends[0] ? 0 : k <= ends[1] ? 1 : k <= ends[2] ? 2 : 3));
-    const GolferValues v = ComputeGolferValues(g, courses);
+    const Cell groupCell = k <= order.indexed ? Cell{Cell::Kind::Text, std::string(1, group)} : Cell{};
+    const GolferValues v = ComputeGolferValues(g, courses, rule);
     // The index as the handicap lists print it.
-    t.rows.push_back({Whole(k),
-                      {Cell::Kind::Text, std::string(1, group)},
-                      Text(g.keyName),
-                      Text(g.lastName),
-                      Text(g.firstName),
-                      Index(v.index, "###.##"),
-                      CourseHandicapCell(v.homeCourseHandicap),
-                      CourseHandicapCell(v.awayCourseHandicap)});
+    t.rows.push_back(
+        {Whole(k), groupCell, Text(g.keyName), Text(g.lastName), Text(g.firstName), IndexCell(v, "###.##")});
+    AddHandicapCells(t.rows.back(), rule, v);
   }
   return t;
 }
@@ -212,9 +235,12 @@ std::string PageTable(const Table& t, int from, int to, const char* id) {
     const auto& r = t.rows[static_cast<std::size_t>(i)];
     std::string name = r[kLast].text;
     if (!r[kFirst].text.empty()) name += name.empty() ? r[kFirst].text : ", " + r[kFirst].text;
+    // A golfer in no group has no index yet.
+    const bool noIndex = r[kGroup].kind == Cell::Kind::Null;
+    auto shown = [&](int column) { return noIndex ? std::string("NH") : Escape(r[column].text); };
     out += "<tr><td class=\"num\">" + Escape(r[kPosition].text) + "</td><td>" + Escape(name) +
-           "</td><td class=\"num\">" + Escape(r[kIndex].text) + "</td><td class=\"num\">" + Escape(r[kHome].text) +
-           "</td><td class=\"num\">" + Escape(r[kAway].text) + "</td></tr>\n";
+           "</td><td class=\"num\">" + shown(kIndex) + "</td><td class=\"num\">" + shown(kHome) +
+           "</td><td class=\"num\">" + shown(kAway) + "</td></tr>\n";
   }
   return out + "</tbody>\n</table>\n";
 }
@@ -233,13 +259,18 @@ std::string HandicapPage(const Table& t, const std::string& folder, const DateTi
       Escape(title) + "</title>\n<style>" + kPageStyle + "</style>\n</head>\n<body>\n<h1>" + Escape(title) +
       "</h1>\n<p class=\"date\">Date: " + date + " &middot; " + std::to_string(n) + (n == 1 ? " golfer" : " golfers") +
       "</p>\n<section>\n<h2>All handicaps, lowest first</h2>\n" + PageTable(t, 0, n, "ascending") + "</section>\n";
-  const auto ends = GroupEnds(n);
-  const int bounds[] = {0, ends[0], ends[1], ends[2], n};
+  // The groups hold the golfers with an index; those without one follow.
+  int indexed = n;
+  while (indexed > 0 && t.rows[static_cast<std::size_t>(indexed - 1)][kGroup].kind == Cell::Kind::Null) --indexed;
+  const auto ends = GroupEnds(indexed);
+  const int bounds[] = {0, ends[0], ends[1], ends[2], indexed};
   for (int g = 0; g < 4; ++g) {
     const std::string letter(1, static_cast<char>('A' + g));
     out += "<section class=\"group\">\n<h2>Group " + letter + "</h2>\n" +
            PageTable(t, bounds[g], bounds[g + 1], ("group-" + letter).c_str()) + "</section>\n";
   }
+  if (indexed < n)
+    out += "<section class=\"group\">\n<h2>No index yet</h2>\n" + PageTable(t, indexed, n, "no-index") + "</section>\n";
   return out + "</body>\n</html>\n";
 }
 

@@ -8,8 +8,10 @@
 #include <set>
 
 #include "cli/csv_io.h"
+#include "data/current_rule.h"
 #include "data/golfer_values.h"
 #include "data/handicap.h"
+#include "data/handicap_by_rule.h"
 #include "data/league_files.h"
 #include "data/score_entry.h"
 #include "data/score_rule.h"
@@ -231,11 +233,12 @@ std::optional<RowValues> NumberFields(const Row& row, Problems& problems) {
 // Says, at its column, every value that the score rule refuses; true when
 // there is none. A value that stood empty or zero and took the home course's
 // is said as such.
-bool RuleTakes(int line, RowValues values, Problems& problems, const std::set<ScoreValue>& fromHome = {}) {
+bool RuleTakes(int line, RowValues values, Problems& problems, const HandicapRule& handicapRule,
+               const std::set<ScoreValue>& fromHome = {}) {
   bool ok = true;
   for (const ValueColumn& c : kValueColumns) {
     const double v = ValueOf(values, c.which);
-    const auto rule = ValueRefusal(c.which, v);
+    const auto rule = ValueRefusal(c.which, v, handicapRule);
     if (!rule) continue;
     ok = false;
     if (fromHome.count(c.which))
@@ -312,8 +315,9 @@ bool RowFits(const CsvRow& row, const CsvRow& header, Problems& problems) {
 
 class Importer {
  public:
-  Importer(const std::string& source, std::vector<GolferRecord> league, const CourseStats& home, bool homeFound)
-      : problems_(source), league_(std::move(league)), home_(home), homeFound_(homeFound) {
+  Importer(const std::string& source, std::vector<GolferRecord> league, const CourseStats& home, bool homeFound,
+           ImportRule rule)
+      : problems_(source), league_(std::move(league)), home_(home), homeFound_(homeFound), rule_(std::move(rule)) {
     for (std::size_t i = 0; i < league_.size(); ++i) byKey_.emplace(KeyOf(league_[i]), i);
   }
 
@@ -342,6 +346,7 @@ class Importer {
     r.problems = std::move(problems_.List());
     r.league = std::move(league_);
     r.summary = summary_;
+    r.history = history_;
     return r;
   }
 
@@ -371,7 +376,7 @@ class Importer {
   bool HomeValuesTaken(int line, char tee, float rating, float slope) {
     bool ok = true;
     for (auto [which, value] : {std::pair{ScoreValue::CourseRating, rating}, std::pair{ScoreValue::Slope, slope}}) {
-      if (auto rule = ValueRefusal(which, value)) {
+      if (auto rule = ValueRefusal(which, value, rule_.rule)) {
         problems_.Add(line, "handicap",
                       "a handicap takes the home course's " + std::string(ValueName(which)) + " of tee " +
                           std::string(1, tee) + ", " + NumberText(value) + ", which is refused (" + *rule +
@@ -430,13 +435,14 @@ class Importer {
           float rating = 0, slope = 0;
           if (HomeValues(row.Line(), "handicap", *tee, "a handicap", rating, slope) &&
               HomeValuesTaken(row.Line(), *tee, rating, slope)) {
-            const double score = ScoreForHandicap(*h, slope, rating);
+            const double score = ScoreForHandicap(rule_.rule, *h, slope, rating);
             if (auto refusal = HandicapScoreRefusal(score)) {
               problems_.Add(row.Line(), "handicap", Quoted(handicap) + " is refused: " + *refusal);
               ok = false;
             } else if (ok) {
               g.teeType = *tee;
               GiveExistingHandicap(g, *tee, static_cast<std::int16_t>(score), rating, slope);
+              Recompute(g, ScoreChange::Start);
               ++withScores;
             }
           } else {
@@ -514,10 +520,11 @@ class Importer {
         if (fromHome.count(ScoreValue::CourseRating)) ValueOf(*values, ScoreValue::CourseRating) = homeRating;
         if (fromHome.count(ScoreValue::Slope)) ValueOf(*values, ScoreValue::Slope) = homeSlope;
       }
-      if (!RuleTakes(row.Line(), *values, problems_, fromHome)) continue;
+      if (!RuleTakes(row.Line(), *values, problems_, rule_.rule, fromHome)) continue;
       const auto entry = Storable(row.Line(), *values, problems_);
       if (!entry) continue;
       AddScore(*g, *entry, entry->courseRating, entry->slope);
+      Recompute(*g, ScoreChange::NewScore);
       ++added;
       golfers.insert(KeyOf(*g));
     }
@@ -579,7 +586,7 @@ class Importer {
       const int count = std::min(g->ScoreCount(), GolferRecord::kScoreEntries);
       for (int slot = 1; slot <= count; ++slot) {
         if (auto at = slotLines[key].find(slot); at != slotLines[key].end())
-          RuleTakes(at->second, slotValues[key][slot], problems_);
+          RuleTakes(at->second, slotValues[key][slot], problems_, rule_.rule);
         else  // said on the golfer's first row
           problems_.Add(std::min_element(slotLines[key].begin(), slotLines[key].end(),
                                          [](const auto& x, const auto& y) { return x.second < y.second; })
@@ -589,9 +596,19 @@ class Importer {
                             std::to_string(slot));
       }
       ComputeHandicap(*g, s);
+      Recompute(*g, ScoreChange::Start);
     }
     summary_ = Counted(static_cast<std::size_t>(given), "score") + " put into their slots for " +
                Counted(touched.size(), "golfer");
+  }
+
+  // Under the current rule the index from the golfer's history, and the
+  // line it gets; later rows of the same golfer build on it.
+  void Recompute(GolferRecord& g, ScoreChange change) {
+    if (!rule_.rule.IsCurrent()) return;
+    const auto line = ComputeHandicap(rule_.rule, g, rule_.log, change, rule_.day);
+    rule_.log.Keep(*line);
+    history_ += FormatHistoryLine(*line);
   }
 
   Problems problems_;
@@ -599,14 +616,16 @@ class Importer {
   std::map<std::string, std::size_t> byKey_;
   const CourseStats& home_;
   bool homeFound_;
+  ImportRule rule_;
+  std::string history_;
   std::string summary_;
 };
 
 }  // namespace
 
 ImportResult PlanImport(ImportKind kind, std::string_view csv, const std::string& source,
-                        std::vector<GolferRecord> league, const CourseStats& home, bool homeFound) {
-  return Importer(source, std::move(league), home, homeFound).Run(kind, csv);
+                        std::vector<GolferRecord> league, const CourseStats& home, bool homeFound, ImportRule rule) {
+  return Importer(source, std::move(league), home, homeFound, std::move(rule)).Run(kind, csv);
 }
 
 }  // namespace fairlog::cli

@@ -8,6 +8,8 @@
 
 #include "data/course_stats.h"
 #include "data/golfer_record.h"
+#include "data/handicap_log.h"
+#include "data/handicap_rule.h"
 
 namespace fairlog::cli {
 
@@ -19,12 +21,24 @@ struct ImportResult {
   // The whole data file as it would be after the import, record by record.
   std::vector<GolferRecord> league;
   std::string summary;  // what the import does, for the report
+  // Under the current rule: the lines Handicap.Log gets once the data file
+  // is in place.
+  std::string history;
+};
+
+// The rule the indexes are computed by, the history under the current rule
+// and the day of writing.
+struct ImportRule {
+  HandicapRule rule;
+  HandicapLog log;
+  std::string day;
 };
 
 // What the import of the CSV bytes (named source in messages) would make of
 // the league's golfers, with the home course as read from HoCseDat.Seq
 // (homeFound false when there is no such file).
 ImportResult PlanImport(ImportKind kind, std::string_view csv, const std::string& source,
-                        std::vector<GolferRecord> league, const CourseStats& home, bool homeFound);
+                        std::vector<GolferRecord> league, const CourseStats& home, bool homeFound,
+                        ImportRule rule = {});
 
 }  // namespace fairlog::cli

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "data/backups.h"
+#include "data/golfer_file.h"
+#include "data/league_files.h"
 #include "data/purge_recovery.h"
 #include "data/writer_check.h"
 #include "system/files.h"
@@ -37,6 +39,29 @@ WriterHold::WriterHold(const std::string& folder, Clock& clock) : folder_(folder
 }
 
 void WriterHold::Check(const FileId& dataFile) const { CheckLeagueIsOurs(folder_, lock_, dataFile); }
+
+std::vector<GolferRecord> ReadGolfers(const std::string& folder) {
+  GolferFile file;
+  file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  // The file replaced whole would lose the partial record silently.
+  if (const long long rest = file.PartialBytes())
+    throw Failure(std::string(kDataFileName) + " ends in a partial record of " + std::to_string(rest) +
+                  " bytes after record " + std::to_string(file.RecordCount()) +
+                  "; fairlog check tells more. Nothing was written");
+  std::vector<GolferRecord> league;
+  for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
+  return league;
+}
+
+void WriteGolfers(const std::string& folder, const std::vector<GolferRecord>& golfers) {
+  std::string bytes;
+  bytes.reserve(golfers.size() * GolferRecord::kSize);
+  for (const GolferRecord& g : golfers) {
+    const auto b = g.Encode();
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  ReplaceFileAtomically(folder + "/" + kDataFileName, bytes);
+}
 
 std::string BackupBeforeChange(const std::string& folder, Clock& clock) {
   try {

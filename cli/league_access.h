@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <vector>
+
+#include "data/golfer_record.h"
 #include "data/league_lock.h"
 #include "system/clock.h"
 #include "system/file_id.h"
@@ -52,6 +55,12 @@ class WriterHold {
   std::string folder_;
   LeagueLock lock_;
 };
+
+// Every record of the data file, in record order (none when it is missing).
+std::vector<GolferRecord> ReadGolfers(const std::string& folder);
+// Replaces the data file whole with the records (written aside, flushed,
+// renamed).
+void WriteGolfers(const std::string& folder, const std::vector<GolferRecord>& golfers);
 
 // Makes the backup a change of the league needs first; returns its name.
 std::string BackupBeforeChange(const std::string& folder, Clock& clock);

@@ -25,10 +25,6 @@ bool AllDigits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string DayOf(const DateTime& d) {
-  return std::to_string(d.year) + "-" + TwoDigits(d.month) + "-" + TwoDigits(d.day);
-}
-
 std::string NameOf(const DateTime& d) {
   return DayOf(d) + "_" + TwoDigits(d.hour) + TwoDigits(d.minute) + TwoDigits(d.second);
 }

@@ -6,6 +6,7 @@
 
 #include "data/golfer_file.h"
 #include "data/golfer_record.h"
+#include "data/handicap_rule.h"
 #include "data/key_index.h"
 
 namespace fairlog {
@@ -17,6 +18,9 @@ struct SortEntry {
 
 struct HandicapOrder {
   int count = 0;
+  // Positions 1..indexed hold the golfers with an index; under the current
+  // rule those without one follow them in record order.
+  int indexed = 0;
   std::array<SortEntry, kMaxGolfers> entries{};
 
   SortEntry& Entry(int k) { return entries[static_cast<std::size_t>(k - 1)]; }
@@ -34,9 +38,12 @@ void SortHandicapOrder(HandicapOrder& order);
 bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, GolferRecord& buffer);
 
 // Closes and opens the data file, fills and sorts the order, reporting as
-// the key-name index's build does. The buffer holds the last record.
+// the key-name index's build does. The buffer holds the last record. Under
+// the current rule the golfers with an index stand by index (equal ones in
+// record order) and those without one after them.
 void BuildHandicapOrder(GolferFile& file, const std::string& path, HandicapOrder& order, GolferRecord& buffer,
-                        BuildObserver& observer, FileAccess access = FileAccess::ReadWrite);
+                        BuildObserver& observer, FileAccess access = FileAccess::ReadWrite,
+                        const HandicapRule& rule = {});
 
 // The last positions of groups A, B and C of the group list for n golfers:
 // each group has n / 4 golfers and the first n mod 4 groups one more. D ends

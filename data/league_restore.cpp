@@ -27,12 +27,14 @@ struct Step {
   bool folder = false;
   bool hadOld = false;
   bool moveAside = false;
+  bool removal = false;  // the backup has none: the league's goes
 };
 
 std::string MarkerText(const std::vector<Step>& steps) {
   std::string text;
   for (const Step& s : steps)
-    text += s.name + "\t" + (s.moveAside ? "moved" : "linked") + "\t" + (s.hadOld ? "kept" : "new") + "\n";
+    text += s.name + "\t" + (s.moveAside ? "moved" : "linked") + "\t" + (s.hadOld ? "kept" : "new") +
+            (s.removal ? "\tremoved" : "") + "\n";
   return text;
 }
 
@@ -41,13 +43,15 @@ std::vector<Step> ReadMarker(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
-    std::string name, kind, old;
+    std::string name, kind, old, removal;
     std::getline(fields, name, '\t');
     std::getline(fields, kind, '\t');
     std::getline(fields, old, '\t');
+    std::getline(fields, removal, '\t');
     // Only the entries a restore puts back are ever acted on.
     for (const LeagueEntry& e : kLeagueEntries)
-      if (e.restored && name == e.name) steps.push_back({name, e.folder, old == "kept", kind == "moved"});
+      if (e.restored && name == e.name)
+        steps.push_back({name, e.folder, old == "kept", kind == "moved", removal == "removed"});
   }
   return steps;
 }
@@ -108,15 +112,20 @@ void RemoveUnmarked(const std::string& folder) {
 
 std::vector<std::string> RestoreEntries(const std::string& folder, const std::string& backup) {
   std::vector<Step> steps;
-  for (const LeagueEntry& e : kLeagueEntries)
-    if (e.restored && Exists(backup + "/" + e.name))
-      steps.push_back({e.name, e.folder, Exists(folder + "/" + e.name), e.folder});
+  const bool golfers = Exists(backup + "/" + kDataFileName);
+  for (const LeagueEntry& e : kLeagueEntries) {
+    const bool held = Exists(backup + "/" + e.name), had = Exists(folder + "/" + e.name);
+    if (e.restored && held) steps.push_back({e.name, e.folder, had, e.folder});
+    if (e.restored && !held && had && e.withTheGolfers && golfers)
+      steps.push_back({e.name, e.folder, true, e.folder, true});
+  }
   RemoveUnmarked(folder);
   const std::string marker = folder + "/" + kRestoreMarker;
   try {
     // The copies beside their names, flushed; the current files kept by a
     // second name; then the marker. Until it is written nothing is changed.
-    for (const Step& s : steps) CopyLeagueEntry(backup + "/" + s.name, folder + "/" + s.name + kNewSuffix, s.folder);
+    for (const Step& s : steps)
+      if (!s.removal) CopyLeagueEntry(backup + "/" + s.name, folder + "/" + s.name + kNewSuffix, s.folder);
     for (Step& s : steps) {
       const std::string path = folder + "/" + s.name;
       if (!s.hadOld || s.moveAside || ::link(path.c_str(), (path + kOldSuffix).c_str()) == 0) continue;
@@ -140,6 +149,11 @@ std::vector<std::string> RestoreEntries(const std::string& folder, const std::st
       const std::string path = folder + "/" + s.name;
       if (s.moveAside && s.hadOld && ::rename(path.c_str(), (path + kOldSuffix).c_str()) != 0)
         ThrowFileError(path, errno);
+      if (s.removal) {
+        if (!s.moveAside) RemoveFile(path);
+        restored.push_back(s.name + " (removed: the backup has none)");
+        continue;
+      }
       if (::rename((path + kNewSuffix).c_str(), path.c_str()) != 0) ThrowFileError(path + kNewSuffix, errno);
       restored.push_back(s.name);
     }
@@ -184,6 +198,7 @@ std::string RecoverRestore(const std::string& folder, bool act) {
   // beside its name means they had not all been made.
   bool allInPlace = true;
   for (const LeagueEntry& e : kLeagueEntries) allInPlace = allInPlace && !Exists(folder + "/" + e.name + kNewSuffix);
+  for (const Step& s : steps) allInPlace = allInPlace && !(s.removal && Exists(folder + "/" + s.name));
   if (allInPlace) {
     if (act) Complete(folder, steps);
     return act ? "A stopped restore was finished: the backup's files are in force"

@@ -21,6 +21,12 @@ double ScoreForHandicap(double handicap, float slope, float rating) {
                         static_cast<double>(rating));  // the default rounding mode: halves to even
 }
 
+double ScoreForHandicap(const HandicapRule& rule, double handicap, float slope, float rating) {
+  if (!rule.IsCurrent()) return ScoreForHandicap(handicap, slope, rating);
+  const double s = slope > 0.0f ? static_cast<double>(slope) : kStandardSlope;
+  return std::nearbyint(handicap * s / kStandardSlope + static_cast<double>(rating));
+}
+
 std::optional<std::string> HandicapScoreRefusal(double score) {
   if (!ScoreRefusal(score)) return std::nullopt;
   const std::string gives = std::isfinite(score) && std::fabs(score) < 1e6
@@ -58,8 +64,12 @@ void ShiftScoresDown(ScoreSlots& s) {
 }
 
 void CountAddedScore(GolferRecord& record, ScoreSlots& slots) {
-  record.SetScoreCount(std::min(record.ScoreCount() + 1, ScoreSlots::kSlots));
+  CountAddedScore(record);
   ComputeHandicap(record, slots);
+}
+
+void CountAddedScore(GolferRecord& record) {
+  record.SetScoreCount(std::min(record.ScoreCount() + 1, ScoreSlots::kSlots));
 }
 
 void GiveExistingHandicap(GolferRecord& record, char tee, std::int16_t score, float homeRating, float homeSlope) {

@@ -9,6 +9,7 @@
 
 #include "data/course_stats.h"
 #include "data/golfer_record.h"
+#include "data/handicap_rule.h"
 #include "data/score_slots.h"
 
 namespace fairlog {
@@ -19,6 +20,9 @@ namespace fairlog {
 // computed from five such scores is h to within the rounding of one stroke.
 // The value however large: the caller judges it with HandicapScoreRefusal.
 double ScoreForHandicap(double handicap, float slope, float rating);
+// The same by the league's rule: under the current rule h x slope / 113 +
+// rating, without the 0.96.
+double ScoreForHandicap(const HandicapRule& rule, double handicap, float slope, float rating);
 // Nothing when the score of a handicap may be stored; else the rule, with
 // the score it would give.
 std::optional<std::string> HandicapScoreRefusal(double score);
@@ -36,6 +40,8 @@ float OrHomeValue(float typed, float home);
 void ShiftScoresDown(ScoreSlots& slots);
 // The count after a score was added (at most 20) and the index from it.
 void CountAddedScore(GolferRecord& record, ScoreSlots& slots);
+// The count alone, for a caller that computes the index by the league's rule.
+void CountAddedScore(GolferRecord& record);
 
 // A new golfer's five scores from a handicap he already has, on the home
 // course values of his tees, and his index from them.

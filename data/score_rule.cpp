@@ -32,7 +32,10 @@ std::optional<std::string> ScoreRefusal(double score) {
   return "A score is a whole number from 18 to 200";
 }
 
-std::optional<std::string> CourseRatingRefusal(double rating) {
+std::optional<std::string> CourseRatingRefusal(double rating, const HandicapRule& rule) {
+  if (rule.IsCurrent() && rating < kLowestCurrentRuleRating &&
+      Within(rating, kLowestCourseRating, kHighestCourseRating))
+    return "Under the current handicap rule a course rating is from 50.0 to 90.0: nine-hole rounds are not handled";
   if (Within(rating, kLowestCourseRating, kHighestCourseRating)) return std::nullopt;
   return "A course rating is from 20.0 to 90.0, such as 72.5 or 35.2";
 }
@@ -42,11 +45,11 @@ std::optional<std::string> SlopeRefusal(double slope) {
   return "A slope is from 55 to 155, such as 113, or 0 for none";
 }
 
-std::optional<std::string> ValueRefusal(ScoreValue which, double value) {
+std::optional<std::string> ValueRefusal(ScoreValue which, double value, const HandicapRule& rule) {
   switch (which) {
     case ScoreValue::Date: return DateRefusal(value);
     case ScoreValue::Score: return ScoreRefusal(value);
-    case ScoreValue::CourseRating: return CourseRatingRefusal(value);
+    case ScoreValue::CourseRating: return CourseRatingRefusal(value, rule);
     case ScoreValue::Slope: return SlopeRefusal(value);
   }
   return std::nullopt;
@@ -62,7 +65,7 @@ std::string_view ValueName(ScoreValue which) {
   return "";
 }
 
-std::vector<RefusedValue> EntryRefusals(const ScoreEntry& e) {
+std::vector<RefusedValue> EntryRefusals(const ScoreEntry& e, const HandicapRule& rule) {
   const std::pair<ScoreValue, double> values[] = {
       {ScoreValue::Date, e.date},
       {ScoreValue::Score, e.score},
@@ -71,7 +74,7 @@ std::vector<RefusedValue> EntryRefusals(const ScoreEntry& e) {
   };
   std::vector<RefusedValue> out;
   for (const auto& [which, value] : values)
-    if (auto rule = ValueRefusal(which, value)) out.push_back({which, value, *rule});
+    if (auto refusal = ValueRefusal(which, value, rule)) out.push_back({which, value, *refusal});
   return out;
 }
 

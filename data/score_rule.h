@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/golfer_record.h"
+#include "data/handicap_rule.h"
 
 namespace fairlog {
 
@@ -19,6 +20,8 @@ inline constexpr int kHighestScore = 200;
 // Nine-hole ratings are about 35, eighteen-hole ones about 70.
 inline constexpr double kLowestCourseRating = 20.0;
 inline constexpr double kHighestCourseRating = 90.0;
+// The current handicap rule works on eighteen-hole rounds only.
+inline constexpr double kLowestCurrentRuleRating = 50.0;
 // 0 means the course has no slope; a real slope lies between these.
 inline constexpr double kLowestSlope = 55.0;
 inline constexpr double kHighestSlope = 155.0;
@@ -31,11 +34,12 @@ inline constexpr double kHighestSlope = 155.0;
 std::optional<std::string> DateRefusal(double date);
 // A whole number from 18 to 200.
 std::optional<std::string> ScoreRefusal(double score);
-// From 20.0 to 90.0.
-std::optional<std::string> CourseRatingRefusal(double rating);
+// From 20.0 to 90.0; under the current handicap rule from 50.0, as that rule
+// does not handle nine-hole rounds.
+std::optional<std::string> CourseRatingRefusal(double rating, const HandicapRule& rule = {});
 // 0 or from 55 to 155.
 std::optional<std::string> SlopeRefusal(double slope);
-std::optional<std::string> ValueRefusal(ScoreValue which, double value);
+std::optional<std::string> ValueRefusal(ScoreValue which, double value, const HandicapRule& rule = {});
 
 // The name of a value in messages: "date", "score", "course rating", "slope".
 std::string_view ValueName(ScoreValue which);
@@ -48,6 +52,6 @@ struct RefusedValue {
 };
 // Every value of the entry that breaks the rule, in the order date, score,
 // course rating, slope; empty when the entry may be stored.
-std::vector<RefusedValue> EntryRefusals(const ScoreEntry& entry);
+std::vector<RefusedValue> EntryRefusals(const ScoreEntry& entry, const HandicapRule& rule = {});
 
 }  // namespace fairlog

@@ -51,25 +51,6 @@ void HelpProgram::ShowTopic(int topic) {
 
 namespace {
 
-void DrawTopicMenu(Console& con) {
-  con.Clear();
-  DrawMainFrame(con);
-  CenterText(con, 2, "   F A I R L O G  H E L P  ");
-  CenterText(con, 4, " Enter a Selection (1 - 10) Or press <Esc> to quit");
-  con.Write(7, 2, std::string(78, '='));
-  static const char* const kItems[] = {
-      "2 - Help for Main Menu items.",
-      "3 - Help on Entering new players into system.",
-      "4 - Help for Setting HOME and AWAY course configuration.",
-      "5 - Help on printing lists and schedules.",
-      "6 - Help on making lists by handicap.",
-      "7 - Help for viewing Golf and personnel records.",
-      "8 - Return to Main Module, (Scorbox1)",
-      "9 - <X>it Program.",
-  };
-  WriteLines(con, 9, 7, kItems);
-}
-
 template <int topic>
 MenuNext Topic(HelpProgram& p) {
   p.ShowTopic(topic);
@@ -88,21 +69,40 @@ MenuNext Beep(HelpProgram& p) {
   return MenuNext::Stay;
 }
 
+using Item = MenuItem<HelpProgram>;
+
+const std::array<Item, 8>& TopicMenuItems() {
+  static const std::array<Item, 8> kItems = {{
+      {"2 - Help for Main Menu items.", KeysOf("2"), Topic<2>},
+      {"3 - Help on Entering new players into system.", KeysOf("3"), Topic<3>},
+      {"4 - Help for Setting HOME and AWAY course configuration.", KeysOf("4"), Topic<4>},
+      {"5 - Help on printing lists and schedules.", KeysOf("5"), Topic<5>},
+      {"6 - Help on making lists by handicap.", KeysOf("6"), Topic<6>},
+      {"7 - Help for viewing Golf and personnel records.", KeysOf("7"), Topic<7>},
+      {"8 - Return to Main Module, (Scorbox1)", KeysOf("8"), BackToMain},
+      {"9 - <X>it Program.", KeysOf("9X", {keys::Esc}), LeaveMenu<HelpProgram>},
+  }};
+  return kItems;
+}
+
+// The prompt has always offered 1 to 10 for the items 2 to 9.
+constexpr MenuPrompt kTopicPrompt{" Enter a Selection ", " Or press <Esc> to quit", 10};
+
+void DrawTopicMenu(Console& con, std::span<const Item> items) {
+  con.Clear();
+  DrawMainFrame(con);
+  CenterText(con, 2, "   F A I R L O G  H E L P  ");
+  CenterText(con, 4, PromptLine<HelpProgram>(kTopicPrompt, items));
+  con.Write(7, 2, std::string(78, '='));
+  WriteMenuItems<HelpProgram>(con, 9, 7, items);
+}
+
 }  // namespace
 
 bool HelpProgram::TopicMenu() {
-  static const std::array<MenuBinding<HelpProgram>, 8> kMenu = {{
-      {KeysOf("9X", {keys::Esc}), LeaveMenu<HelpProgram>},
-      {KeysOf("2"), Topic<2>},
-      {KeysOf("3"), Topic<3>},
-      {KeysOf("4"), Topic<4>},
-      {KeysOf("5"), Topic<5>},
-      {KeysOf("6"), Topic<6>},
-      {KeysOf("7"), Topic<7>},
-      {KeysOf("8"), BackToMain},
-  }};
-  DrawTopicMenu(con);
-  return Dispatch<HelpProgram>(kMenu, *this, MenuKey(), Beep) == MenuNext::Stay;
+  const auto& items = TopicMenuItems();
+  DrawTopicMenu(con, items);
+  return Dispatch<HelpProgram>(items, *this, MenuKey(), Beep) == MenuNext::Stay;
 }
 
 }  // namespace fairlog

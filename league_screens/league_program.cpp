@@ -21,6 +21,7 @@ const Key& LeagueProgram::MenuKey() {
 
 void LeagueProgram::Run() {
   ClaimLeague();
+  league_.rule = ReadHandicapRule(folder);
   StartUp();
   while (Menu()) {
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/golfer_file.h"
+#include "data/handicap_rule.h"
 #include "data/league_lock.h"
 #include "data/purge_recovery.h"
 #include "terminal/key.h"
@@ -25,10 +26,12 @@ struct LeagueRefused : std::runtime_error {
 };
 
 // What every such program keeps: the data file, open while it runs, the
-// writer's lock when it holds it, and the last key read at a menu.
+// writer's lock when it holds it, the league's handicap rule (read from
+// League.toml at the start) and the last key read at a menu.
 struct LeagueState {
   GolferFile file;
   LeagueLock lock;
+  HandicapRule rule;
   Key menuKey;
   // The damaged records of the file (record number, what is wrong), found
   // when it was opened.
@@ -52,7 +55,9 @@ class LeagueProgram {
   const Key& MenuKey();
   bool IsWriter() const { return name == kWriterProgram; }
 
-  // The lock, start-up, the menu until the operator ends the program, the end.
+  // The lock, the league's settings, start-up, the menu until the operator
+  // ends the program, the end. Settings that cannot be used end the program
+  // (SettingsError) before anything is shown.
   void Run();
   virtual void StartUp() = 0;
   // One round of the menu; false when the operator ends the program.

@@ -29,7 +29,7 @@ bool EnterOneScore(MainProgram& p, std::string& tees) {
   ClearBlock(con, 21, 23, 1, 80);
   st.slots.date[1] = AskDate(con, 21, 7, "Date:");
   st.slots.score[1] = AskScore(con, 21, 40, "New Score:");
-  st.slots.courseRating[1] = AskCourseRating(con, 22, 7, "New Course Rating:", st.homeRating);
+  st.slots.courseRating[1] = AskCourseRating(con, 22, 7, "New Course Rating:", st.homeRating, st.rule);
   st.slots.slope[1] = AskSlope(con, 22, 40, "New Slope Value:", st.homeSlope);
   return !esc;
 }
@@ -50,8 +50,9 @@ void AddScores(MainProgram& p) {
   std::string tees;
   for (;;) {
     ShiftScoresDown(st.slots);
-    if (!EnterOneScore(p, tees)) return;
-    CountAddedScore(st.record, st.slots);
+    if (!EnterOneScore(p, tees)) return p.DropUnsaved();
+    CountAddedScore(st.record);
+    p.ComputeIndex(ScoreChange::NewScore);
     Redraw(p);
     st.record.teeType = TeeCode(tees);
     st.slots.StoreTo(st.record);
@@ -60,13 +61,14 @@ void AddScores(MainProgram& p) {
     con.Write(21, 7, "Press <S> to save this record as shown.");
     con.Write(22, 7, "Press <Esc> to quit without saving changes.");
     const Key key = p.MenuKey();
-    if (key == keys::Esc) return;
-    if (key.Is('S') && p.BeforeChange()) p.WriteInPlace(st.index.CurrentRecordNumber(), st.record);
+    if (key == keys::Esc) return p.DropUnsaved();
+    if (key.Is('S') && p.BeforeChange() && p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) p.SaveHistory();
     Redraw(p);
     ClearBlock(con, 21, 23, 1, 80);
     con.Write(21, 7, "Enter another Score ? (Y/N)");
     const Key again = p.MenuKey();
     if (again.Is('N') || again == keys::Esc) {
+      p.DropUnsaved();
       CenterText(con, 2, "  B R O W S E  S C O R E  R E C O R D S ");
       return;
     }

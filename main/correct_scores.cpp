@@ -1,7 +1,6 @@
 // Correcting single dates, scores, course ratings and slopes by slot number.
 #include <optional>
 
-#include "data/handicap.h"
 #include "data/score_rule.h"
 #include "main/main_program.h"
 #include "main/screens.h"
@@ -44,10 +43,10 @@ void ShowRecord(MainProgram& p) {
 // the slot's other values may be older than the rule. nullopt: skip this
 // kind.
 std::optional<double> ReadValue(MainProgram& p, const KindPrompts& k, bool& leave) {
-  auto check = [&k](const std::string& text) -> std::optional<std::string> {
+  auto check = [&k, &p](const std::string& text) -> std::optional<std::string> {
     if (!NoComma(text)) return "";
     if (text.empty() || text == kEscAnswer) return std::nullopt;
-    return ValueRefusal(k.kind, NumericValue(text));
+    return ValueRefusal(k.kind, NumericValue(text), p.state.rule);
   };
   const std::string text = ReadChecked(p.con, 22, 7, k.value, check, EscMode::Answer);
   leave = text == kEscAnswer;
@@ -94,8 +93,8 @@ bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
   return !leave;
 }
 
-void Recompute(MainProgram& p) {
-  ComputeHandicap(p.state.record, p.state.slots);
+void Recompute(MainProgram& p, bool keep) {
+  p.ComputeIndex(ScoreChange::Correction, keep);
   ClearWorkArea(p.con);
   ShowScoreRecord(p);
 }
@@ -111,7 +110,7 @@ void CorrectScores(MainProgram& p) {
     bool slopeStored = false;
     for (const KindPrompts& k : kKinds)
       if (!CorrectOne(p, k, slopeStored)) return;
-    if (slopeStored) Recompute(p);
+    if (slopeStored) Recompute(p, false);
     p.con.Clear();
     st.slots.StoreTo(st.record);
     ShowRecord(p);
@@ -121,8 +120,9 @@ void CorrectScores(MainProgram& p) {
     ClearBlock(p.con, 21, 23, 1, 80);
     if (key == keys::Esc) return;
     if (key.Is('S')) {
-      Recompute(p);
-      if (p.BeforeChange()) p.WriteInPlace(st.index.CurrentRecordNumber(), st.record);
+      Recompute(p, true);
+      if (p.BeforeChange() && p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) p.SaveHistory();
+      p.DropUnsaved();
       CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");
       return;
     }

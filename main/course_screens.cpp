@@ -161,38 +161,41 @@ void ViewCourseStats(MainProgram& p, Course c) {
   ClearWorkArea(con);
 }
 
-void DrawCourseMenu(Console& con) {
-  CenterText(con, 2, "      C O U R S E  S T A T S  M E N U      ");
-  CenterText(con, 5, "Enter a Selection (1 - 5) or press <Esc> to quit");
-  con.Write(7, 2, std::string(78, '='));
-  static const char* const kItems[] = {
-      "1 - Set HOME Course parameters.",  "2 - View HOME Course parameters.", "3 - Set AWAY Course parameters.",
-      "4 - View AWAY Course parameters.", "5 - Return to Main Menu.",
-  };
-  WriteLines(con, 8, 7, kItems);
-}
-
 template <void (*Screen)(MainProgram&, Course), Course c>
 MenuNext Open(MainProgram& p) {
   Screen(p, c);
   return MenuNext::Stay;
 }
 
+using Item = MenuItem<MainProgram>;
+
+const std::array<Item, 5>& CourseMenuItems() {
+  static const std::array<Item, 5> kItems = {{
+      {"1 - Set HOME Course parameters.", KeysOf("1"), Open<EnterCourseStats, Course::Home>},
+      {"2 - View HOME Course parameters.", KeysOf("2"), Open<ViewCourseStats, Course::Home>},
+      {"3 - Set AWAY Course parameters.", KeysOf("3"), Open<EnterCourseStats, Course::Away>},
+      {"4 - View AWAY Course parameters.", KeysOf("4"), Open<ViewCourseStats, Course::Away>},
+      {"5 - Return to Main Menu.", KeysOf("5", {keys::Esc}), LeaveMenu<MainProgram>},
+  }};
+  return kItems;
+}
+
+void DrawCourseMenu(Console& con, std::span<const Item> items) {
+  CenterText(con, 2, "      C O U R S E  S T A T S  M E N U      ");
+  CenterText(con, 5, PromptLine<MainProgram>({"Enter a Selection ", " or press <Esc> to quit"}, items));
+  con.Write(7, 2, std::string(78, '='));
+  WriteMenuItems<MainProgram>(con, 8, 7, items);
+}
+
 }  // namespace
 
 void CourseStatsMenu(MainProgram& p) {
-  static const std::array<MenuBinding<MainProgram>, 5> kMenu = {{
-      {KeysOf("5", {keys::Esc}), LeaveMenu<MainProgram>},
-      {KeysOf("1"), Open<EnterCourseStats, Course::Home>},
-      {KeysOf("2"), Open<ViewCourseStats, Course::Home>},
-      {KeysOf("3"), Open<EnterCourseStats, Course::Away>},
-      {KeysOf("4"), Open<ViewCourseStats, Course::Away>},
-  }};
+  const auto& items = CourseMenuItems();
   p.con.Clear();
   DrawMainFrame(p.con);
   do {
-    DrawCourseMenu(p.con);
-  } while (Dispatch<MainProgram>(kMenu, p, p.MenuKey(), WrongNumber<MainProgram>) == MenuNext::Stay);
+    DrawCourseMenu(p.con, items);
+  } while (Dispatch<MainProgram>(items, p, p.MenuKey(), WrongNumber<MainProgram>) == MenuNext::Stay);
 }
 
 }  // namespace fairlog

@@ -36,7 +36,7 @@ CourseStats BeginFirstScores(MainProgram& p) {
 }
 
 void ShowNewHandicap(MainProgram& p) {
-  ComputeHandicap(p.state.record, p.state.slots);
+  p.ComputeIndex(ScoreChange::Start);
   ClearWorkArea(p.con);
   ShowScoreRecord(p);
 }
@@ -45,15 +45,16 @@ void ShowNewHandicap(MainProgram& p) {
 void ConfirmAndSave(MainProgram& p) {
   MainState& st = p.state;
   CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
-  if (p.MenuKey().Is('N') || !p.BeforeChange()) return;
+  if (p.MenuKey().Is('N') || !p.BeforeChange()) return p.DropUnsaved();
   const int number = st.file.RecordCount() + 1;
   try {
     st.file.Write(number, st.record);
   } catch (const FileError& e) {
     // A full disk: the record was not added, and nothing else changed.
     PressAnyKey(p.con, e.what());
-    return;
+    return p.DropUnsaved();
   }
+  p.SaveHistory();
   IndexSortCursor cursor(p.con);
   AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }
@@ -68,7 +69,7 @@ void TypeScore(MainProgram& p, int slot) {
   const int col = slot <= 10 ? 2 : 42;
   st.slots.date[slot] = AskDate(con, row, col, "Da" + FreeInt(slot) + ":");
   st.slots.score[slot] = AskScore(con, row, col + 13, "Sc:");
-  st.slots.courseRating[slot] = AskCourseRating(con, row, col + 19, "CR:", st.homeRating);
+  st.slots.courseRating[slot] = AskCourseRating(con, row, col + 19, "CR:", st.homeRating, st.rule);
   st.slots.slope[slot] = AskSlope(con, row, col + 27, "Sl:", st.homeSlope);
 }
 
@@ -121,7 +122,7 @@ void ExistingHandicapScreen(MainProgram& p) {
   con.Write(8, 3, kTeeOptions);
   const char tee = TeeCode(AskNewGolferTees(con, 9, 3, "Tees to be used to establish handicap are: ? "));
   SelectTeeValues(home, tee, st.homeRating, st.homeSlope);
-  if (CourseRatingRefusal(st.homeRating) || SlopeRefusal(st.homeSlope)) {
+  if (CourseRatingRefusal(st.homeRating, st.rule) || SlopeRefusal(st.homeSlope)) {
     // No score can be made without the course values: the new golfer is
     // dropped, as he would be by N at the confirmation.
     PressAnyKey(con, kSetHomeCourse);
@@ -130,7 +131,7 @@ void ExistingHandicapScreen(MainProgram& p) {
   // A handicap whose scores the rule refuses is asked again, as is a text
   // with a comma.
   const auto scoreOf = [&st](const std::string& line) {
-    return ScoreForHandicap(NumericValue(line), st.homeSlope, st.homeRating);
+    return ScoreForHandicap(st.rule, NumericValue(line), st.homeSlope, st.homeRating);
   };
   const std::string text =
       ReadChecked(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [&scoreOf](const std::string& line) {

@@ -20,6 +20,32 @@ void MainProgram::BuildOrder() {
   BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
 }
 
+void MainProgram::ComputeIndex(ScoreChange change, bool keep) {
+  const auto line = ComputeHandicap(state.rule, state.record, state.slots, state.log, change, DayOf(clock.Now()));
+  if (!line || !keep) return;
+  state.log.Keep(*line);
+  state.unsaved.push_back(*line);
+}
+
+void MainProgram::SaveHistory() {
+  std::string lines;
+  for (const HistoryLine& line : state.unsaved) lines += FormatHistoryLine(line);
+  state.unsaved.clear();
+  if (lines.empty()) return;
+  try {
+    AppendWhole(PathOf(kHandicapLogFile), lines);
+  } catch (const FileError& e) {
+    PressAnyKey(con, std::string("The record was saved; its index history was not: ") + e.what());
+    state.log = HandicapLog::Read(folder);
+  }
+}
+
+void MainProgram::DropUnsaved() {
+  if (state.unsaved.empty()) return;
+  state.unsaved.clear();
+  state.log = HandicapLog::Read(folder);
+}
+
 std::string NewLeagueLine(std::string_view folder) {
   constexpr std::string_view kSaying = "A new league is started in ", kCut = "...";
   constexpr std::size_t kRoom = Console::kCols - 1;  // up to column 79
@@ -35,6 +61,7 @@ void MainProgram::StartUp() {
   // A league started in the wrong folder is seen at once.
   const bool newLeague = !FileExists(PathOf(kDataFileName));
   OpenLeague();
+  if (state.rule.IsCurrent()) state.log = HandicapLog::Read(folder);
   if (newLeague) {
     CenterText(con, 19, NewLeagueLine(AbsolutePath(folder)));
   }
@@ -42,29 +69,6 @@ void MainProgram::StartUp() {
 }
 
 namespace {
-
-void DrawMainMenu(Console& con, int recordCount) {
-  con.Clear();
-  DrawMainFrame(con);
-  CenterText(con, 2, " F A I R L O G ");
-  con.Write(4, 20, "There are currently" + FreeInt(recordCount) + "records in the file");
-  CenterText(con, 5, "Enter a Selection (1 - 8)  or <Letter> of selection");
-  CenterText(con, 6, "Or press <Esc> to quit");
-  con.Write(7, 2, std::string(78, '='));
-  static const char* const kItems[] = {
-      "1 - Set and View Course parameters.",
-      "2 - <P>ut a new golfer into data record.",
-      "3 - <B>rowse, Delete, Correct Scores, Add Scores.",
-      "4 - <V)iew, Edit or Delete Personnel and golf data records.",
-      "5 - <J>ump to print menu.(Scorprn1)",
-      "6 - <C>all Sort Handicap Routines.(Scorsrt1)",
-      "7 - Go to HELP Module.",
-      "8 - <X>it Program.",
-  };
-  WriteLines(con, 8, 7, kItems);
-  con.Write(21, 3, "Execute Option #1 on initial entry of data into program or change in");
-  con.Write(22, 3, "home course. This is essential to establish a home course handicap.");
-}
 
 MenuNext AddGolfer(MainProgram& p) {
   GolferEntryScreen(p, EntryMode::Add);
@@ -84,21 +88,42 @@ MenuNext StartPrintingProgram(MainProgram& p) {
   return StartProgram<MainProgram, Name>(p);
 }
 
+using Item = MenuItem<MainProgram>;
+
+const std::array<Item, 8>& MainMenuItems() {
+  static const std::array<Item, 8> kItems = {{
+      {"1 - Set and View Course parameters.", KeysOf("1S"), ShowScreen<MainProgram, CourseStatsMenu>},
+      {"2 - <P>ut a new golfer into data record.", KeysOf("2P"), AddGolfer},
+      {"3 - <B>rowse, Delete, Correct Scores, Add Scores.", KeysOf("3BE"), ShowScreen<MainProgram, BrowseScores>},
+      {"4 - <V)iew, Edit or Delete Personnel and golf data records.", KeysOf("4"),
+       ShowScreen<MainProgram, BrowsePersonnel>},
+      {"5 - <J>ump to print menu.(Scorprn1)", KeysOf("5J"), StartPrintingProgram<kScorprn1>},
+      {"6 - <C>all Sort Handicap Routines.(Scorsrt1)", KeysOf("6"), StartPrintingProgram<kScorsrt1>},
+      {"7 - Go to HELP Module.", KeysOf("7"), StartProgram<MainProgram, kScordoc1>},
+      {"8 - <X>it Program.", KeysOf("8X", {keys::Esc}), LeaveMenu<MainProgram>},
+  }};
+  return kItems;
+}
+
+void DrawMainMenu(Console& con, int recordCount, std::span<const Item> items) {
+  con.Clear();
+  DrawMainFrame(con);
+  CenterText(con, 2, " F A I R L O G ");
+  con.Write(4, 20, "There are currently" + FreeInt(recordCount) + "records in the file");
+  CenterText(con, 5, PromptLine<MainProgram>({"Enter a Selection ", "  or <Letter> of selection"}, items));
+  CenterText(con, 6, "Or press <Esc> to quit");
+  con.Write(7, 2, std::string(78, '='));
+  WriteMenuItems<MainProgram>(con, 8, 7, items);
+  con.Write(21, 3, "Execute Option #1 on initial entry of data into program or change in");
+  con.Write(22, 3, "home course. This is essential to establish a home course handicap.");
+}
+
 }  // namespace
 
 bool MainProgram::Menu() {
-  static const std::array<MenuBinding<MainProgram>, 8> kMenu = {{
-      {KeysOf("8X", {keys::Esc}), LeaveMenu<MainProgram>},
-      {KeysOf("1S"), ShowScreen<MainProgram, CourseStatsMenu>},
-      {KeysOf("2P"), AddGolfer},
-      {KeysOf("3BE"), ShowScreen<MainProgram, BrowseScores>},
-      {KeysOf("4"), ShowScreen<MainProgram, BrowsePersonnel>},
-      {KeysOf("5J"), StartPrintingProgram<kScorprn1>},
-      {KeysOf("6"), StartPrintingProgram<kScorsrt1>},
-      {KeysOf("7"), StartProgram<MainProgram, kScordoc1>},
-  }};
-  DrawMainMenu(con, state.file.RecordCount());
-  return Dispatch<MainProgram>(kMenu, *this, MenuKey(), WrongNumber<MainProgram>) == MenuNext::Stay;
+  const auto& items = MainMenuItems();
+  DrawMainMenu(con, state.file.RecordCount(), items);
+  return Dispatch<MainProgram>(items, *this, MenuKey(), WrongNumber<MainProgram>) == MenuNext::Stay;
 }
 
 }  // namespace fairlog

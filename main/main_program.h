@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/golfer_record.h"
+#include "data/handicap_by_rule.h"
+#include "data/handicap_log.h"
 #include "data/key_index.h"
 #include "data/score_slots.h"
 #include "league_screens/league_program.h"
@@ -24,6 +26,10 @@ struct MainState : LeagueState {
   double homeCourseHandicap = 0;
   double awayCourseHandicap = 0;
   int browsePosition = 0;
+  // The index history under the current rule, with the lines of changes
+  // computed but not yet saved (they go to Handicap.Log with the record).
+  HandicapLog log;
+  std::vector<HistoryLine> unsaved;
   bool insertMode = false;  // the field editor's insert/overtype, for the whole run
 };
 
@@ -39,6 +45,15 @@ class MainProgram : public LeagueProgram {
 
   void StartUp() override;
   bool Menu() override;
+  // The current golfer's index from the slots by the league's rule; under
+  // the current rule the history line is kept for SaveHistory (or only shown
+  // when keep is false).
+  void ComputeIndex(ScoreChange change, bool keep = true);
+  // After the record was written: its history lines appended to Handicap.Log
+  // (whole or not at all); a failure is shown.
+  void SaveHistory();
+  // A change left without saving: its lines are forgotten.
+  void DropUnsaved();
 
  private:
   void BuildOrder() override;

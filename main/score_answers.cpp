@@ -14,13 +14,14 @@ std::int16_t AskWhole(Console& con, int row, int col, std::string_view prompt, S
       ReadCheckedNumber(con, row, col, prompt, [which](double v) { return ValueRefusal(which, v); }));
 }
 
-float AskOrHome(Console& con, int row, int col, std::string_view prompt, ScoreValue which, float home) {
-  const double typed = ReadCheckedNumber(con, row, col, prompt, [which, home](double v) -> std::optional<std::string> {
-    if (v != 0.0) return ValueRefusal(which, v);
-    if (ValueRefusal(which, home)) return kSetHomeCourse;
+float AskOrHome(Console& con, int row, int col, std::string_view prompt, ScoreValue which, float home,
+                const HandicapRule& rule = {}) {
+  const auto refusal = [which, home, &rule](double v) -> std::optional<std::string> {
+    if (v != 0.0) return ValueRefusal(which, v, rule);
+    if (ValueRefusal(which, home, rule)) return kSetHomeCourse;
     return std::nullopt;
-  });
-  return OrHomeValue(ToSingle(typed), home);
+  };
+  return OrHomeValue(ToSingle(ReadCheckedNumber(con, row, col, prompt, refusal)), home);
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ std::int16_t AskScore(Console& con, int row, int col, std::string_view prompt) {
   return AskWhole(con, row, col, prompt, ScoreValue::Score);
 }
 
-float AskCourseRating(Console& con, int row, int col, std::string_view prompt, float home) {
-  return AskOrHome(con, row, col, prompt, ScoreValue::CourseRating, home);
+float AskCourseRating(Console& con, int row, int col, std::string_view prompt, float home, const HandicapRule& rule) {
+  return AskOrHome(con, row, col, prompt, ScoreValue::CourseRating, home, rule);
 }
 
 float AskSlope(Console& con, int row, int col, std::string_view prompt, float home) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/handicap_rule.h"
+
 namespace fairlog {
 
 class Console;
@@ -17,7 +19,7 @@ std::int16_t AskScore(Console& con, int row, int col, std::string_view prompt);
 // An empty or zero course rating or slope takes the home course value of the
 // tees, which must itself be one the rule takes: when it is not (no home
 // course yet), the answer is refused with "Set the home course first".
-float AskCourseRating(Console& con, int row, int col, std::string_view prompt, float home);
+float AskCourseRating(Console& con, int row, int col, std::string_view prompt, float home, const HandicapRule& rule);
 float AskSlope(Console& con, int row, int col, std::string_view prompt, float home);
 
 }  // namespace fairlog

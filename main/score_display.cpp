@@ -10,7 +10,7 @@ namespace fairlog {
 
 void ShowScoreRecord(MainProgram& p) {
   MainState& st = p.state;
-  const GolferValues values = ComputeGolferValues(st.record, ReadCourseFiles(p.folder));
+  const GolferValues values = ComputeGolferValues(st.record, ReadCourseFiles(p.folder), st.rule);
   // The home values of the tees shown stay the defaults of the score entries;
   // a golfer without B, W or R tees leaves those of the last selection.
   st.homeCourseName = values.homeCourseName;

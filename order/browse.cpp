@@ -1,3 +1,4 @@
+#include "data/golfer_values.h"
 #include "order/order_program.h"
 #include "order/screens.h"
 #include "terminal/console.h"
@@ -9,10 +10,10 @@ namespace fairlog {
 
 namespace {
 
-void ShowSortedRecord(Console& con, const GolferRecord& g) {
+void ShowSortedRecord(Console& con, const GolferRecord& g, const HandicapRule& rule) {
   ClearWorkArea(con);
   con.Write(4, 7, std::string(65, ' '));
-  con.Write(7, 7, "(1) Handicap: " + Template("###.##", g.handicapIndex));
+  con.Write(7, 7, "(1) Handicap: " + IndexText(rule, g, "###.##"));
   con.Write(9, 7, "(2) Last Name: " + g.lastName);
   con.Write(11, 7, "(3) First Name: " + g.firstName);
 }
@@ -25,7 +26,7 @@ class OrderPager : public PagerView {
 
   void Show(int& position) override {
     Console& con = p_.con;
-    if (p_.LoadPosition(position)) ShowSortedRecord(con, p_.state.record);
+    if (p_.LoadPosition(position)) ShowSortedRecord(con, p_.state.record, p_.state.rule);
     con.Write(4, 3, std::string(75, ' '));
     con.Write(4, 7, "    Record Number:" + FreeInt(position) + "of" + FreeInt(p_.RecordCount()));
     CenterText(con, 21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");

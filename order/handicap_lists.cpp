@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/golfer_values.h"
 #include "order/order_program.h"
 #include "order/screens.h"
 #include "terminal/console.h"
@@ -33,11 +34,11 @@ void PrintTitle(PrintWriter& out, const ReportHeading& heading, int lastRuleWidt
   PrintTitleBlock(out, "* * * " + heading.groupName + " * * *", heading.date, 77, lastRuleWidth);
 }
 
-std::string Handicap(const GolferRecord& g) { return Template("###.##", g.handicapIndex); }
-
 // One golfer at three columns; the line is left open.
-void PrintGolfer(PrintWriter& out, const GolferRecord& g, int handicapCol, int lastCol, int firstCol) {
-  out.Tab(handicapCol).Text(Handicap(g)).Tab(lastCol).Text(g.lastName).Tab(firstCol).Text(g.firstName);
+void PrintGolfer(PrintWriter& out, const OrderProgram& p, int handicapCol, int lastCol, int firstCol) {
+  const GolferRecord& g = p.state.record;
+  out.Tab(handicapCol).Text(IndexText(p.state.rule, g, "###.##")).Tab(lastCol).Text(g.lastName);
+  out.Tab(firstCol).Text(g.firstName);
 }
 
 void PrintAscending(OrderProgram& p, const ReportHeading& heading) {
@@ -47,10 +48,10 @@ void PrintAscending(OrderProgram& p, const ReportHeading& heading) {
   PrintRule(out, '=', 79);
   for (int k = 1; k <= p.RecordCount(); k += 2) {
     p.state.position = k;
-    if (p.LoadPosition(k)) PrintGolfer(out, p.state.record, 2, 11, 28);
+    if (p.LoadPosition(k)) PrintGolfer(out, p, 2, 11, 28);
     p.state.position = k + 1;
     if (p.LoadPosition(k + 1)) {
-      PrintGolfer(out, p.state.record, 42, 51, 68);
+      PrintGolfer(out, p, 42, 51, 68);
       out.EndLine();
     }
   }
@@ -61,18 +62,24 @@ void PrintGroups(OrderProgram& p, const ReportHeading& heading) {
   PrintWriter out(p.printer);
   PrintTitle(out, heading, 77);
   out.Tab(3).Text("HANDICAP").Tab(23).Text("LAST NAME").Tab(43).Text("FIRST NAME").EndLine();
-  const auto ends = GroupEnds(p.RecordCount());
-  const int last[] = {ends[0], ends[1], ends[2], p.RecordCount()};
+  // Only the golfers with an index are split into the groups; under the
+  // current rule the others follow group D.
+  const int indexed = p.state.order.indexed;
+  const auto ends = GroupEnds(indexed);
+  const int last[] = {ends[0], ends[1], ends[2], indexed, p.RecordCount()};
   int k = 1;
-  for (int group = 0; group < 4; ++group) {
+  for (int group = 0; group < 5; ++group) {
+    if (group == 4 && k > p.RecordCount()) break;
     PrintRule(out, '=', 79);
     const char letter = static_cast<char>('A' + group);
-    out.Tab(22).Text(std::string("* * * Group - ") + letter + " - Handicaps * * *").EndLine();
+    out.Tab(22).Text(group == 4 ? std::string("NO INDEX YET")
+                                : std::string("* * * Group - ") + letter + " - Handicaps * * *");
+    out.EndLine();
     PrintRule(out, '=', 79);
     for (; k <= last[group]; ++k) {
       p.state.position = k;
       if (!p.LoadPosition(k)) continue;
-      PrintGolfer(out, p.state.record, 3, 23, 43);
+      PrintGolfer(out, p, 3, 23, 43);
       out.EndLine();
     }
   }

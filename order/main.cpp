@@ -9,6 +9,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "shows and prints the golfers of a Fairlog league in handicap order: the ascending list, the four "
     "groups A to D, and a browse. It never writes the golfers' data file.",
     "  LeagData.Ran   the golfers; only read (none when missing; never made)\n"
+    "  League.toml    the league's settings (the handicap rule); read at start\n"
     "  PRINTER.TXT    the printouts, appended, unless FAIRLOG_PRINTER says otherwise\n"
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
     "                 a deletion that was stopped part way is finished or undone\n"

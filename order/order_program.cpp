@@ -30,7 +30,8 @@ bool OrderProgram::LoadPosition(int k) { return fairlog::LoadPosition(state.orde
 
 void OrderProgram::BuildOrder() {
   OrderBuildMessages messages(con);
-  BuildHandicapOrder(state.file, PathOf(kDataFileName), state.order, state.record, messages, FileAccess::ReadOnly);
+  BuildHandicapOrder(state.file, PathOf(kDataFileName), state.order, state.record, messages, FileAccess::ReadOnly,
+                     state.rule);
 }
 
 void OrderProgram::StartUp() {
@@ -41,40 +42,39 @@ void OrderProgram::StartUp() {
 
 namespace {
 
-void DrawMenu(Console& con, int recordCount) {
+constexpr char kScorbox1[] = "Scorbox1";
+
+using Item = MenuItem<OrderProgram>;
+
+const std::array<Item, 6>& MenuItems() {
+  static const std::array<Item, 6> kItems = {{
+      {"1 - <P>rint A list of All Handicaps in Ascending order", KeysOf("1P"), ShowScreen<OrderProgram, AscendingList>},
+      {"2 - <M>ake a list in  A B C D Handicap order.", KeysOf("2M"), ShowScreen<OrderProgram, GroupList>},
+      {"3 - <B>rowse a list of records sorted by Handicap.", KeysOf("3B"), ShowScreen<OrderProgram, BrowseByHandicap>},
+      {"4 - <G>o back to Main Program Module.(Scorbox1)", KeysOf("4G"), StartProgram<OrderProgram, kScorbox1>},
+      {"5 - <H> ON-LINE HELP!!", KeysOf("5H"), ShowScreen<OrderProgram, ShowHelpPage>},
+      {"6 - <E>xit Program.", KeysOf("6E", {keys::Esc}), LeaveMenu<OrderProgram>},
+  }};
+  return kItems;
+}
+
+void DrawMenu(Console& con, int recordCount, std::span<const Item> items) {
   con.Clear();
   DrawMainFrame(con);
   CenterText(con, 2, "     F A I R L O G     ");
   con.Write(4, 20, "There are currently" + FreeInt(recordCount) + "records in the file");
-  CenterText(con, 6, "Enter a Selection (1 - 6), or press <Esc> to quit");
+  CenterText(con, 6, PromptLine<OrderProgram>({"Enter a Selection ", ", or press <Esc> to quit"}, items));
   con.Write(7, 2, std::string(77, '='));
-  static const char* const kItems[] = {
-      "1 - <P>rint A list of All Handicaps in Ascending order",
-      "2 - <M>ake a list in  A B C D Handicap order.",
-      "3 - <B>rowse a list of records sorted by Handicap.",
-      "4 - <G>o back to Main Program Module.(Scorbox1)",
-      "5 - <H> ON-LINE HELP!!",
-      "6 - <E>xit Program.",
-  };
-  WriteLines(con, 9, 12, kItems);
+  WriteMenuItems<OrderProgram>(con, 9, 12, items);
 }
-
-constexpr char kScorbox1[] = "Scorbox1";
 
 }  // namespace
 
 bool OrderProgram::Menu() {
-  static const std::array<MenuBinding<OrderProgram>, 6> kMenu = {{
-      {KeysOf("1P"), ShowScreen<OrderProgram, AscendingList>},
-      {KeysOf("2M"), ShowScreen<OrderProgram, GroupList>},
-      {KeysOf("3B"), ShowScreen<OrderProgram, BrowseByHandicap>},
-      {KeysOf("4G"), StartProgram<OrderProgram, kScorbox1>},
-      {KeysOf("5H"), ShowScreen<OrderProgram, ShowHelpPage>},
-      {KeysOf("6E", {keys::Esc}), LeaveMenu<OrderProgram>},
-  }};
-  DrawMenu(con, RecordCount());
+  const auto& items = MenuItems();
+  DrawMenu(con, RecordCount(), items);
   ShowPrinterProblem(con, printer);
-  return Dispatch<OrderProgram>(kMenu, *this, MenuKey(), WrongNumber<OrderProgram>) == MenuNext::Stay;
+  return Dispatch<OrderProgram>(items, *this, MenuKey(), WrongNumber<OrderProgram>) == MenuNext::Stay;
 }
 
 }  // namespace fairlog

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/golfer_values.h"
+#include "data/handicap_by_rule.h"
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "printer/printer.h"
@@ -16,12 +17,14 @@ namespace fairlog {
 namespace {
 
 // Nine lines for a 2 3/4 by 1 3/4 inch label.
-void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home, const DateTime& today) {
+void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home, const DateTime& today,
+               const HandicapRule& rule) {
+  const bool hasIndex = HasIndex(rule, g);
   printer.StartLabel();
   printer.Line(" " + UpperCase(Trim(g.firstName)) + " " + UpperCase(Trim(g.lastName)));
   printer.Line(" DATE: " + CardDate(today) + " TEE: " + UpperCase(std::string(1, g.teeType)));
-  printer.Line(" HOME HANDICAP: -->" + FreeWhole(CourseHandicapOn(home, g)));
-  printer.Line(" USGA INDEX:    --> " + Template("##.#", g.handicapIndex));
+  printer.Line(" HOME HANDICAP: -->" + HandicapText(hasIndex, "", ShownCourseHandicap(rule, home, g)));
+  printer.Line(" USGA INDEX:    --> " + IndexText(rule, g, "##.#"));
   printer.Line(" ***** S C O R E S *****");
   for (int first = 1; first <= GolferRecord::kScoreEntries; first += 5) {
     std::string line;
@@ -70,7 +73,7 @@ void PrintOneCard(PrintProgram& p) {
   CenterText(p.con, 14, "Press <Esc> to quit printing");
   const auto key = p.con.PollKey();
   if (key && *key == keys::Esc) return;
-  PrintCard(p.printer, p.state.record, courses.home, p.clock.Now());
+  PrintCard(p.printer, p.state.record, courses.home, p.clock.Now(), p.state.rule);
   p.printer.EndReport();
 }
 
@@ -84,7 +87,7 @@ void PrintAllCards(PrintProgram& p) {
     return;
   int counter = 1;
   ForEachGolfer(p, [&] {
-    PrintCard(p.printer, p.state.record, courses.home, p.clock.Now());
+    PrintCard(p.printer, p.state.record, courses.home, p.clock.Now(), p.state.rule);
     p.printer.Line("");
     p.printer.Line("");
     ++counter;

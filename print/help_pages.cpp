@@ -55,7 +55,7 @@ HelpPage PageOne() {
 HelpPage PageTwo() {
   HelpPage page{" O N  L I N E  H E L P  P A G E  T W O", {}};
   int row = 4;
-  for (const char* line : kPrintMenuLines) page.lines.push_back({row++, PadTo(line, 67)});
+  for (const PrintMenuItem& item : PrintMenuItems()) page.lines.push_back({row++, PadTo(item.line, 67)});
   const std::vector<HelpLine> rest = {{10, std::string(78, '=')},
                                       {11, "To print individual data records or handicap cards select from the"},
                                       {12, "Browse option in the main menu."},

@@ -12,6 +12,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "  HoCseDat.Seq, AwCseDat.Seq\n"
     "                 the home and away course; read\n"
     "  Configur.Dat   the tee-off schedules' settings; read\n"
+    "  League.toml    the league's settings (the handicap rule); read at start\n"
     "  PRINTER.TXT    the printouts, appended, unless FAIRLOG_PRINTER says otherwise\n"
     "  GolfDele.DAT, LeagData.Bak, DELETED.seq\n"
     "                 a deletion that was stopped part way is finished or undone\n"

@@ -32,41 +32,43 @@ void PrintProgram::StartUp() {
 
 namespace {
 
-void DrawProgramMenu(Console& con, int recordCount) {
+constexpr char kScorsrt1[] = "Scorsrt1", kScorbox1[] = "Scorbox1";
+
+using Item = MenuItem<PrintProgram>;
+
+const std::array<Item, 6>& ProgramMenuItems() {
+  static const std::array<Item, 6> kItems = {{
+      {"1 - <J>ump to Print Menu.", KeysOf("1"), ShowScreen<PrintProgram, PrintMenu>},
+      {"2 - (B>rowse score records, print a Hcap card, print a record.", KeysOf("2"), ShowScreen<PrintProgram, Browse>},
+      {"3 - <C>all Sort by Handicap Routines(Scorsrt1).", KeysOf("3"), StartProgram<PrintProgram, kScorsrt1>},
+      {"4 - <R>eturn to Main Module(Scorbox1).", KeysOf("4"), StartProgram<PrintProgram, kScorbox1>},
+      {"5 - <H> ONLINE HELP!!", KeysOf("5H"), ShowScreen<PrintProgram, ShowHelpPages>},
+      {"6 - <X>it Program.", KeysOf("6X", {keys::Esc}), LeaveMenu<PrintProgram>},
+  }};
+  return kItems;
+}
+
+// The prompt has always offered 1 to 7 for its six items.
+constexpr MenuPrompt kProgramPrompt{"Enter a Selection ", " or press <Esc> to quit", 7};
+
+void DrawProgramMenu(Console& con, int recordCount, std::span<const Item> items) {
   con.Clear();
   DrawMainFrame(con);
   CenterText(con, 2, " F A I R L O G  P R I N T  M E N U  ");
   con.Write(4, 10, "There are currently" + FreeInt(recordCount) + "records in the file.");
-  CenterText(con, 5, "Enter a Selection (1 - 7) or press <Esc> to quit");
+  CenterText(con, 5, PromptLine<PrintProgram>(kProgramPrompt, items));
   con.Write(6, 2, std::string(78, '='));
-  static const char* const kItems[] = {
-      "1 - <J>ump to Print Menu.",
-      "2 - (B>rowse score records, print a Hcap card, print a record.",
-      "3 - <C>all Sort by Handicap Routines(Scorsrt1).",
-      "4 - <R>eturn to Main Module(Scorbox1).",
-      "5 - <H> ONLINE HELP!!",
-      "6 - <X>it Program.",
-  };
-  WriteLines(con, 8, 10, kItems);
+  WriteMenuItems<PrintProgram>(con, 8, 10, items);
   con.Write(14, 2, std::string(78, '='));
 }
-
-constexpr char kScorsrt1[] = "Scorsrt1", kScorbox1[] = "Scorbox1";
 
 }  // namespace
 
 bool PrintProgram::Menu() {
-  static const std::array<MenuBinding<PrintProgram>, 6> kMenu = {{
-      {KeysOf("6X", {keys::Esc}), LeaveMenu<PrintProgram>},
-      {KeysOf("1"), ShowScreen<PrintProgram, PrintMenu>},
-      {KeysOf("2"), ShowScreen<PrintProgram, Browse>},
-      {KeysOf("3"), StartProgram<PrintProgram, kScorsrt1>},
-      {KeysOf("4"), StartProgram<PrintProgram, kScorbox1>},
-      {KeysOf("5H"), ShowScreen<PrintProgram, ShowHelpPages>},
-  }};
-  DrawProgramMenu(con, RecordCount());
+  const auto& items = ProgramMenuItems();
+  DrawProgramMenu(con, RecordCount(), items);
   ShowPrinterProblem(con, printer);
-  return Dispatch<PrintProgram>(kMenu, *this, MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay;
+  return Dispatch<PrintProgram>(items, *this, MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay;
 }
 
 }  // namespace fairlog

@@ -1,4 +1,5 @@
 #include "data/golfer_values.h"
+#include "data/handicap_by_rule.h"
 #include "terminal/console.h"
 #include "printer/printer.h"
 #include "print/print_program.h"
@@ -30,16 +31,18 @@ RecordChoice AskChoice(Console& con, const GolferRecord& g) {
 void PrintHead(PrintWriter& out, const PrintProgram& p, const CourseStats& home) {
   const GolferRecord& g = p.state.record;
   const TeeValues tee = ValuesFor(home, g.teeType);
+  const HandicapRule& rule = p.state.rule;
+  const bool hasIndex = HasIndex(rule, g);
   out.Text(std::string(80, '=')).EndLine();
   out.Tab(3).Text("Record #:" + FreeInt(p.state.browsePosition) + "of" + FreeInt(p.RecordCount()));
-  out.Tab(41).Text("USGA HCAP NDX: ").Tab(56).Text(Template("##.#", g.handicapIndex)).EndLine();
+  out.Tab(41).Text("USGA HCAP NDX: ").Tab(56).Text(IndexText(rule, g, "##.#")).EndLine();
   out.Tab(3).Text("Last Name: " + UpperCase(g.lastName)).Tab(44).Text("First Name: ");
   out.Tab(56).Text(UpperCase(g.firstName)).EndLine();
   out.Tab(3).Text("HOME COURSE: ").Tab(16).Text(UpperCase(home.Name()));
-  out.Tab(52).Text("HOME CSE HCAP: " + Template("##", CourseHandicapOn(home, g))).EndLine();
+  out.Tab(52).Text("HOME CSE HCAP: " + HandicapText(hasIndex, "##", ShownCourseHandicap(rule, home, g))).EndLine();
   out.Tab(3).Text("Home Course Course Rating: " + FreeSingle(tee.rating));
   out.Tab(41).Text("Home Course Slope Rating: " + FreeSingle(tee.slope)).EndLine();
-  out.Tab(3).Text("Handicaps are based on " + FreeInt(ScoresUsed(g)) + " lowest scores.");
+  out.Tab(3).Text("Handicaps are based on " + FreeInt(ScoresUsed(rule, g)) + " lowest scores.");
   out.Tab(53).Text("TOTAL SCORES: " + g.totalScores).EndLine();
   out.Tab(2).Text(std::string(77, '=')).EndLine();
 }

@@ -7,7 +7,7 @@ namespace fairlog {
 
 void ShowRecordScreen(PrintProgram& p) {
   const GolferRecord& g = p.state.record;
-  DrawGolferRecord(p.con, g, ComputeGolferValues(g, ReadCourseFiles(p.folder)), p.state.browsePosition,
+  DrawGolferRecord(p.con, g, ComputeGolferValues(g, ReadCourseFiles(p.folder), p.state.rule), p.state.browsePosition,
                    p.RecordCount());
 }
 

@@ -1,4 +1,5 @@
 #include "data/golfer_values.h"
+#include "data/handicap_by_rule.h"
 #include "terminal/console.h"
 #include "printer/printer.h"
 #include "print/print_program.h"
@@ -34,10 +35,14 @@ void PrintHeading(PrintWriter& out, const ReportHeading& heading) {
   PrintRule(out, '=', 78);
 }
 
-void PrintGolfer(PrintWriter& out, const GolferRecord& g, const CourseStats& home) {
+void PrintGolfer(PrintWriter& out, const GolferRecord& g, const CourseStats& home, const HandicapRule& rule) {
+  const bool hasIndex = HasIndex(rule, g);
   out.Text(TrimRight(g.lastName)).Tab(18).Text(TrimRight(g.firstName)).Tab(29).Text(RosterTeeName(g.teeType));
-  out.Tab(47).Text(FreeInt(g.ScoreCount())).Tab(58).Text(FreeWhole(CourseHandicapOn(home, g)));
-  out.Tab(70).Text(Template("##.#", g.handicapIndex)).EndLine();
+  out.Tab(47)
+      .Text(FreeInt(g.ScoreCount()))
+      .Tab(58)
+      .Text(HandicapText(hasIndex, "", ShownCourseHandicap(rule, home, g)));
+  out.Tab(70).Text(IndexText(rule, g, "##.#")).EndLine();
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ void PrintRoster(PrintProgram& p) {
   if (!AskHeading(p, heading)) return;
   PrintWriter out(p.printer);
   PrintHeading(out, heading);
-  ForEachGolfer(p, [&] { PrintGolfer(out, p.state.record, courses.home); });
+  ForEachGolfer(p, [&] { PrintGolfer(out, p.state.record, courses.home, p.state.rule); });
   PrintRule(out, '=', 78);
   p.printer.EndReport();
 }

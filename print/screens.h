@@ -1,20 +1,17 @@
 #pragma once
 // The screens of the print program; each works on its shared state.
-#include <array>
+#include <span>
+
+#include "screen/menu.h"
 
 namespace fairlog {
 
 class PrintProgram;
 
-// The six choices of the print menu, shown again on the second help page.
-inline constexpr std::array<const char*, 6> kPrintMenuLines = {
-    "1 - Print a list of score data on all players.",
-    "2 - Print Handicap Cards on all players.",
-    "3 - Type your own schedule for 1st Tee only starts.",
-    "4 - Type your own schedule for starts on 1st Tee and 10th Tee.",
-    "5 - Type your own schedule for shotgun starts.",
-    "6 - Exit to Main Menu.",
-};
+// The choices of the print menu, shown again as they are on the second help
+// page.
+using PrintMenuItem = MenuItem<PrintProgram>;
+std::span<const PrintMenuItem> PrintMenuItems();
 
 void PrintMenu(PrintProgram& p);
 void ShowHelpPages(PrintProgram& p);

@@ -1,24 +1,50 @@
 #pragma once
-// Menus as tables that bind keys to actions, each action saying whether the
-// menu goes on; a key bound to nothing gets the menu's own answer (the bell
-// and the wrong-number message on most menus).
+// Menus as tables: each item's line as the menu shows it, the keys that
+// choose it and its action, which says whether the menu goes on. The menu
+// screen writes its items and its "(1 - N)" prompt from the table, so an item
+// is one row in one place. A key bound to nothing gets the menu's own answer
+// (the bell and the wrong-number message on most menus).
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "terminal/key.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 
 enum class MenuNext { Stay, Leave };
 
 template <typename Program>
-struct MenuBinding {
+struct MenuItem {
+  const char* line;  // "1 - <P>rint A list of All Handicaps in Ascending order"
   std::vector<Key> keys;
   MenuNext (*action)(Program&);
 };
+
+// The prompt above a menu: what comes before "(1 - N)" and after it. N is
+// the number of items, unless the menu states its own: some have always
+// offered more numbers than they have items.
+struct MenuPrompt {
+  std::string_view before;  // "Enter a Selection "
+  std::string_view after;   // " or press <Esc> to quit"
+  int statedLast = 0;
+};
+
+template <typename Program>
+std::string PromptLine(const MenuPrompt& prompt, std::span<const MenuItem<Program>> items) {
+  const int last = prompt.statedLast != 0 ? prompt.statedLast : static_cast<int>(items.size());
+  return std::string(prompt.before) + "(1 - " + std::to_string(last) + ")" + std::string(prompt.after);
+}
+
+// The items' lines, one a row from row down, at col.
+template <typename Program>
+void WriteMenuItems(Console& con, int row, int col, std::span<const MenuItem<Program>> items) {
+  for (const MenuItem<Program>& item : items) con.Write(row++, col, item.line);
+}
 
 // The keys of the characters in chars, then the others: KeysOf("8X", {keys::Esc}).
 inline std::vector<Key> KeysOf(std::string_view chars, std::initializer_list<Key> others = {}) {
@@ -52,11 +78,11 @@ MenuNext WrongNumber(Program& p) {
 
 // Runs the action bound to key, or otherwise when no binding has it.
 template <typename Program>
-MenuNext Dispatch(std::span<const MenuBinding<Program>> table, Program& p, const Key& key,
+MenuNext Dispatch(std::span<const MenuItem<Program>> table, Program& p, const Key& key,
                   MenuNext (*otherwise)(Program&)) {
-  for (const MenuBinding<Program>& binding : table)
-    for (const Key& bound : binding.keys)
-      if (bound == key) return binding.action(p);
+  for (const MenuItem<Program>& item : table)
+    for (const Key& bound : item.keys)
+      if (bound == key) return item.action(p);
   return otherwise(p);
 }
 

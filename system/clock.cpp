@@ -10,6 +10,10 @@ std::string CardDate(const DateTime& d) {
   return TwoDigits(d.month) + "-" + TwoDigits(d.day) + "-" + std::to_string(d.year);
 }
 
+std::string DayOf(const DateTime& d) {
+  return std::to_string(d.year) + "-" + TwoDigits(d.month) + "-" + TwoDigits(d.day);
+}
+
 DateTime SystemClock::Now() {
   auto now = std::chrono::system_clock::now();
   std::time_t t = std::chrono::system_clock::to_time_t(now);

@@ -13,6 +13,8 @@ struct DateTime {
 
 // The date as the handicap cards print it: 07-04-1993.
 std::string CardDate(const DateTime& d);
+// The day as YYYY-MM-DD: the names of the backups, the days of the index history.
+std::string DayOf(const DateTime& d);
 
 class Clock {
  public:

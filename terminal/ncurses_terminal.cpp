@@ -78,6 +78,15 @@ bool NoColourWanted() {
   return v != nullptr && *v != '\0';
 }
 
+// Said when the program cannot start for the terminal's size: how to get
+// one of 80x25 too, not only that this one is too small.
+std::string TooSmallMessage(int cols, int rows) {
+  return "The terminal must be at least 80 columns by 25 rows; it is " + std::to_string(cols) + " by " +
+         std::to_string(rows) +
+         ".\nTo get 80x25: make the window larger or run \"resize -s 25 80\" in it; in tmux,\n"
+         "turn its status line off (tmux set -g status off).";
+}
+
 TermEvent EventOf(TermEvent::Kind kind, Key key = {}) { return TermEvent{kind, key, {}, 0}; }
 
 }  // namespace
@@ -131,8 +140,7 @@ NcursesTerminal::NcursesTerminal() {
   std::setlocale(LC_CTYPE, "");
   int rows = 0, cols = 0;
   if (!EnsureSize(rows, cols)) {
-    throw TerminalTooSmall("The terminal must be at least 80 columns by 25 rows; it is " + std::to_string(cols) +
-                           " by " + std::to_string(rows) + ".");
+    throw TerminalTooSmall(TooSmallMessage(cols, rows));
   }
   startModesKnown_ = ::tcgetattr(STDIN_FILENO, &startModes_) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) throw std::runtime_error("cannot start the terminal");
@@ -144,8 +152,7 @@ NcursesTerminal::NcursesTerminal() {
   if (LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kCols) {
     int r = LINES, c = COLS;
     Restore();
-    throw TerminalTooSmall("The terminal must be at least 80 columns by 25 rows; it is " + std::to_string(c) + " by " +
-                           std::to_string(r) + ".");
+    throw TerminalTooSmall(TooSmallMessage(c, r));
   }
   SetRawModes();
   parser_ = KeyParser(TerminfoKeys());

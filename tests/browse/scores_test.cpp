@@ -24,13 +24,6 @@ class ScoresTest : public MainFixture {
     g.SetScoreCount(n);
     return g;
   }
-  // Browses to the golfer and runs the keys of one screen, then leaves.
-  void Browse(const std::string& key, const std::function<void()>& script) {
-    term.Type(key + "\r");
-    script();
-    term.Press(keys::Esc);
-    BrowseScores(p);
-  }
   // One score at the add screen: tees, the pause key, the four entries.
   void OneScore(const std::string& tees, ScriptKey pause, const std::string& date, const std::string& score,
                 const std::string& rating, const std::string& slope) {

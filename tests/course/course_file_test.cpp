@@ -28,6 +28,9 @@ struct ReadCase {
   CourseStats expected;
 };
 
+// A case shows in the test's name by its own name, not by its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class CourseReader : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(CourseReader, ReadsTheTenFields) {

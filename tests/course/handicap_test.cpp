@@ -21,6 +21,9 @@ struct IndexCase {
   float index;  // bit for bit, as the single the record stores
 };
 
+// A case shows in the test's name by its own name, not by its bytes.
+void PrintTo(const IndexCase& c, std::ostream* os) { *os << c.what; }
+
 GolferRecord WithRounds(const std::vector<Round>& rounds, ScoreSlots& slots) {
   GolferRecord record;
   int k = 1;

@@ -14,6 +14,9 @@ TEST(TerminalEndToEnd, TooSmallATerminalEndsBeforeAnyFileIsTouched) {
   t.Start("Scorbox1", {}, 70, 20);
   ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
   EXPECT_NE(t.AllText().find("at least 80 columns by 25 rows; it is 70 by 20"), std::string::npos) << t.ScreenText();
+  // And how to get a terminal of the right size.
+  EXPECT_NE(t.AllText().find("run \"resize -s 25 80\" in it"), std::string::npos) << t.ScreenText();
+  EXPECT_NE(t.AllText().find("(tmux set -g status off)"), std::string::npos) << t.ScreenText();
   EXPECT_FALSE(FileExists(t.PathOf("LeagData.Ran")));
 }
 

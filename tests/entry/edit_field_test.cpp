@@ -25,6 +25,9 @@ struct Script {
   int bells;
 };
 
+// A case shows in the test's name by its own name, not by its bytes.
+void PrintTo(const Script& c, std::ostream* os) { *os << c.name; }
+
 constexpr Key F1 = Key::Scan(59);
 
 class EditFieldTable : public ::testing::TestWithParam<Script> {};

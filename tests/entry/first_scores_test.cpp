@@ -92,6 +92,27 @@ TEST_F(FirstScoresTest, AnExistingHandicapComesBackOnTeesWhoseRatingIsNotThePar)
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 85, 72.8f, 108.0f})) << k;
 }
 
+// Under the current rule the five scores are H x slope / 113 + rating, with
+// no 0.96: 12.4 x 130 / 113 + 71.3 = 85.57, 86, which gives 12.8 back; they
+// start the golfer's history in Handicap.Log.
+TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
+  WriteCourseFile(program.PathOf(kHomeCourseFile),
+                  CourseStats{{"Quarry Oak", "74.1", "71.3", "70.2", "130", "130", "110", "73", "72", "70"}});
+  program.state.rule.kind = HandicapRule::Kind::Current;
+  TypeNewGolfer("smith", "Y");
+  Line("W");
+  Line("12.4");
+  term.Snap().Press(Enter);
+  Add();
+  EXPECT_NE(Row(term.snaps.at(0), 4).find("USGA HCAP NDX: 12.8"), std::string::npos) << Dump(term.snaps.at(0));
+  // 12.8 x 130 / 113 - 0.7 = 14.03
+  EXPECT_NE(Row(term.snaps.at(0), 6).find("HOME CSE HCAP: 14"), std::string::npos) << Dump(term.snaps.at(0));
+  const GolferRecord r = NewGolfer();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 86, 71.3f, 130.0f})) << k;
+  EXPECT_EQ(ReadFile(program.PathOf(kHandicapLogFile)),
+            "1993-07-04\tSMITH\t0\t-\t12.8\t12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0\n");
+}
+
 TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
   TypeNewGolfer("smith", "Y");
   term.Snap();

@@ -126,6 +126,9 @@ struct Move {
   int row;
 };
 
+// A case shows in the test's name by its own name, not by its bytes.
+void PrintTo(const Move& c, std::ostream* os) { *os << c.name; }
+
 class NextFieldTest : public EntryScreenTest, public ::testing::WithParamInterface<Move> {};
 
 TEST_P(NextFieldTest, EditorWaitsOnTheNextField) {

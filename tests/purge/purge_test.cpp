@@ -185,7 +185,14 @@ TEST_F(PurgeTest, WithoutHardLinksTheOldFileIsRenamedAside) {
   EXPECT_FALSE(FileExists(Path(kPurgeBackupFile)));
 }
 
-class PurgeStopTest : public PurgeTest, public ::testing::WithParamInterface<LinkFunction> {};
+// How the work files are linked, named in the test's name.
+struct Linking {
+  const char* name;
+  LinkFunction link;
+};
+void PrintTo(const Linking& l, std::ostream* os) { *os << l.name; }
+
+class PurgeStopTest : public PurgeTest, public ::testing::WithParamInterface<Linking> {};
 
 TEST_P(PurgeStopTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
   const std::vector<GolferRecord> league = {MakeGolfer("ZED", "Z"), Leaver("FOX"), MakeGolfer("ABE", "A"),
@@ -200,7 +207,7 @@ TEST_P(PurgeStopTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
     StopAfter stop(stopAt);
     bool finished = false;
     try {
-      PurgeMarked(folder, file, index, stop, GetParam());
+      PurgeMarked(folder, file, index, stop, GetParam().link);
       finished = true;
     } catch (const std::runtime_error&) {
     }
@@ -223,8 +230,9 @@ TEST_P(PurgeStopTest, StoppedAtAnyStepRecoveryLosesNoKeptGolfer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, PurgeStopTest, ::testing::Values(&::link, &NoHardLinks),
-                         [](const auto& param) { return param.index == 0 ? "HardLinks" : "NoHardLinks"; });
+INSTANTIATE_TEST_SUITE_P(Links, PurgeStopTest,
+                         ::testing::Values(Linking{"HardLinks", &::link}, Linking{"NoHardLinks", &NoHardLinks}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // What each state of the work files leads to. Only what is proved to be a
 // purge's leftovers is acted on; anything else leaves every file as it was.

@@ -7,6 +7,27 @@ MemoryTerminal& MemoryTerminal::Type(const std::string& text) {
   return *this;
 }
 
+void PrintTo(const Key& key, std::ostream* os) {
+  if (key.IsPaste()) {
+    *os << "paste";
+  } else if (key.IsScan()) {
+    *os << "scan " << int{key.Code()};
+  } else if (key.IsExtended()) {
+    *os << "other";
+  } else if (!key.IsChar()) {
+    *os << "none";
+  } else if (key.Code() > ' ' && key.Code() < 0x7f) {
+    *os << "'" << static_cast<char>(key.Code()) << "'";
+  } else {
+    *os << "code " << int{key.Code()};
+  }
+}
+
+void PrintTo(const ScriptKey& key, std::ostream* os) {
+  PrintTo(key.key, os);
+  if (!key.pasted.empty()) *os << " of " << key.pasted.size() << " characters";
+}
+
 MemoryTerminal& MemoryTerminal::Press(ScriptKey key) {
   if (key.key.IsPaste()) return Paste(key.pasted);
   script_.push_back({Step::Kind::Key, key.key, {}});

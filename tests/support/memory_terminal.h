@@ -2,6 +2,7 @@
 // A scripted terminal for screen tests: keys are queued in advance, and the
 // screen as last shown can be captured at chosen points of the script.
 #include <deque>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ struct ScriptKey {
   Key key;
   std::string pasted;
 };
+
+// How a key shows in a test's name and in a failure: 'X', code 13, scan 59,
+// other, paste; never its bytes.
+void PrintTo(const Key& key, std::ostream* os);
+void PrintTo(const ScriptKey& key, std::ostream* os);
 
 class MemoryTerminal : public Terminal {
  public:

@@ -1,0 +1,111 @@
+#include "cli/config.h"
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+
+#include "cli/league_access.h"
+#include "data/handicap_by_rule.h"
+#include "data/handicap_log.h"
+#include "data/handicap_rule.h"
+#include "data/league_files.h"
+#include "data/league_settings.h"
+#include "system/files.h"
+
+namespace fairlog::cli {
+namespace {
+
+std::string SettingNames() {
+  std::string names;
+  for (const std::string_view key : kHandicapKeys)
+    names += (names.empty() ? "" : ", ") + std::string(kHandicapTable) + "." + std::string(key);
+  return names;
+}
+
+// The key of [handicap] that the name gives; a UsageError for any other.
+std::string KeyOf(const std::string& name) {
+  const std::string prefix = std::string(kHandicapTable) + ".";
+  const std::string key = name.starts_with(prefix) ? name.substr(prefix.size()) : "";
+  if (std::find(std::begin(kHandicapKeys), std::end(kHandicapKeys), key) == std::end(kHandicapKeys))
+    throw UsageError(name + " is no setting; the settings are " + SettingNames());
+  return key;
+}
+
+// The value as League.toml writes it: a whole number bare, a text quoted.
+std::string TomlValue(const std::string& key, const std::string& value) {
+  if (key == "allowance") {
+    if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      throw Failure(std::string(kHandicapTable) + "." + key + ": " + value + " is not a whole number");
+    return value;
+  }
+  if (value.find_first_of("\"\\\n\r") != std::string::npos)
+    throw Failure(std::string(kHandicapTable) + "." + key + ": " + value + " cannot be a value");
+  return "\"" + value + "\"";
+}
+
+// Every golfer's index under the rule; under the current rule each one's
+// history starts again here. Returns how many golfers there are.
+std::size_t RecomputeEveryIndex(const std::string& folder, const HandicapRule& rule, Clock& clock) {
+  std::vector<GolferRecord> golfers = ReadGolfers(folder);
+  if (golfers.empty()) return 0;
+  HandicapLog log = rule.IsCurrent() ? HandicapLog::Read(folder) : HandicapLog{};
+  const std::string day = DayOf(clock.Now());
+  std::string history;
+  for (GolferRecord& g : golfers) {
+    if (const auto line = ComputeHandicap(rule, g, log, ScoreChange::Start, day)) {
+      log.Keep(*line);
+      history += FormatHistoryLine(*line);
+    }
+  }
+  WriteGolfers(folder, golfers);
+  if (!history.empty()) AppendWhole(folder + "/" + kHandicapLogFile, history);
+  return golfers.size();
+}
+
+}  // namespace
+
+void ShowConfig(const std::string& folder, std::ostream& out) {
+  const LeagueSettings settings = LeagueSettings::Read(folder);
+  const HandicapRule rule = ReadHandicapRule(settings.Table(kHandicapTable));
+  out << "# " << AbsolutePath(settings.Path())
+      << (settings.Exists() ? "" : " is not there: every setting has its default") << "\n";
+  for (const std::string_view key : kHandicapKeys)
+    out << kHandicapTable << "." << key << " = " << SettingValue(rule, key) << "\n";
+}
+
+void SetConfig(const std::string& folder, const std::string& name, const std::string& value, Clock& clock,
+               std::ostream& out, std::ostream& err) {
+  const std::string key = KeyOf(name);
+  const std::string toml = TomlValue(key, value);
+  const WriterHold hold(folder, clock);
+  RecoverAsWriter(folder, err);
+  const LeagueSettings settings = LeagueSettings::Read(folder);
+  // A rule set again as it is keeps every golfer's history.
+  std::optional<HandicapRule> before;
+  try {
+    before = ReadHandicapRule(settings.Table(kHandicapTable));
+  } catch (const SettingsError&) {
+  }
+  std::string text;
+  HandicapRule rule;
+  try {
+    text = settings.WithValue(kHandicapTable, key, toml);
+    rule = ReadHandicapRule(LeagueSettings::Parse(text, settings.Path()).Table(kHandicapTable));
+  } catch (const SettingsError& e) {
+    throw Failure(std::string(e.what()) + "; nothing was changed");
+  }
+  const std::string backup = BackupBeforeChange(folder, clock);
+  // The indexes first: the rule is in force once League.toml says so.
+  std::string recomputed;
+  if (key == "rule" && (!before || before->kind != rule.kind)) {
+    const std::size_t n = RecomputeEveryIndex(folder, rule, clock);
+    recomputed = "; " + std::to_string(n) + (n == 1 ? " golfer's index" : " golfers' indexes") + " recomputed under " +
+                 (rule.IsCurrent() ? "the current rule" : "the league's rule");
+  }
+  ReplaceFileAtomically(settings.Path(), text);
+  PruneAfterChange(folder, clock);
+  out << name << " = " << SettingValue(rule, key) << " in " << kSettingsFile << recomputed
+      << "; the league before it is in the backup " << backup << "\n";
+}
+
+}  // namespace fairlog::cli
