@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,12 +53,8 @@ std::string HolderOf(int fd) {
 std::string LeagueLock::HolderRefusal(const std::string& holderLine) {
   // The line: program, process id, host and the time the lock was taken,
   // separated by tabs.
-  std::istringstream in(holderLine);
-  std::string program, pid, host, since;
-  std::getline(in, program, '\t');
-  std::getline(in, pid, '\t');
-  std::getline(in, host, '\t');
-  std::getline(in, since, '\t');
+  const auto fields = TabFields(holderLine, 4);
+  const std::string &program = fields[0], &pid = fields[1], &host = fields[2], &since = fields[3];
   if (program.empty() || pid.empty()) return "Another program of the suite has this league open; end it first";
   return program + " (process " + pid + " on " + host + ", since " + since + ") has this league open; end it first";
 }

@@ -8,6 +8,7 @@
 
 #include "data/backups.h"
 #include "data/league_files.h"
+#include "text/text.h"
 
 namespace fairlog {
 namespace {
@@ -42,12 +43,8 @@ std::vector<Step> ReadMarker(const std::string& text) {
   std::vector<Step> steps;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    std::istringstream fields(line);
-    std::string name, kind, old, removal;
-    std::getline(fields, name, '\t');
-    std::getline(fields, kind, '\t');
-    std::getline(fields, old, '\t');
-    std::getline(fields, removal, '\t');
+    const auto fields = TabFields(line, 4);
+    const std::string &name = fields[0], &kind = fields[1], &old = fields[2], &removal = fields[3];
     // Only the entries a restore puts back are ever acted on.
     for (const LeagueEntry& e : kLeagueEntries)
       if (e.restored && name == e.name)
