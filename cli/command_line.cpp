@@ -83,6 +83,9 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     hold.emplace(o.league, clock);
     RecoverAsWriter(o.league, err);
   }
+  // The data file read is the one that must still be under the name when
+  // the new one takes its place.
+  const FileId data = IdOfPath(o.league + "/" + kDataFileName);
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
   ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
   if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
@@ -98,7 +101,9 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     out << result.summary << " (a dry run: nothing was written)\n";
     return 0;
   }
+  hold->Check(data);
   const std::string backup = BackupBeforeChange(o.league, clock);
+  hold->Check(data);
   WriteGolfers(o.league, result.league);
   if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);

@@ -8,6 +8,7 @@
 #include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
+#include "data/writer_check.h"
 #include "system/files.h"
 
 namespace fairlog::cli {
@@ -31,16 +32,23 @@ void RecoverAsReader(const std::string& folder, Clock& clock, std::ostream& err)
   if (const auto recovery = RecoverWhenFree(folder, kToolName, clock.Now())) Report(*recovery, folder, err);
 }
 
-void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(RecoverPurge(folder), folder, err); }
+void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(RecoverLeague(folder), folder, err); }
 
-WriterHold::WriterHold(const std::string& folder, Clock& clock) {
+WriterHold::WriterHold(const std::string& folder, Clock& clock) : folder_(folder) {
   const LeagueLock::Attempt attempt = lock_.Take(folder, kToolName, clock.Now());
   if (attempt.outcome != LeagueLock::Outcome::Taken) throw Failure(attempt.refusal);
 }
 
+void WriterHold::Check(const FileId& dataFile) const { CheckLeagueIsOurs(folder_, lock_, dataFile); }
+
 std::vector<GolferRecord> ReadGolfers(const std::string& folder) {
   GolferFile file;
   file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  // The file replaced whole would lose the partial record silently.
+  if (const long long rest = file.PartialBytes())
+    throw Failure(std::string(kDataFileName) + " ends in a partial record of " + std::to_string(rest) +
+                  " bytes after record " + std::to_string(file.RecordCount()) +
+                  "; fairlog check tells more. Nothing was written");
   std::vector<GolferRecord> league;
   for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
   return league;

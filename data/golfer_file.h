@@ -4,6 +4,7 @@
 
 #include "data/golfer_record.h"
 #include "data/league_files.h"
+#include "system/file_id.h"
 #include "system/files.h"
 #include "system/unique_fd.h"
 
@@ -26,9 +27,13 @@ class GolferFile {
   void Close();
   bool IsOpen() const { return fd_.Valid(); }
   const std::string& Path() const { return path_; }
+  // The file open (not present when none is).
+  FileId Identity() const { return IdOfFd(fd_.Get()); }
 
   // The file length divided by 369; a partial last record is not counted.
   int RecordCount() const { return count_; }
+  // The bytes after the last whole record (a torn append), found at opening.
+  long long PartialBytes() const { return partial_; }
   GolferRecord Read(int n) const;
   // Writes record n (1..RecordCount, or RecordCount + 1 to append) and flushes
   // it to disk before returning. An appended record is whole or absent.
@@ -40,6 +45,7 @@ class GolferFile {
   std::string path_;
   UniqueFd fd_;
   int count_ = 0;
+  long long partial_ = 0;
   WriteCall write_ = ::pwrite;
 };
 

@@ -67,4 +67,14 @@ std::string TwoDigits(int n) {
   return std::string{static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10)};
 }
 
+std::vector<std::string> TabFields(std::string_view line, std::size_t count) {
+  std::vector<std::string> fields(count);
+  for (std::size_t i = 0; i < count && !line.empty(); ++i) {
+    const std::size_t tab = line.find('\t');
+    fields[i] = std::string(line.substr(0, tab));
+    line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
+  }
+  return fields;
+}
+
 }  // namespace fairlog

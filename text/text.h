@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fairlog {
 
@@ -20,5 +21,8 @@ std::string Trim(std::string_view text);
 std::string PadTo(std::string_view text, std::size_t width);
 // The last two digits of n, with a leading zero: "07", "93".
 std::string TwoDigits(int n);
+// The first count fields of a line of tab-separated fields (the suite's own
+// one-line files), missing ones empty.
+std::vector<std::string> TabFields(std::string_view line, std::size_t count);
 
 }  // namespace fairlog
