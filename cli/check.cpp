@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "cli/round_exchange.h"
+#include "data/backups.h"
 #include "data/course_stats.h"
 #include "data/golfer_record.h"
 #include "data/handicap.h"
@@ -14,8 +16,11 @@
 #include "data/league_settings.h"
 #include "data/league_files.h"
 #include "data/league_lock.h"
+#include "data/league_restore.h"
+#include "data/record_journal.h"
 #include "data/purge_recovery.h"
 #include "data/round_settings.h"
+#include "data/record_damage.h"
 #include "data/schedule_config.h"
 #include "data/score_rule.h"
 #include "data/score_slots.h"
@@ -85,16 +90,11 @@ Expected ExpectedIndex(const GolferRecord& g, const IndexRule& r) {
 
 void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vector<std::string>& out) {
   const std::string who = Who(n, g);
-  const auto value = ParseNumberEntry(WithoutBlanks(g.totalScores));  // three blanks read as 0
-  bool countGood = false;
-  if (!value) {
-    out.push_back(who + ": the score count " + Cp437ToUtf8("\"" + g.totalScores + "\"") + " is no number");
-  } else if (*value < 0 || *value > GolferRecord::kScoreEntries || *value != std::floor(*value)) {
-    out.push_back(who + ": the score count " + Trim(Cp437ToUtf8(g.totalScores)) +
-                  " is not a whole number from 0 to 20");
-  } else {
-    countGood = true;
-  }
+  // A count that is wrong is the record's damage; with a count that is right,
+  // the score rule names a counted slot without a score (a torn write) too.
+  const std::optional<int> count = CountOf(g);
+  if (!count)
+    for (const std::string& damage : RecordDamage(g)) out.push_back(who + ": " + Cp437ToUtf8(damage));
   if (!std::isfinite(g.handicapIndex)) out.push_back(who + ": the handicap index is " + Shown(g.handicapIndex));
   for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
     const ScoreEntry& e = g.Entry(k);
@@ -103,7 +103,7 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
     if (!std::isfinite(e.slope))
       out.push_back(who + ": the slope of slot " + std::to_string(k) + " is " + Shown(e.slope));
   }
-  if (countGood) CheckScoreRule(who, g, static_cast<int>(*value), rule.rule, out);
+  if (count) CheckScoreRule(who, g, *count, rule.rule, out);
   const Expected expected = ExpectedIndex(g, rule);
   if (!SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
     out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) + " is not the one " + expected.from +
@@ -173,6 +173,35 @@ void CheckLeftovers(const std::string& folder, std::vector<std::string>& out) {
   out.push_back(found + " left by a stopped deletion: " + ForeseeRecovery(folder).message);
 }
 
+void CheckRestore(const std::string& folder, std::vector<std::string>& out) {
+  if (!HasRestoreLeftovers(folder)) return;
+  const std::string holder = LeagueLock::HeldBy(folder);
+  if (!holder.empty()) {
+    out.push_back(std::string("A restore's work files found while a writer holds the league: a restore may be in "
+                              "progress (") +
+                  holder + ")");
+    return;
+  }
+  out.push_back("A stopped restore left its work files: " + RecoverRestore(folder, false));
+}
+
+void CheckJournal(const std::string& folder, std::vector<std::string>& out) {
+  if (!FileExists(folder + "/" + kJournalFile)) return;
+  const std::string holder = LeagueLock::HeldBy(folder);
+  if (!holder.empty()) {
+    out.push_back(std::string(kJournalFile) +
+                  " found while a writer holds the league: a record may be being written (" + holder + ")");
+    return;
+  }
+  out.push_back(std::string(kJournalFile) + " is left by a stopped record write: " + ReplayJournal(folder, false));
+}
+
+void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
+  for (const std::string& name : StaleMakings(folder))
+    out.push_back(std::string(kBackupFolder) + "/" + name + " was left by a backup that was stopped; the next backup " +
+                  "removes it");
+}
+
 // League.toml: a setting that cannot be used, and the tables of no feature.
 // Its rule, when it can be read, is the one the indexes are checked by.
 IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out) {
@@ -203,6 +232,9 @@ std::vector<std::string> CheckLeague(const std::string& folder) {
   const IndexRule rule = CheckSettings(folder, out);
   CheckDataFile(folder, rule, out);
   CheckLeftovers(folder, out);
+  CheckRestore(folder, out);
+  CheckJournal(folder, out);
+  CheckBackups(folder, out);
   CheckCourseFile(folder, kHomeCourseFile, "home", out);
   CheckCourseFile(folder, kAwayCourseFile, "away", out);
   // A league that prints no tee-off schedules needs no Configur.Dat; one

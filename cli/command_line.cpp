@@ -1,16 +1,21 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <unistd.h>
 #include <optional>
 #include <ostream>
 
 #include "cli/check.h"
 #include "cli/config.h"
 #include "cli/export.h"
+#include "cli/export_output.h"
 #include "cli/import.h"
 #include "cli/league_access.h"
+#include "cli/messages.h"
 #include "cli/restore.h"
 #include "cli/round_exchange.h"
+#include "cli/xlsx_table.h"
 #include "data/course_stats.h"
 #include "data/golfer_file.h"
 #include "data/league_files.h"
@@ -29,10 +34,10 @@ struct Options {
   std::string file;
   bool dryRun = false;
   std::string backup;
+  std::string setting, value;
   std::string round;  // a round's name: YYYY-MM-DD[-N]
   int season = 0;
   std::string action;
-  std::string setting, value;
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
@@ -44,55 +49,63 @@ void CheckUsage(const Options& o, bool exporting, bool restoring) {
   if (exporting && o.kind != "round" && !o.round.empty()) throw UsageError("only export round takes a date");
   if (exporting && o.kind != "standings" && o.season != 0) throw UsageError("only export standings takes --season");
   if (restoring && (o.backup.find('/') != std::string::npos || o.backup.find("..") != std::string::npos))
-    throw UsageError("restore takes the name of a backup as `fairlog restore` lists it, not a path: " + o.backup);
+    throw UsageError("restore takes the name of a backup as `fairlog restore` lists it, not a path: " +
+                     Shown(o.backup));
 }
 
 // The round of the week's exports: its JSON is the round file itself.
 std::string RoundExport(const Options& o) {
   if (o.kind == "round") {
     const Round round = FindRound(o.league, o.round);
-    return o.format == "json"   ? RoundJson(round)
-           : o.format == "html" ? RoundPage(o.league, round)
-                                : TableCsv(RoundTable(o.league, round));
+    if (o.format == "json") return RoundJson(round);
+    if (o.format == "html") return RoundPage(o.league, round);
+    const Table table = RoundTable(o.league, round);
+    return o.format == "xlsx" ? TableXlsx(table, "round") : TableCsv(table);
   }
   int season = o.season;
   const Table table = StandingsTable(o.league, season);
-  return o.format == "json" ? TableJson(table) : o.format == "html" ? StandingsPage(table, season) : TableCsv(table);
-}
-
-void Deliver(const Options& o, const std::string& text, std::ostream& out) {
-  if (o.output.empty())
-    out << text << std::flush;
-  else
-    ReplaceFileAtomically(o.output, text);
+  return o.format == "json"   ? TableJson(table)
+         : o.format == "html" ? StandingsPage(table, season)
+         : o.format == "xlsx" ? TableXlsx(table, "standings")
+                              : TableCsv(table);
 }
 
 int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
   RecoverAsReader(o.league, clock, err);
   if (o.kind == "round" || o.kind == "standings") {
-    Deliver(o, RoundExport(o), out);
+    WriteExport(o.output, o.league, RoundExport(o), out, o.format == "xlsx");
     return 0;
   }
+  const DateTime today = clock.Now();
   const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
-                      : o.kind == "scores" ? ScoresTable(o.league)
+                      : o.kind == "scores" ? ScoresTable(o.league, today)
                                            : HandicapsTable(o.league);
-  const std::string text = o.format == "json"   ? TableJson(table)
-                           : o.format == "html" ? HandicapPage(table, o.league, clock.Now())
-                                                : TableCsv(table);
-  Deliver(o, text, out);
+  const std::string bytes = o.format == "json"   ? TableJson(table)
+                            : o.format == "html" ? HandicapPage(table, o.league, today)
+                            : o.format == "xlsx" ? TableXlsx(table, o.kind)
+                                                 : TableCsv(table);
+  WriteExport(o.output, o.league, bytes, out, o.format == "xlsx");
   return 0;
 }
 
-int RoundCommand(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
-  WriterHold hold(o.league, clock);
-  RecoverAsWriter(o.league, err);
-  out << RepostRound(o.league, o.round) << "\n";
-  return 0;
+// All of standard input, for an import of FILE "-".
+FileContents ReadStandardInput() {
+  FileContents all{true, {}};
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Failure(DescribeError("standard input", errno));
+    if (n == 0) return all;
+    all.bytes.append(buffer, static_cast<std::size_t>(n));
+  }
 }
 
 int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
-  const FileContents csv = ReadWholeFile(o.file);
-  if (!csv.found) throw Failure(o.file + ": No such file or directory");
+  const bool fromInput = o.file == "-";
+  const FileContents csv = fromInput ? ReadStandardInput() : ReadWholeFile(o.file);
+  if (!csv.found) throw Failure(ShownPath(o.file) + ": No such file or directory");
+  const std::string source = fromInput ? "standard input" : o.file;
   // The writer holds the league from before it reads it until its new file
   // is in place; a dry run only reads.
   std::optional<WriterHold> hold;
@@ -100,11 +113,14 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     hold.emplace(o.league, clock);
     RecoverAsWriter(o.league, err);
   }
+  // The data file read is the one that must still be under the name when
+  // the new one takes its place.
+  const FileId data = IdOfPath(o.league + "/" + kDataFileName);
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
   ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
   if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
   ImportResult result =
-      PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, o.file,
+      PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, source,
                  ReadLeagueRecords(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
@@ -116,11 +132,20 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     out << result.summary << " (a dry run: nothing was written)\n";
     return 0;
   }
+  hold->Check(data);
   const std::string backup = BackupBeforeChange(o.league, clock);
+  hold->Check(data);
   WriteLeagueRecords(o.league, result.league);
   if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
+  return 0;
+}
+
+int RoundCommand(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
+  WriterHold hold(o.league, clock);
+  RecoverAsWriter(o.league, err);
+  out << RepostRound(o.league, o.round) << "\n";
   return 0;
 }
 
@@ -131,11 +156,27 @@ int Check(const Options& o, std::ostream& out) {
   return problems.empty() ? 0 : 1;
 }
 
+constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
+constexpr const char* kCommands = "(export, import, check, backup, restore, round, config, help)";
+
+int UsageFailure(const std::string& what, std::ostream& err) {
+  err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
+  return 2;
+}
+
+// The first line of one of CLI11's messages, which says what is wrong.
+std::string FirstLine(const std::string& text) {
+  const auto end = text.find('\n');
+  return end == std::string::npos ? text : text.substr(0, end);
+}
+
 }  // namespace
 
 int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& out, std::ostream& err) {
   Options o;
   CLI::App app{"Export, import, check, back up and restore the league of the Fairlog programs.", "fairlog"};
+  // An option given twice takes the last, as git and most tools do.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   std::string version = std::string(kToolName) + " (Fairlog) " + FAIRLOG_VERSION;
   if (*FAIRLOG_COMMIT != '\0') version += ", commit " + std::string(FAIRLOG_COMMIT);
   app.set_version_flag("-V,--version", version);
@@ -153,28 +194,31 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       ->check(CLI::IsMember({"golfers", "scores", "handicaps", "round", "standings"}));
   exp->add_option("date", o.round, "for round: the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)");
   exp->add_option("--season", o.season, "for standings: the year (default: the latest round's)");
-  exp->add_option("--format", o.format, "csv (the default), json, or html for handicaps, round and standings")
-      ->check(CLI::IsMember({"csv", "json", "html"}));
-  exp->add_option("--output", o.output, "the file to write (default: standard output)");
+  exp->add_option("--format", o.format, "csv (the default), json, xlsx, or html for handicaps, round and standings")
+      ->check(CLI::IsMember({"csv", "json", "xlsx", "html"}));
+  exp->add_option("--output", o.output, "the file to write; - or none: standard output");
 
   CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV");
   imp->add_option("what", o.kind, "golfers or scores")->required()->check(CLI::IsMember({"golfers", "scores"}));
-  imp->add_option("file", o.file, "the CSV file")->required();
+  imp->add_option("file", o.file, "the CSV file; - is standard input")->required();
   imp->add_flag("--dry-run", o.dryRun, "check every row and report, write nothing");
 
   CLI::App* check = app.add_subcommand("check", "report what is wrong with the league's files, changing nothing");
   CLI::App* backup = app.add_subcommand("backup", "make a backup of the league and print its name");
   CLI::App* restore = app.add_subcommand("restore", "list the backups, or put one back");
   restore->add_option("backup", o.backup, "a backup's name as the list shows it");
-  CLI::App* round =
-      app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
-  round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));
-  round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
   CLI::App* config = app.add_subcommand("config", "show the league's settings (League.toml), or set one");
   CLI::App* set = config->add_subcommand("set", "set one setting and recompute every index when the rule changes");
   set->add_option("setting", o.setting, "handicap.rule, handicap.allowance or handicap.show")->required();
   set->add_option("value", o.value, "league or current; a percentage; course or playing")->required();
-  for (CLI::App* sub : {exp, imp, check, backup, restore, round, config, set}) sub->fallthrough();
+  CLI::App* round =
+      app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
+  round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));
+  round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
+  std::string helpTopic;
+  CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
+  help->add_option("command", helpTopic, "the command whose help to show");
+  for (CLI::App* sub : {exp, imp, check, backup, restore, round, config, set, help}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -182,43 +226,52 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     // A word that is no command stops the parse at "a command is required";
     // naming the word helps more.
     const auto left = app.remaining();
-    if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-")) {
-      err << kToolName << ": " << left.front()
-          << " is not a command (export, import, check, backup, restore, round, config)\n"
-          << "Run with --help for more information.\n";
-      return 2;
-    }
-    // CLI11's own codes (100 and up) are a wrong command line.
-    return app.exit(e, out, err) == 0 ? 0 : 2;
+    if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-"))
+      return UsageFailure(QuotedShown(left.front()) + " is not a command " + kCommands, err);
+    // --help and --version are no error.
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e, out, err);
+    return UsageFailure(Shown(FirstLine(e.what())), err);
   }
   try {
+    if (help->parsed()) {
+      if (helpTopic.empty()) {
+        out << app.get_formatter()->make_help(&app, kToolName, CLI::AppFormatMode::Normal);
+      } else {
+        const auto subs = app.get_subcommands([&](CLI::App* s) { return s->get_name() == helpTopic; });
+        if (subs.empty() || subs.front() == help)
+          return UsageFailure(QuotedShown(helpTopic) + " is not a command " + kCommands, err);
+        out << subs.front()->get_formatter()->make_help(subs.front(), std::string(kToolName) + " " + helpTopic,
+                                                        CLI::AppFormatMode::Normal);
+      }
+      CheckStandardOutput(out);
+      return 0;
+    }
     CheckUsage(o, exp->parsed(), restore->parsed());
     RequireFolder(o.league);
-    if (exp->parsed()) return Export(o, clock, out, err);
-    if (imp->parsed()) return Import(o, clock, out, err);
-    if (check->parsed()) return Check(o, out);
-    if (round->parsed()) return RoundCommand(o, clock, out, err);
-    if (set->parsed()) {
+    int status = 0;
+    if (exp->parsed()) {
+      status = Export(o, clock, out, err);
+    } else if (imp->parsed()) {
+      status = Import(o, clock, out, err);
+    } else if (check->parsed()) {
+      status = Check(o, out);
+    } else if (round->parsed()) {
+      status = RoundCommand(o, clock, out, err);
+    } else if (set->parsed()) {
       SetConfig(o.league, o.setting, o.value, clock, out, err);
-      return 0;
-    }
-    if (config->parsed()) {
+    } else if (config->parsed()) {
       ShowConfig(o.league, out);
-      return 0;
-    }
-    if (backup->parsed()) {
+    } else if (backup->parsed()) {
       out << BackupLeague(o.league, clock, err) << "\n";
-      return 0;
-    }
-    if (o.backup.empty()) {
+    } else if (o.backup.empty()) {
       ListLeagueBackups(o.league, out);
-      return 0;
+    } else {
+      RestoreBackup(o.league, o.backup, clock, out);
     }
-    RestoreBackup(o.league, o.backup, clock, out);
-    return 0;
+    CheckStandardOutput(out);
+    return status;
   } catch (const UsageError& e) {
-    err << kToolName << ": " << e.what() << "\n";
-    return 2;
+    return UsageFailure(e.what(), err);
   } catch (const std::exception& e) {
     err << kToolName << ": " << e.what() << "\n";
     return 1;

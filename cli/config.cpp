@@ -80,6 +80,7 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
   const std::string toml = TomlValue(key, value);
   const WriterHold hold(folder, clock);
   RecoverAsWriter(folder, err);
+  const FileId data = IdOfPath(folder + "/" + kDataFileName);
   const LeagueSettings settings = LeagueSettings::Read(folder);
   // A rule set again as it is keeps every golfer's history.
   std::optional<HandicapRule> before;
@@ -95,7 +96,9 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
   } catch (const SettingsError& e) {
     throw Failure(std::string(e.what()) + "; nothing was changed");
   }
+  hold.Check(data);
   const std::string backup = BackupBeforeChange(folder, clock);
+  hold.Check(data);
   // The indexes first: the rule is in force once League.toml says so.
   std::string recomputed;
   if (key == "rule" && (!before || before->kind != rule.kind)) {

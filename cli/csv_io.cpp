@@ -14,6 +14,17 @@ std::string CsvField(std::string_view text) {
   return out + "\"";
 }
 
+std::string CsvTextValue(std::string_view text) {
+  if (!text.empty() && std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos)
+    return "'" + std::string(text);
+  return std::string(text);
+}
+
+std::string_view FromCsvText(std::string_view field) {
+  if (field.starts_with('\'')) field.remove_prefix(1);
+  return field;
+}
+
 std::string CsvLine(const std::vector<std::string>& fields) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -15,6 +15,14 @@ std::string CsvField(std::string_view text);
 // The fields joined by commas and ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);
 
+// A value of a text column as the CSV holds it: one that starts with "=",
+// "+", "-", "@", a tab, a CR or an apostrophe gets a leading apostrophe, so
+// that a spreadsheet opening the file takes it as text, never as a formula
+// or a number. FromCsvText takes one leading apostrophe off again, so that
+// a round trip is exact; number columns are never touched.
+std::string CsvTextValue(std::string_view text);
+std::string_view FromCsvText(std::string_view field);
+
 struct CsvRow {
   int line = 0;  // where the row starts; the header is line 1
   std::vector<std::string> fields;

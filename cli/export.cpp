@@ -2,11 +2,14 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "cli/csv_io.h"
+#include "cli/league_access.h"
 #include "data/golfer_file.h"
 #include "data/golfer_values.h"
 #include "data/handicap_order.h"
@@ -48,18 +51,6 @@ Cell Tee(char tee) { return Text(std::string(1, tee)); }
 
 struct NoProgress : BuildObserver {};
 
-// The golfers of the folder's data file, read only, in key-name order.
-std::vector<GolferRecord> InKeyOrder(const std::string& folder) {
-  GolferFile file;
-  KeyIndex index;
-  GolferRecord buffer;
-  NoProgress quiet;
-  BuildIndex(file, folder + "/" + kDataFileName, index, buffer, quiet, FileAccess::ReadOnly);
-  std::vector<GolferRecord> golfers;
-  for (int p = 1; p <= index.Count(); ++p) golfers.push_back(file.Read(index.Entry(p).recordNumber));
-  return golfers;
-}
-
 bool AllZeroBytes(const ScoreEntry& e) {
   const ScoreEntry zero{};
   return e.date == 0 && e.score == 0 && std::memcmp(&e.courseRating, &zero.courseRating, sizeof(float)) == 0 &&
@@ -89,7 +80,8 @@ nlohmann::ordered_json JsonValue(const Cell& cell) {
   switch (cell.kind) {
     case Cell::Kind::Null: return nullptr;
     case Cell::Kind::Text: return cell.text;
-    case Cell::Kind::Number: break;
+    case Cell::Kind::Number:
+    case Cell::Kind::Date: break;
   }
   const char* first = cell.text.data();
   const char* last = first + cell.text.size();
@@ -135,7 +127,7 @@ Table GolfersTable(const std::string& folder) {
   const HandicapRule rule = ReadHandicapRule(folder);
   AddHandicapColumns(t, rule);
   const CourseFiles courses = ReadCourseFiles(folder);
-  for (const GolferRecord& g : InKeyOrder(folder)) {
+  for (const GolferRecord& g : ReadLeagueRecords(folder)) {
     const GolferValues v = ComputeGolferValues(g, courses, rule);
     t.rows.push_back({Text(g.keyName), Text(g.entryDate), Text(g.lastName), Text(g.firstName), Text(g.street),
                       Text(g.cityStateZip), Text(g.phone), Tee(g.teeType), Whole(g.ScoreCount()),
@@ -145,14 +137,39 @@ Table GolfersTable(const std::string& folder) {
   return t;
 }
 
-Table ScoresTable(const std::string& folder) {
+CalendarDay StoredDateDay(int mmddy, const DateTime& today) {
+  using namespace std::chrono;
+  if (mmddy <= 0) return {};
+  const int month = mmddy / 1000, day = mmddy / 10 % 100, digit = mmddy % 10;
+  const sys_days now = year_month_day{year{today.year}, std::chrono::month{static_cast<unsigned>(today.month)},
+                                      std::chrono::day{static_cast<unsigned>(today.day)}};
+  CalendarDay best;
+  long long bestDistance = 0;
+  for (int y = today.year - today.year % 10 + digit - 10; y <= today.year + 10; y += 10) {
+    const year_month_day date{year{y}, std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok()) continue;
+    const long long distance = std::llabs((sys_days{date} - now).count());
+    if (!best.Known() || distance < bestDistance) {
+      best = {y, month, day};
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+Table ScoresTable(const std::string& folder, const DateTime& today) {
   Table t{{"key", "slot", "date", "score", "course_rating", "slope_rating"}, {}};
-  for (const GolferRecord& g : InKeyOrder(folder)) {
+  for (const GolferRecord& g : ReadLeagueRecords(folder)) {
     for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
       const ScoreEntry& e = g.Entry(k);
       if (AllZeroBytes(e)) continue;
-      t.rows.push_back(
-          {Text(g.keyName), Whole(k), Whole(e.date), Whole(e.score), Single(e.courseRating), Single(e.slope)});
+      t.rows.push_back({Text(g.keyName),
+                        Whole(k),
+                        {Cell::Kind::Date, std::to_string(e.date), StoredDateDay(e.date, today)},
+                        Whole(e.score),
+                        Single(e.courseRating),
+                        Single(e.slope)});
     }
   }
   return t;
@@ -188,7 +205,7 @@ std::string TableCsv(const Table& table) {
   std::vector<std::string> fields;
   for (const auto& row : table.rows) {
     fields.clear();
-    for (const Cell& c : row) fields.push_back(c.text);
+    for (const Cell& c : row) fields.push_back(c.kind == Cell::Kind::Text ? CsvTextValue(c.text) : c.text);
     out += CsvLine(fields);
   }
   return out;
@@ -216,7 +233,8 @@ constexpr const char* kPageStyle = R"(
   th, td { padding: 4px 4px; border-bottom: 1px solid #ccc; text-align: left; vertical-align: top; overflow-wrap: anywhere; }
   th { border-bottom: 2px solid #444; white-space: nowrap; overflow-wrap: normal; }
   .num { text-align: right; font-variant-numeric: tabular-nums; }
-  col.pos { width: 2.4em; } col.hcp { width: 4em; } col.course { width: 3.6em; }
+  col.pos { width: 3.4em; } col.hcp { width: 4em; } col.course { width: 3.6em; }
+  td:first-child { white-space: nowrap; overflow-wrap: normal; }
   @media print {
     body { max-width: none; padding: 0; font-size: 11pt; }
     h2 { break-after: avoid; }

@@ -9,10 +9,21 @@
 
 namespace fairlog::cli {
 
+// The day a stored date stands for; year 0 when it stands for none.
+struct CalendarDay {
+  int year = 0, month = 0, day = 0;
+  bool Known() const { return year != 0; }
+};
+
 struct Cell {
-  enum class Kind { Text, Number, Null };
+  // A Date is the stored number (its text, as CSV and JSON show it) with the
+  // day it stands for, which a spreadsheet gets as a real date.
+  enum class Kind { Text, Number, Null, Date };
+  Cell() = default;
+  Cell(Kind k, std::string t, CalendarDay d = {}) : kind(k), text(std::move(t)), day(d) {}
   Kind kind = Kind::Null;
   std::string text;  // a number's text as CSV shows it ("9.6", "113", "inf")
+  CalendarDay day;
 };
 
 struct Table {
@@ -20,14 +31,22 @@ struct Table {
   std::vector<std::vector<Cell>> rows;
 };
 
-// In key-name order, as the programs' index has them.
+// In record order, so that an import of the export makes the same file.
 Table GolfersTable(const std::string& folder);
-// One row for every slot that is not all zeros, slot 1 the newest.
-Table ScoresTable(const std::string& folder);
+// In record order, one row for every slot that is not all zeros, slot 1 the
+// newest; each date's year is the one nearest today.
+Table ScoresTable(const std::string& folder, const DateTime& today);
+
 // In the order of the ascending list, with the groups of the group list.
 Table HandicapsTable(const std::string& folder);
 
-// RFC 4180, CR LF, a header row.
+// A date as the records store it, MMDDY (month, day, last digit of the
+// year), with the year that ends in that digit nearest today; none for 0 or
+// a day that does not exist.
+CalendarDay StoredDateDay(int mmddy, const DateTime& today);
+
+// RFC 4180, CR LF, a header row; a text value that a spreadsheet would take
+// for a formula gets a leading apostrophe (CsvTextValue).
 std::string TableCsv(const Table& table);
 // An array of objects; numbers as numbers, NaN and infinities as null.
 std::string TableJson(const Table& table);

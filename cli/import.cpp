@@ -8,6 +8,7 @@
 #include <set>
 
 #include "cli/csv_io.h"
+#include "cli/messages.h"
 #include "data/current_rule.h"
 #include "data/golfer_values.h"
 #include "data/handicap.h"
@@ -42,8 +43,6 @@ const TextColumn kGolferText[] = {
     {"phone", &GolferRecord::phone, GolferRecord::kPhoneWidth},
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string Counted(std::size_t n, const std::string& what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
@@ -51,9 +50,10 @@ std::string Counted(std::size_t n, const std::string& what) {
 // Reports problems as "FILE line N, COLUMN: reason".
 class Problems {
  public:
-  explicit Problems(std::string source) : source_(std::move(source)) {}
+  explicit Problems(const std::string& source) : source_(ShownPath(source)) {}
   void Add(int line, const std::string& column, const std::string& reason) {
-    list_.push_back(source_ + " line " + std::to_string(line) + (column.empty() ? "" : ", " + column) + ": " + reason);
+    list_.push_back(source_ + " line " + std::to_string(line) + (column.empty() ? "" : ", " + Shown(column)) + ": " +
+                    reason);
   }
   void AddWhole(const std::string& reason) { list_.push_back(source_ + ": " + reason); }
   std::vector<std::string>& List() { return list_; }
@@ -98,12 +98,12 @@ std::optional<std::string> ToCp437(const std::string& utf8, std::string& reason)
     const std::size_t size = character.size();
     const auto code = UnicodeToCp437(*cp);
     if (!code) {
-      reason = "holds " + Quoted(character) + ", which code page 437 cannot hold";
+      reason = "holds " + QuotedShown(character) + ", which code page 437 cannot hold";
       return std::nullopt;
     }
     if (*code < 32 || *code == 127) {
       reason = size == 1 ? "holds a control character"
-                         : "holds " + Quoted(character) + ", which a printer would take as a control code";
+                         : "holds " + QuotedShown(character) + ", which a printer would take as a control code";
       return std::nullopt;
     }
     out += static_cast<char>(*code);
@@ -117,7 +117,7 @@ std::optional<std::string> ToCp437(const std::string& utf8, std::string& reason)
 // trailing blanks are gone.
 std::optional<std::string> TextField(const Row& row, const TextColumn& column, Problems& problems) {
   std::string reason;
-  const auto text = ToCp437(row[column.name], reason);
+  const auto text = ToCp437(std::string(FromCsvText(row[column.name])), reason);
   if (!text) {
     problems.Add(row.Line(), column.name, reason);
     return std::nullopt;
@@ -154,14 +154,14 @@ std::optional<std::string> KeyField(const Row& row, Problems& problems) {
 
 // The tee column: B, W, R (either case) or empty.
 std::optional<char> TeeField(const Row& row, Problems& problems) {
-  const std::string tee = Trim(UpperCase(row["tee"]));
+  const std::string tee = Trim(UpperCase(std::string(FromCsvText(row["tee"]))));
   if (tee.empty()) return ' ';
   if (tee == "B" || tee == "W" || tee == "R") return tee[0];
   if (tee == "*")
     problems.Add(row.Line(), "tee",
                  "\"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1");
   else
-    problems.Add(row.Line(), "tee", Quoted(row["tee"]) + " is not B, W, R or empty");
+    problems.Add(row.Line(), "tee", QuotedShown(row["tee"]) + " is not B, W, R or empty");
   return std::nullopt;
 }
 
@@ -176,7 +176,7 @@ std::optional<std::int16_t> WholeField(const Row& row, const std::string& column
   }
   const auto v = ParseNumberEntry(text);
   if (!v || *v != std::floor(*v) || *v < -32768.0 || *v > 32767.0) {
-    problems.Add(row.Line(), column, Quoted(text) + " is not a whole number from -32768 to 32767");
+    problems.Add(row.Line(), column, QuotedShown(text) + " is not a whole number from -32768 to 32767");
     return std::nullopt;
   }
   return static_cast<std::int16_t>(*v);
@@ -220,7 +220,7 @@ std::optional<RowValues> NumberFields(const Row& row, Problems& problems) {
     }
     const auto v = ParseNumberEntry(text);
     if (!v || !std::isfinite(*v)) {
-      problems.Add(row.Line(), c.name, Quoted(text) + " is not a number");
+      problems.Add(row.Line(), c.name, QuotedShown(text) + " is not a number");
       ok = false;
     } else {
       ValueOf(values, c.which) = *v;
@@ -246,7 +246,7 @@ bool RuleTakes(int line, RowValues values, Problems& problems, const HandicapRul
                    "an empty or zero " + std::string(ValueName(c.which)) + " takes the home course's, " +
                        NumberText(v) + ", which is refused (" + *rule + "); set the home course in Scorbox1 first");
     else
-      problems.Add(line, c.name, Quoted(NumberText(v)) + " is refused: " + *rule);
+      problems.Add(line, c.name, QuotedShown(NumberText(v)) + " is refused: " + *rule);
   }
   return ok;
 }
@@ -260,12 +260,13 @@ std::optional<ScoreEntry> Storable(int line, RowValues values, Problems& problem
     const double v = ValueOf(values, c.which);
     if (c.which == ScoreValue::Date || c.which == ScoreValue::Score) {
       const bool whole = v == std::floor(v) && v >= -32768.0 && v <= 32767.0;
-      if (!whole) problems.Add(line, c.name, Quoted(NumberText(v)) + " is not a whole number from -32768 to 32767");
+      if (!whole)
+        problems.Add(line, c.name, QuotedShown(NumberText(v)) + " is not a whole number from -32768 to 32767");
       ok = ok && whole;
       if (whole) (c.which == ScoreValue::Date ? e.date : e.score) = static_cast<std::int16_t>(v);
     } else {
       const auto single = ToStoredSingle(v);
-      if (!single) problems.Add(line, c.name, Quoted(NumberText(v)) + " is not a number");
+      if (!single) problems.Add(line, c.name, QuotedShown(NumberText(v)) + " is not a number");
       ok = ok && single.has_value();
       if (single) (c.which == ScoreValue::CourseRating ? e.courseRating : e.slope) = *single;
     }
@@ -356,7 +357,8 @@ class Importer {
     if (TeeNumber(tee) < 0) {
       problems_.Add(line, column,
                     need + " needs the golfer's tee B, W or R" +
-                        (tee == ' ' ? std::string(", and he has none") : ", not " + Quoted(std::string(1, tee))));
+                        (tee == ' ' ? std::string(", and he has none")
+                                    : ", not " + QuotedShown(Cp437ToUtf8(std::string(1, tee)))));
       return false;
     }
     if (!homeFound_) {
@@ -405,11 +407,12 @@ class Importer {
       const auto key = KeyField(row, problems_);
       if (key) {
         if (byKey_.count(*key)) {
-          problems_.Add(row.Line(), "key", *key + " is already in the league");
+          problems_.Add(row.Line(), "key", ShownStored(*key) + " is already in the league");
           ok = false;
         } else if (auto seen = firstLine.find(*key); seen != firstLine.end()) {
-          problems_.Add(row.Line(), "key",
-                        *key + " stands twice in the file (first on line " + std::to_string(seen->second) + ")");
+          problems_.Add(
+              row.Line(), "key",
+              ShownStored(*key) + " stands twice in the file (first on line " + std::to_string(seen->second) + ")");
           ok = false;
         } else {
           firstLine.emplace(*key, row.Line());
@@ -429,7 +432,7 @@ class Importer {
       if (!handicap.empty()) {
         const auto h = ParseNumberEntry(handicap);
         if (!h || !std::isfinite(*h)) {
-          problems_.Add(row.Line(), "handicap", Quoted(row["handicap"]) + " is not a number");
+          problems_.Add(row.Line(), "handicap", QuotedShown(row["handicap"]) + " is not a number");
           ok = false;
         } else if (tee) {
           float rating = 0, slope = 0;
@@ -437,7 +440,7 @@ class Importer {
               HomeValuesTaken(row.Line(), *tee, rating, slope)) {
             const double score = ScoreForHandicap(rule_.rule, *h, slope, rating);
             if (auto refusal = HandicapScoreRefusal(score)) {
-              problems_.Add(row.Line(), "handicap", Quoted(handicap) + " is refused: " + *refusal);
+              problems_.Add(row.Line(), "handicap", QuotedShown(handicap) + " is refused: " + *refusal);
               ok = false;
             } else if (ok) {
               g.teeType = *tee;
@@ -457,7 +460,7 @@ class Importer {
           const auto n = ParseNumberEntry(row["score_count"]);
           if (!n || *n != std::floor(*n) || *n < 0 || *n > GolferRecord::kScoreEntries) {
             problems_.Add(row.Line(), "score_count",
-                          Quoted(row["score_count"]) + " is not a whole number from 0 to 20");
+                          QuotedShown(row["score_count"]) + " is not a whole number from 0 to 20");
             ok = false;
           } else {
             count = static_cast<int>(*n);
@@ -481,12 +484,12 @@ class Importer {
     if (!key) return nullptr;
     auto it = byKey_.find(*key);
     if (it == byKey_.end()) {
-      problems_.Add(row.Line(), "key", "no golfer " + *key + " in the league");
+      problems_.Add(row.Line(), "key", "no golfer " + ShownStored(*key) + " in the league");
       return nullptr;
     }
     GolferRecord& g = league_[it->second];
     if (g.teeType == '*') {
-      problems_.Add(row.Line(), "key", *key + " is marked for deletion; finish the deletion in Scorbox1");
+      problems_.Add(row.Line(), "key", ShownStored(*key) + " is marked for deletion; finish the deletion in Scorbox1");
       return nullptr;
     }
     return &g;
@@ -548,7 +551,7 @@ class Importer {
       const auto values = NumberFields(row, problems_);
       const auto entry = values ? Storable(row.Line(), *values, problems_) : std::nullopt;
       if (slot && (*slot < 1 || *slot > GolferRecord::kScoreEntries)) {
-        problems_.Add(row.Line(), "slot", Quoted(row["slot"]) + " is not a slot from 1 to 20");
+        problems_.Add(row.Line(), "slot", QuotedShown(row["slot"]) + " is not a slot from 1 to 20");
         continue;
       }
       if (!g || !slot || !entry) continue;
@@ -556,7 +559,7 @@ class Importer {
       if (!touched.count(key) &&
           !std::all_of(g->scores.begin(), g->scores.end(), [](const ScoreEntry& e) { return e == ScoreEntry{}; })) {
         problems_.Add(row.Line(), "key",
-                      key +
+                      ShownStored(key) +
                           " has scores already; a file with a slot column only fills golfers "
                           "without scores (add scores without the slot column)");
         continue;
@@ -564,7 +567,7 @@ class Importer {
       auto [at, fresh] = slotLines[key].emplace(*slot, row.Line());
       if (!fresh) {
         problems_.Add(row.Line(), "slot",
-                      "slot " + std::to_string(*slot) + " of " + key + " stands twice (first on line " +
+                      "slot " + std::to_string(*slot) + " of " + ShownStored(key) + " stands twice (first on line " +
                           std::to_string(at->second) + ")");
         continue;
       }
@@ -592,8 +595,8 @@ class Importer {
                                          [](const auto& x, const auto& y) { return x.second < y.second; })
                             ->second,
                         "slot",
-                        key + " has " + Counted(static_cast<std::size_t>(count), "score") + ", but no row for slot " +
-                            std::to_string(slot));
+                        ShownStored(key) + " has " + Counted(static_cast<std::size_t>(count), "score") +
+                            ", but no row for slot " + std::to_string(slot));
       }
       ComputeHandicap(*g, s);
       Recompute(*g, ScoreChange::Start);

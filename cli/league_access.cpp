@@ -3,18 +3,20 @@
 #include <ostream>
 #include <sys/stat.h>
 
+#include "cli/messages.h"
 #include "data/backups.h"
 #include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/purge_recovery.h"
+#include "data/writer_check.h"
 #include "system/files.h"
 
 namespace fairlog::cli {
 
 void RequireFolder(const std::string& folder) {
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) throw Failure(DescribeError(AbsolutePath(folder), errno));
-  if (!S_ISDIR(st.st_mode)) throw Failure(AbsolutePath(folder) + " is not a folder");
+  if (::stat(folder.c_str(), &st) != 0) throw Failure(DescribeError(ShownPath(AbsolutePath(folder)), errno));
+  if (!S_ISDIR(st.st_mode)) throw Failure(ShownPath(AbsolutePath(folder)) + " is not a folder");
 }
 
 namespace {
@@ -30,12 +32,14 @@ void RecoverAsReader(const std::string& folder, Clock& clock, std::ostream& err)
   if (const auto recovery = RecoverWhenFree(folder, kToolName, clock.Now())) Report(*recovery, folder, err);
 }
 
-void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(RecoverPurge(folder), folder, err); }
+void RecoverAsWriter(const std::string& folder, std::ostream& err) { Report(RecoverLeague(folder), folder, err); }
 
-WriterHold::WriterHold(const std::string& folder, Clock& clock) {
+WriterHold::WriterHold(const std::string& folder, Clock& clock) : folder_(folder) {
   const LeagueLock::Attempt attempt = lock_.Take(folder, kToolName, clock.Now());
   if (attempt.outcome != LeagueLock::Outcome::Taken) throw Failure(attempt.refusal);
 }
+
+void WriterHold::Check(const FileId& dataFile) const { CheckLeagueIsOurs(folder_, lock_, dataFile); }
 
 std::string BackupBeforeChange(const std::string& folder, Clock& clock) {
   try {

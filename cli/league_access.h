@@ -11,6 +11,7 @@
 #include "data/golfer_record.h"
 #include "data/league_lock.h"
 #include "system/clock.h"
+#include "system/file_id.h"
 
 namespace fairlog::cli {
 
@@ -46,7 +47,12 @@ class WriterHold {
   WriterHold(const WriterHold&) = delete;
   WriterHold& operator=(const WriterHold&) = delete;
 
+  // Before each change: the lock file by name is still the one held and
+  // LeagData.Ran by name still dataFile, the one read (else LeagueReplaced).
+  void Check(const FileId& dataFile) const;
+
  private:
+  std::string folder_;
   LeagueLock lock_;
 };
 

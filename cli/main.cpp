@@ -2,9 +2,11 @@
 #include <iostream>
 
 #include "cli/command_line.h"
+#include "cli/export_output.h"
 #include "system/clock.h"
 
 int main(int argc, char** argv) {
   fairlog::SystemClock clock;
-  return fairlog::cli::RunFairlog(argc, argv, clock, std::cout, std::cerr);
+  const int status = fairlog::cli::RunFairlog(argc, argv, clock, std::cout, std::cerr);
+  return fairlog::cli::CloseStandardOutput(status, std::cout, std::cerr);
 }

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sys/stat.h>
 #include <vector>
 
 #include "cli/league_access.h"
+#include "cli/messages.h"
 #include "data/backups.h"
 #include "data/golfer_record.h"
 #include "data/league_files.h"
+#include "data/league_restore.h"
 #include "data/purge_recovery.h"
-#include "data/round.h"
 #include "system/files.h"
 
 namespace fairlog::cli {
@@ -18,6 +20,11 @@ namespace {
 std::string GolfersIn(const FileContents& data) {
   const std::size_t n = data.bytes.size() / GolferRecord::kSize;
   return std::to_string(n) + (n == 1 ? " golfer" : " golfers");
+}
+
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 }  // namespace
@@ -49,55 +56,33 @@ void ListLeagueBackups(const std::string& folder, std::ostream& out) {
 void RestoreBackup(const std::string& folder, const std::string& name, Clock& clock, std::ostream& out) {
   const auto names = ListBackups(folder);
   if (std::find(names.begin(), names.end(), name) == names.end())
-    throw Failure("There is no backup " + name + " in " + AbsolutePath(folder + "/" + kBackupFolder) +
+    throw Failure("There is no backup " + Shown(name) + " in " + AbsolutePath(folder + "/" + kBackupFolder) +
                   "; `fairlog restore` lists them");
   const WriterHold hold(folder, clock);
   if (HasPurgeLeftovers(folder))
     throw Failure("A stopped deletion's work files are in " + AbsolutePath(folder) +
                   "; start Scorbox1 to finish it, then restore");
-  const std::string from = folder + "/" + kBackupFolder + "/" + name + "/";
-  const FileContents data = ReadWholeFile(from + kDataFileName);
+  const std::string from = folder + "/" + kBackupFolder + "/" + name;
+  if (IsSymbolicLink(from)) throw Failure(from + " is a symbolic link, which a restore does not follow");
+  const FileContents data = ReadWholeFile(from + "/" + kDataFileName);
   if (data.found && (data.bytes.size() % GolferRecord::kSize != 0 ||
                      data.bytes.size() / GolferRecord::kSize > static_cast<std::size_t>(kMaxGolfers)))
-    throw Failure(from + kDataFileName + " is not a whole data file of at most 500 golfers; nothing was restored");
+    throw Failure(from + "/" + kDataFileName +
+                  " is not a whole data file of at most 500 golfers; nothing was restored");
+  RecoverAsWriter(folder, out);
+  const FileId dataFile = IdOfPath(folder + "/" + kDataFileName);
+  hold.Check(dataFile);
   const std::string before = BackupBeforeChange(folder, clock);
-  std::vector<std::string> restored;
-  // The data file last: until it is back, the league's golfers are the ones
-  // they were.
-  for (const char* file : {kHomeCourseFile, kAwayCourseFile}) {
-    const FileContents f = ReadWholeFile(from + file);
-    if (!f.found) continue;
-    ReplaceFileAtomically(folder + "/" + file, f.bytes);
-    restored.push_back(file);
-  }
-  // The handicap rule and its history belong with the golfers' indexes: a
-  // backup without them was made when the league had none.
-  if (data.found) {
-    for (const char* file : {kSettingsFile, kHandicapLogFile}) {
-      const FileContents f = ReadWholeFile(from + file);
-      if (f.found) {
-        ReplaceFileAtomically(folder + "/" + file, f.bytes);
-        restored.push_back(file);
-      } else if (FileExists(folder + "/" + file)) {
-        RemoveFile(folder + "/" + file);
-        SyncFolderOf(folder + "/" + file);
-        restored.push_back(std::string(file) + " (removed: the backup has none)");
-      }
-    }
-  }
-  if (const int rounds = RestoreRounds(from, folder); rounds > 0)
-    restored.push_back(std::string(kRoundsFolder) + "/ (" + std::to_string(rounds) +
-                       (rounds == 1 ? " round)" : " rounds)"));
-  if (data.found) {
-    ReplaceFileAtomically(folder + "/" + kDataFileName, data.bytes);
-    restored.push_back(std::string(kDataFileName) + " (" + GolfersIn(data) + ")");
-  }
+  hold.Check(dataFile);
+  std::vector<std::string> restored = RestoreEntries(folder, from);
+  for (std::string& file : restored)
+    if (file == kDataFileName) file += " (" + GolfersIn(data) + ")";
   out << "Restored " << name << ":";
   for (std::size_t i = 0; i < restored.size(); ++i) out << (i ? ", " : " ") << restored[i];
   if (restored.empty()) out << " it holds none of the league's files";
   out << "\nThe league as it was before is in the backup " << before << "\n";
-  // Only now, so that the backup just put back is never the one pruned.
-  PruneAfterChange(folder, clock, name);
+  // Nothing is pruned: a restore tried after another never loses the one
+  // tried before; the next backup prunes as usual.
 }
 
 }  // namespace fairlog::cli

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <set>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/league_files.h"
-#include "data/round.h"
 #include "system/files.h"
+#include "system/unique_fd.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -38,9 +42,79 @@ Made Parse(const std::string& name) {
   return {name.substr(0, 17), number, name};
 }
 
-void CopyInto(const std::string& from, const std::string& to) {
-  const FileContents f = ReadWholeFile(from);
-  if (f.found) WriteFileSynced(to, f.bytes);
+constexpr std::string_view kMakingPrefix = ".making-";
+constexpr const char* kMakerLock = ".lock";
+
+// The folder a backup is built in, with its maker's lock held on .lock in it
+// for as long as the maker works.
+struct Making {
+  std::string path;
+  UniqueFd lock;
+};
+
+Making StartMaking(const std::string& backups, const std::string& name) {
+  std::string pattern = backups + "/" + std::string(kMakingPrefix) + name + "-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) ThrowFileError(backups + "/" + std::string(kMakingPrefix) + name, errno);
+  // The lock is taken before the file has its name, so that no other
+  // backup ever finds a .lock that it can take while this one works.
+  const std::string lock = pattern + "/" + kMakerLock, unnamed = lock + "-new";
+  Making m{pattern, UniqueFd(::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644))};
+  if (!m.lock.Valid() || ::flock(m.lock.Get(), LOCK_EX | LOCK_NB) != 0 ||
+      ::rename(unnamed.c_str(), lock.c_str()) != 0) {
+    const int err = errno;
+    std::error_code ec;
+    fs::remove_all(pattern, ec);
+    ThrowFileError(lock, err);
+  }
+  return m;
+}
+
+// A .making- folder without a .lock is at its maker's first instant (the
+// lock is named once held), or its maker was stopped in that instant: after
+// this long it is the latter.
+constexpr std::time_t kUnlockedStaleSeconds = 600;
+
+// Claims a .making- folder whose maker is no longer at work: its .lock taken
+// (and held while the folder goes, so that it never goes twice at once), or
+// no .lock there for long. Not valid, and false, while a maker works in it.
+bool ClaimStale(const std::string& making, UniqueFd& lock) {
+  lock.Reset(::open((making + "/" + kMakerLock).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (lock.Valid()) return ::flock(lock.Get(), LOCK_EX | LOCK_NB) == 0;
+  struct stat st {};
+  return errno == ENOENT && ::lstat(making.c_str(), &st) == 0 &&
+         st.st_mtime + kUnlockedStaleSeconds < std::time(nullptr);
+}
+
+// Moves the finished folder to the name, or name-N past every -N of it there
+// (a number freed by pruning is not used again: the backups' order is their
+// names'), by a rename that never replaces, so that two backups in the same
+// second each get a name of their own.
+std::string TakeName(const std::string& making, const std::string& backups, const std::string& name) {
+  int first = 1;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(backups, ec)) {
+    const std::string other = entry.path().filename().string();
+    if (IsBackupName(other) && other.starts_with(name)) first = std::max(first, Parse(other).number + 1);
+  }
+  for (int n = first;; ++n) {
+    const std::string taken = n == 1 ? name : name + "-" + std::to_string(n);
+    const std::string target = backups + "/" + taken;
+    if (::renameat2(AT_FDCWD, making.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return taken;
+    if (errno == EEXIST || errno == ENOTEMPTY) continue;
+    if (errno != EINVAL && errno != ENOSYS) ThrowFileError(making + " -> " + target, errno);
+    // Without RENAME_NOREPLACE: the name is taken by an exclusive mkdir,
+    // and the finished folder renamed over that empty one.
+    if (::mkdir(target.c_str(), 0755) != 0) {
+      if (errno == EEXIST) continue;
+      ThrowFileError(target, errno);
+    }
+    if (::rename(making.c_str(), target.c_str()) != 0) {
+      const int err = errno;
+      ::rmdir(target.c_str());
+      ThrowFileError(making + " -> " + target, err);
+    }
+    return taken;
+  }
 }
 
 }  // namespace
@@ -76,27 +150,79 @@ bool HasBackupOf(const std::string& folder, const DateTime& day) {
   return false;
 }
 
+void CopyLeagueEntry(const std::string& from, const std::string& to, bool folder) {
+  struct stat st {};
+  if (::lstat(from.c_str(), &st) != 0) {
+    if (errno == ENOENT) return;
+    ThrowFileError(from, errno);
+  }
+  if (S_ISLNK(st.st_mode)) throw FileError(from + ": is a symbolic link, which a backup does not follow");
+  if (!folder) {
+    const FileContents f = ReadWholeFile(from);
+    if (f.found) WriteFileSynced(to, f.bytes);
+    return;
+  }
+  if (!S_ISDIR(st.st_mode)) throw FileError(from + ": is not a folder");
+  if (::mkdir(to.c_str(), 0755) != 0) ThrowFileError(to, errno);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(from, ec)) {
+    const std::string name = entry.path().filename().string();
+    CopyLeagueEntry(from + "/" + name, to + "/" + name, entry.is_directory(ec) && !entry.is_symlink(ec));
+  }
+  if (ec) ThrowFileError(from, ec.value());
+  SyncFolder(to);
+}
+
+std::vector<std::string> StaleMakings(const std::string& folder) {
+  std::vector<std::string> stale;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder + "/" + kBackupFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    UniqueFd lock;
+    if (name.starts_with(kMakingPrefix) && !entry.is_symlink(ec) && entry.is_directory(ec) &&
+        ClaimStale(entry.path().string(), lock))
+      stale.push_back(name);
+  }
+  std::sort(stale.begin(), stale.end());
+  return stale;
+}
+
+void RemoveStaleMakings(const std::string& folder) {
+  const std::string backups = folder + "/" + kBackupFolder;
+  bool removed = false;
+  for (const std::string& name : StaleMakings(folder)) {
+    const std::string path = backups + "/" + name;
+    UniqueFd lock;
+    if (!ClaimStale(path, lock)) continue;
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    removed = true;
+  }
+  if (!removed) return;
+  try {
+    SyncFolder(backups);
+  } catch (const FileError&) {
+    // Only leftovers went: the next backup removes what comes back.
+  }
+}
+
 std::string MakeBackup(const std::string& folder, const DateTime& now) {
   const std::string backups = folder + "/" + kBackupFolder;
-  if (::mkdir(backups.c_str(), 0755) != 0 && errno != EEXIST) ThrowFileError(backups, errno);
-  std::string name = NameOf(now);
-  for (int n = 2; FileExists(backups + "/" + name); ++n) name = NameOf(now) + "-" + std::to_string(n);
-  const std::string making = backups + "/.making-" + name;
-  std::error_code ec;
-  fs::remove_all(making, ec);
+  MakeFolderSynced(backups);
+  RemoveStaleMakings(folder);
+  Making making = StartMaking(backups, NameOf(now));
   try {
-    if (::mkdir(making.c_str(), 0755) != 0) ThrowFileError(making, errno);
-    for (const char* file :
-         {kDataFileName, kHomeCourseFile, kAwayCourseFile, kArchiveFile, kSettingsFile, kHandicapLogFile})
-      CopyInto(folder + "/" + file, making + "/" + file);
-    CopyRounds(folder, making);
-    SyncFolderOf(making + "/" + kDataFileName);
-    RenameFile(making, backups + "/" + name);
+    for (const LeagueEntry& entry : kLeagueEntries)
+      CopyLeagueEntry(folder + "/" + entry.name, making.path + "/" + entry.name, entry.folder);
+    SyncFolder(making.path);
+    const std::string name = TakeName(making.path, backups, NameOf(now));
+    SyncFolder(backups);
+    return name;
   } catch (const FileError&) {
-    fs::remove_all(making, ec);
+    std::error_code ec;
+    fs::remove_all(making.path, ec);
     throw;
   }
-  return name;
 }
 
 std::vector<std::string> BackupsToPrune(const std::vector<std::string>& names, const DateTime& today) {

@@ -1,7 +1,7 @@
 #pragma once
 // Backups of a league: Backups/YYYY-MM-DD_HHMMSS/ (with -2, -3... when the
-// name is taken) holding copies of LeagData.Ran, the two course files and
-// DELETED.seq under their own names. The main program makes one before the
+// name is taken) holding copies of the league's files (kLeagueEntries of
+// data/league_files.h) under their own names. The main program makes one before the
 // first change of a day and before every deletion.
 #include <string>
 #include <vector>
@@ -20,10 +20,21 @@ bool IsBackupName(const std::string& name);
 std::vector<std::string> ListBackups(const std::string& folder);
 // Whether a backup carries the date of day.
 bool HasBackupOf(const std::string& folder, const DateTime& day);
-// Copies the league's files into a new backup, built under a temporary name,
-// flushed and renamed into place; returns its name. A backup that cannot be
-// made throws FileError and leaves no part of itself.
+// Copies the league's entries (kLeagueEntries) into a new backup, built in a
+// folder of its own (Backups/.making-NAME-XXXXXX, its maker holding a lock on
+// .lock in it), flushed and renamed into place under a name no other backup
+// has; returns its name. A backup that cannot be made throws FileError and
+// leaves no part of itself. Left-overs of backups whose makers were stopped
+// are removed first.
 std::string MakeBackup(const std::string& folder, const DateTime& now);
+// Copies one league entry (a file, or a folder with every file in it; each
+// flushed, and the folder too) from one place to another; one that is not
+// there is skipped. A symbolic link is never followed: FileError names it.
+void CopyLeagueEntry(const std::string& from, const std::string& to, bool folder);
+// The .making- folders in Backups/ whose maker was stopped (their .lock can
+// be taken): the next backup removes them.
+std::vector<std::string> StaleMakings(const std::string& folder);
+void RemoveStaleMakings(const std::string& folder);
 // Of the backup names given, those to remove: all but the newest
 // kBackupsKept and the first backup of each of the last kBackupDaysKept days.
 std::vector<std::string> BackupsToPrune(const std::vector<std::string>& names, const DateTime& today);

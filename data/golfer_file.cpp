@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "data/record_journal.h"
 #include "system/files.h"
 
 namespace fairlog {
@@ -15,6 +16,7 @@ void GolferFile::Open(const std::string& path, FileAccess access) {
   Close();
   path_ = path;
   count_ = 0;
+  partial_ = 0;
   const bool readOnly = access == FileAccess::ReadOnly;
   UniqueFd fd(::open(path.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
   if (!fd.Valid() && errno == ENOENT && readOnly) return;  // nothing to read, and nothing is made
@@ -37,6 +39,7 @@ void GolferFile::Open(const std::string& path, FileAccess access) {
   }
   fd_ = std::move(fd);
   count_ = static_cast<int>(records);
+  partial_ = static_cast<long long>(st.st_size) % static_cast<long long>(GolferRecord::kSize);
 }
 
 void GolferFile::Close() { fd_.Reset(); }
@@ -63,21 +66,48 @@ void GolferFile::Write(int n, const GolferRecord& record) {
   if (!fd_.Valid()) throw FileError(path_ + ": not open for writing");
   const GolferRecord::Bytes b = record.Encode();
   const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(GolferRecord::kSize);
-  // One write of the whole record, then a flush to disk: a program stopped
-  // during the save leaves the old record or the new one, and a disk that
-  // fills up during an append leaves no part of the new golfer.
+  const bool append = n == count_ + 1;
   struct stat st {};
   if (::fstat(fd_.Get(), &st) != 0) ThrowFileError(path_, errno);
+  // The journal first: a power loss during the write, which may tear the
+  // record at a page or sector, is mended from it by the next program.
+  RecordJournal journal(path_);
+  journal.Record(n, b);
+  // One write of the whole record, then a flush to disk: a disk that fills
+  // up during an append leaves no part of the new golfer.
   const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
-  WriteWholeAt(fd_.Get(), bytes, at, n == count_ + 1 ? st.st_size : std::max<off_t>(st.st_size, at + b.size()), path_,
-               write_);
-  if (::fdatasync(fd_.Get()) != 0) ThrowFileError(path_, errno);
+  try {
+    WriteWholeAt(fd_.Get(), bytes, at, append ? st.st_size : std::max<off_t>(st.st_size, at + b.size()), path_, write_);
+  } catch (const FileError&) {
+    // An append is cut back, and its entry must not add the golfer later.
+    // A record rewritten in place may be torn: its entry stays, to be
+    // written whole by the next program.
+    if (append) journal.Drop();
+    throw;
+  }
+  if (::fdatasync(fd_.Get()) != 0) {
+    const int err = errno;
+    // An append whose flush failed is taken back as one whose write failed:
+    // the golfer is not added.
+    if (append) {
+      CutBack(fd_.Get(), st.st_size, DescribeError(path_, err));
+      journal.Drop();
+      ThrowFileError(path_, err);
+    }
+    throw NotDurable(path_, err);
+  }
+  journal.Drop();
   if (n == count_ + 1) ++count_;
 }
 
 std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder) {
   GolferFile file;
   file.Open(folder + "/" + kDataFileName, FileAccess::ReadOnly);
+  // The file replaced whole would lose the partial record silently.
+  if (const long long rest = file.PartialBytes())
+    throw FileError(std::string(kDataFileName) + " ends in a partial record of " + std::to_string(rest) +
+                    " bytes after record " + std::to_string(file.RecordCount()) +
+                    "; fairlog check tells more. Nothing was written");
   std::vector<GolferRecord> league;
   for (int n = 1; n <= file.RecordCount(); ++n) league.push_back(file.Read(n));
   return league;

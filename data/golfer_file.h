@@ -5,6 +5,7 @@
 
 #include "data/golfer_record.h"
 #include "data/league_files.h"
+#include "system/file_id.h"
 #include "system/files.h"
 #include "system/unique_fd.h"
 
@@ -27,9 +28,13 @@ class GolferFile {
   void Close();
   bool IsOpen() const { return fd_.Valid(); }
   const std::string& Path() const { return path_; }
+  // The file open (not present when none is).
+  FileId Identity() const { return IdOfFd(fd_.Get()); }
 
   // The file length divided by 369; a partial last record is not counted.
   int RecordCount() const { return count_; }
+  // The bytes after the last whole record (a torn append), found at opening.
+  long long PartialBytes() const { return partial_; }
   GolferRecord Read(int n) const;
   // Writes record n (1..RecordCount, or RecordCount + 1 to append) and flushes
   // it to disk before returning. An appended record is whole or absent.
@@ -41,11 +46,14 @@ class GolferFile {
   std::string path_;
   UniqueFd fd_;
   int count_ = 0;
+  long long partial_ = 0;
   WriteCall write_ = ::pwrite;
 };
 
 // Every golfer of the league folder's LeagData.Ran, in record order, read
-// through a descriptor opened read-only (none when the file is missing).
+// through a descriptor opened read-only (none when the file is missing). A
+// file ending in a partial record is refused (FileError): a change that
+// replaces it whole would lose that record.
 std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder);
 // LeagData.Ran replaced whole by these records: written aside, flushed and
 // renamed over it, the commit point of a change of many golfers.

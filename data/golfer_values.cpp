@@ -40,9 +40,10 @@ double CourseHandicap(const HandicapRule& rule, float index, const TeeValues& te
 
 double PlayingHandicap(const HandicapRule& rule, float index, const TeeValues& tees) {
   if (rule.IsCurrent()) return PlayingHandicap(index, {tees.rating, tees.slope, tees.par}, rule.allowance);
-  if (rule.allowance == 100) return CourseHandicap(index, tees.slope);
-  return std::nearbyint(static_cast<double>(index) * static_cast<double>(tees.slope) / kStandardSlope * rule.allowance /
-                        100.0);  // halves to even, as the league's course handicap
+  // The league's course handicap is a whole number; the allowance's share of
+  // it is whole hundredths, so a half is exact and goes up.
+  const double hundredths = CourseHandicap(index, tees.slope) * rule.allowance;
+  return std::floor((hundredths + 50.0) / 100.0);
 }
 
 namespace {

@@ -6,6 +6,12 @@
 // do not touch it. After taking the lock the writer writes one line naming
 // itself into the file; that line only serves the messages of programs that
 // find the lock held, never the decision.
+// A lock is only the lock while the name LeagData.Lck leads to the file
+// locked: a lock file removed or renamed (by a tidying tool, rsync, a
+// folder-sync program) would let the next writer lock a new file. So the
+// lock is taken anew when the name moved away while it was taken, and a
+// writer asks StillAt before each change.
+#include <optional>
 #include <string>
 
 #include "system/clock.h"
@@ -40,10 +46,17 @@ class LeagueLock {
   // named, and writes the holder line.
   Attempt Take(const std::string& folder, const std::string& program, const DateTime& now);
   // Takes over the lock that the program before this one handed over in
-  // FAIRLOG_LOCK_FD, when that descriptor is this folder's lock file and its
-  // lock is ours; the variable is then removed. False leaves nothing taken.
-  bool Adopt(const std::string& folder, const std::string& program, const DateTime& now);
+  // FAIRLOG_LOCK_FD, when that descriptor is this folder's lock file; the
+  // variable is then removed. The handed descriptor is closed and the lock
+  // taken on a descriptor of this program's own: a flock belongs to the open
+  // file description, which an inherited descriptor may share with a process
+  // still running. nullopt when nothing of this league was handed over (and
+  // nothing is taken); else Take's outcome.
+  std::optional<Attempt> Adopt(const std::string& folder, const std::string& program, const DateTime& now);
   void Release() { fd_.Reset(); }
+
+  // Whether the name LeagData.Lck in folder still leads to the file locked.
+  bool StillAt(const std::string& folder) const;
 
   // Around the start of the next program: the descriptor is kept open
   // across execv and named in FAIRLOG_LOCK_FD; when the start fails it goes

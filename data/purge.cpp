@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "data/record_journal.h"
 #include "system/files.h"
 #include "system/signals.h"
 
@@ -51,6 +52,11 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   // The start-up recovery has taken away every leftover it could prove to
   // be one; a LeagData.Bak still here is somebody's own file.
   if (FileExists(backup)) throw PurgeFailed(backup + ": in the way of the deletion; move it aside first", false);
+  // A journal entry left by a failed write belongs to the record numbers of
+  // the file as it is; the rebuilt file numbers them anew.
+  if (FileExists(folder + "/" + kJournalFile))
+    throw PurgeFailed(folder + "/" + kJournalFile + ": a record write is unfinished; start the program again first",
+                      false);
   PurgeResult result;
   try {
     // A stale copy must not mix with this one's, nor be written through.
@@ -75,12 +81,21 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
     else
       RenameFile(data, backup);  // a file system without hard links
   } catch (const FileError& e) {
+    // Back as it was: without the second name, or (the rename made, its
+    // flush failed) under the first name again.
+    if (linked)
+      ::unlink(backup.c_str());
+    else if (!FileExists(data))
+      ::rename(backup.c_str(), data.c_str());
     ::unlink(copy.c_str());
     throw PurgeFailed(e.what(), false);
   }
   observer.After("backup");
   try {
     RenameFile(copy, data);
+  } catch (const NotDurable& e) {
+    // The new file has the name; only its flush is in doubt.
+    throw PurgeFailed(e.what(), true);
   } catch (const FileError& e) {
     // The old file stays in force: without the backup name, the copy left
     // behind is an unfinished one that the next opening removes.

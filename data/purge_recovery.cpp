@@ -9,6 +9,8 @@
 #include "data/golfer_file.h"
 #include "data/league_files.h"
 #include "data/league_lock.h"
+#include "data/league_restore.h"
+#include "data/record_journal.h"
 #include "system/files.h"
 #include "text/text.h"
 
@@ -164,12 +166,42 @@ RecoveryResult RecoverPurge(const std::string& folder) { return Recovery(folder,
 
 RecoveryResult ForeseeRecovery(const std::string& folder) { return Recovery(folder, false).Run(); }
 
+namespace {
+
+// The files that a replacement wrote aside (NAME.new) and never renamed into
+// place: a power loss or a kill before the rename.
+std::vector<std::string> UnfinishedReplacements(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const LeagueEntry& e : kLeagueEntries)
+    if (!e.folder && FileExists(folder + "/" + e.name + ".new")) found.push_back(folder + "/" + e.name + ".new");
+  return found;
+}
+
+}  // namespace
+
+bool HasLeagueLeftovers(const std::string& folder) {
+  return HasPurgeLeftovers(folder) || HasRestoreLeftovers(folder) || !UnfinishedReplacements(folder).empty() ||
+         FileExists(folder + "/" + kJournalFile);
+}
+
+RecoveryResult RecoverLeague(const std::string& folder) {
+  for (const std::string& path : UnfinishedReplacements(folder)) Remove(path);
+  // The record journal belongs to the data file in place now: it goes
+  // before any restore or deletion is finished or undone.
+  std::string done = ReplayJournal(folder);
+  const std::string restore = RecoverRestore(folder);
+  if (!restore.empty()) done += (done.empty() ? "" : "; ") + restore;
+  RecoveryResult result = HasPurgeLeftovers(folder) ? RecoverPurge(folder) : RecoveryResult{};
+  if (!done.empty()) result.message = done + (result.message.empty() ? "" : "; " + result.message);
+  return result;
+}
+
 std::optional<RecoveryResult> RecoverWhenFree(const std::string& folder, const std::string& program,
                                               const DateTime& now) {
-  if (!HasPurgeLeftovers(folder)) return std::nullopt;
+  if (!HasLeagueLeftovers(folder)) return std::nullopt;
   LeagueLock lock;
   switch (lock.Take(folder, program, now).outcome) {
-    case LeagueLock::Outcome::Taken: return RecoverPurge(folder);
+    case LeagueLock::Outcome::Taken: return RecoverLeague(folder);
     case LeagueLock::Outcome::NotWritable:
       throw FileError("The league in " + AbsolutePath(folder) + " needs the recovery of a stopped deletion by " +
                       kWriterProgram + " on a folder it can write");

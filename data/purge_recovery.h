@@ -27,6 +27,12 @@ bool HasPurgeLeftovers(const std::string& folder);
 
 RecoveryResult RecoverPurge(const std::string& folder);
 
+// Whether a stopped deletion or a stopped restore left anything behind.
+bool HasLeagueLeftovers(const std::string& folder);
+// Everything a writer holding the lock finishes or undoes before it reads
+// the league: a stopped restore, then a stopped deletion.
+RecoveryResult RecoverLeague(const std::string& folder);
+
 // Recovery by a program that does not hold the writer's lock: only when it
 // can take the lock at once (and lets it go again). While a writer holds it
 // the work files are that writer's deletion at work and are left alone

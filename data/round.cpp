@@ -300,30 +300,6 @@ void WriteRound(const std::string& folder, const Round& round) {
   ReplaceFileAtomically(RoundPath(folder, round), RoundJson(round));
 }
 
-void CopyRounds(const std::string& folder, const std::string& to) {
-  MakeFolder(to + "/" + kRoundsFolder);
-  for (const std::string& name : ListRounds(folder)) {
-    const FileContents f = ReadWholeFile(RoundFile(folder, name));
-    if (f.found) WriteFileSynced(RoundFile(to, name), f.bytes);
-  }
-  SyncFolderOf(RoundFile(to, "x"));
-}
-
-int RestoreRounds(const std::string& backup, const std::string& folder) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(backup + "/" + kRoundsFolder, ec)) return -1;
-  MakeFolder(folder + "/" + kRoundsFolder);
-  const std::vector<std::string> kept = ListRounds(backup);
-  for (const std::string& name : kept) {
-    const FileContents f = ReadWholeFile(RoundFile(backup, name));
-    if (f.found) ReplaceFileAtomically(RoundFile(folder, name), f.bytes);
-  }
-  for (const std::string& name : ListRounds(folder))
-    if (std::find(kept.begin(), kept.end(), name) == kept.end()) RemoveFile(RoundFile(folder, name));
-  SyncFolderOf(RoundFile(folder, "x"));
-  return static_cast<int>(kept.size());
-}
-
 const char* StartKindName(ScheduleKind kind) { return kStartNames[static_cast<int>(kind)]; }
 const char* DrawMethodName(DrawMethod method) { return kMethodNames[static_cast<int>(method)]; }
 

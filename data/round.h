@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "data/league_files.h"
 #include "data/tee_times.h"
 #include "system/clock.h"
 
 namespace fairlog {
-
-inline constexpr const char* kRoundsFolder = "Rounds";
 
 // The tees of the course as they were: B, W, R.
 struct RoundTee {
@@ -118,16 +117,6 @@ Round ReadRound(const std::string& folder, const std::string& name);
 // Writes the round aside, flushes and renames it into place (the folder is
 // made when missing).
 void WriteRound(const std::string& folder, const Round& round);
-
-// The backups hold the rounds too: every round file of the league copied
-// into to/Rounds/ (made, even empty, so that a backup shows it holds them),
-// each flushed.
-void CopyRounds(const std::string& folder, const std::string& to);
-// Puts a backup's Rounds/ back: its round files replace the league's, and a
-// round file the backup does not have goes. Returns how many the backup
-// held; a backup without Rounds/ (made before rounds were kept) leaves the
-// league's rounds alone and gives -1.
-int RestoreRounds(const std::string& backup, const std::string& folder);
 
 const char* StartKindName(ScheduleKind kind);
 const char* DrawMethodName(DrawMethod method);

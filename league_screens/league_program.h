@@ -3,6 +3,7 @@
 // Scorprn1, Scorsrt1): the services they run on, the writer's lock, the
 // start-up recovery of a stopped deletion, the opening of LeagData.Ran, the
 // menu loop, the hand-over to another program of the suite and the end.
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,9 @@ struct LeagueState {
   LeagueLock lock;
   HandicapRule rule;
   Key menuKey;
+  // The damaged records of the file (record number, what is wrong), found
+  // when it was opened.
+  std::map<int, std::string> damaged;
 };
 
 class LeagueProgram {
@@ -72,6 +76,25 @@ class LeagueProgram {
   // could not be started: the reason is shown and the league opened again.
   void HandOver(const std::string& program);
 
+  // Called by a writer before anything is written to the league. First the
+  // league must still be the one it locked and opened (else the operator is
+  // told and LeagueReplaced ends the program); then the backup of the day is
+  // made when there is none yet (before a deletion, always). False, after
+  // saying why, when the backup could not be made: the change is not made.
+  enum class Change { Edit, Deletion };
+  bool BeforeChange(Change change = Change::Edit);
+  // The first half of it, for a change that needs no backup of its own.
+  void EnsureLeagueIsOurs();
+  // A damaged record is built on by nobody: true, after saying so, when
+  // record n is one. Correcting or deleting it is how it is mended.
+  bool RefuseDamaged(int n);
+  // After record n was written: whether it is still damaged.
+  void NoteWritten(int n, const GolferRecord& record);
+  // Writes record n in place, the change made before; a write that fails
+  // (or whose flush does: the record is then in place, its durability
+  // unknown) is said, and the program stays where it is. False then.
+  bool WriteInPlace(int n, const GolferRecord& record);
+
  protected:
   LeagueProgram(std::string programName, Console& console, Clock& clockRef, ProgramStarter& starterRef,
                 std::string leagueFolder, LeagueState& league)
@@ -89,6 +112,7 @@ class LeagueProgram {
 
  private:
   void Recover();
+  void FindDamage();
   void Report(const RecoveryResult& recovery);
   std::string Refusal(const LeagueLock::Attempt& attempt) const;
   LeagueState& league_;

@@ -44,6 +44,7 @@ void Redraw(MainProgram& p) {
 void AddScores(MainProgram& p) {
   Console& con = p.con;
   MainState& st = p.state;
+  if (p.RefuseDamaged(st.index.CurrentRecordNumber())) return;
   CenterText(con, 2, "  A D D  S C O R E S  T O  R E C O R D  ");
   st.slots.LoadFrom(st.record);
   std::string tees;
@@ -61,10 +62,7 @@ void AddScores(MainProgram& p) {
     con.Write(22, 7, "Press <Esc> to quit without saving changes.");
     const Key key = p.MenuKey();
     if (key == keys::Esc) return p.DropUnsaved();
-    if (key.Is('S') && p.BeforeChange()) {
-      st.file.Write(st.index.CurrentRecordNumber(), st.record);
-      p.SaveHistory();
-    }
+    if (key.Is('S') && p.BeforeChange() && p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) p.SaveHistory();
     Redraw(p);
     ClearBlock(con, 21, 23, 1, 80);
     con.Write(21, 7, "Enter another Score ? (Y/N)");

@@ -121,10 +121,7 @@ void CorrectScores(MainProgram& p) {
     if (key == keys::Esc) return;
     if (key.Is('S')) {
       Recompute(p, true);
-      if (p.BeforeChange()) {
-        st.file.Write(st.index.CurrentRecordNumber(), st.record);
-        p.SaveHistory();
-      }
+      if (p.BeforeChange() && p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) p.SaveHistory();
       p.DropUnsaved();
       CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");
       return;

@@ -47,9 +47,15 @@ void DeleteGolfer(MainProgram& p) {
   if (!p.BeforeChange(MainProgram::Change::Deletion)) return;
 
   st.record.teeType = '*';
-  st.file.Write(st.index.CurrentRecordNumber(), st.record);
+  if (!p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) {
+    // Not marked (or, written but not flushed, marked: the next deletion
+    // takes him out too); nothing else was touched.
+    p.OpenLeague();
+    return;
+  }
   p.con.Write(8, 20, "Putting" + FreeInt(1) + " records in " + kArchiveFile);
   PurgeLines lines(p);
+  p.EnsureLeagueIsOurs();
   try {
     const PurgeResult result = PurgeMarked(p.folder, st.file, st.index, lines);
     st.browsePosition = st.index.Count() + 1;

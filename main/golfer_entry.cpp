@@ -177,12 +177,13 @@ SaveAnswer AskToSave(MainProgram& p) {
 }
 
 void EditGolfer(MainProgram& p) {
+  if (p.RefuseDamaged(p.state.index.CurrentRecordNumber())) return;
   for (;;) {
     EditFields(p);
     const SaveAnswer answer = AskToSave(p);
     if (answer == SaveAnswer::Quit) return;
     if (answer == SaveAnswer::Save) {
-      if (p.BeforeChange()) p.state.file.Write(p.state.index.CurrentRecordNumber(), p.state.record);
+      if (p.BeforeChange()) p.WriteInPlace(p.state.index.CurrentRecordNumber(), p.state.record);
       CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");
       return;
     }

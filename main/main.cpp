@@ -16,6 +16,7 @@ constexpr fairlog::ProgramInfo kInfo{
     "  Handicap.Log   the index history under the current handicap rule; a line\n"
     "                 added for every change saved\n"
     "  LeagData.Lck   the writer's lock, held while it runs\n"
+    "  LeagData.Jnl   the record journal, there only while a record is written\n"
     "  Backups/       a backup before the first change of a day and every deletion\n"
     "  GolfDele.DAT, LeagData.Bak\n"
     "                 work files of a deletion, there only while one runs\n",

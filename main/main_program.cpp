@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "data/backups.h"
 #include "main/screens.h"
 #include "terminal/charset.h"
 #include "system/clock.h"
@@ -19,19 +18,6 @@ namespace fairlog {
 void MainProgram::BuildOrder() {
   BuildMessages messages(con);
   BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
-}
-
-bool MainProgram::BeforeChange(Change change) {
-  const DateTime now = clock.Now();
-  try {
-    if (change == Change::Edit && HasBackupOf(folder, now)) return true;
-    MakeBackup(folder, now);
-  } catch (const FileError& e) {
-    PressAnyKey(con, std::string("No backup could be made, so nothing was changed: ") + e.what());
-    return false;
-  }
-  PruneBackups(folder, now);
-  return true;
 }
 
 void MainProgram::ComputeIndex(ScoreChange change, bool keep) {

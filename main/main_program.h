@@ -45,11 +45,6 @@ class MainProgram : public LeagueProgram {
 
   void StartUp() override;
   bool Menu() override;
-  // Called before anything is written to the league: makes the backup of the
-  // day when there is none yet (before a deletion, always). False, after
-  // saying why, when the backup could not be made: the change is not made.
-  enum class Change { Edit, Deletion };
-  bool BeforeChange(Change change = Change::Edit);
   // The current golfer's index from the slots by the league's rule; under
   // the current rule the history line is kept for SaveHistory (or only shown
   // when keep is false).

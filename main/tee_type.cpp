@@ -28,6 +28,7 @@ char AskTeeType(Console& con) {
 }  // namespace
 
 void SetTeeType(MainProgram& p) {
+  if (p.state.index.currentEntry >= 1 && p.RefuseDamaged(p.state.index.CurrentRecordNumber())) return;
   Console& con = p.con;
   con.Clear();
   DrawMainFrame(con);
@@ -37,7 +38,7 @@ void SetTeeType(MainProgram& p) {
   p.state.record.teeType = AskTeeType(con);
   if (p.state.index.currentEntry < 1) return;  // no golfer has been looked up
   if (!p.BeforeChange()) return;
-  p.state.file.Write(p.state.index.CurrentRecordNumber(), p.state.record);
+  p.WriteInPlace(p.state.index.CurrentRecordNumber(), p.state.record);
 }
 
 }  // namespace fairlog

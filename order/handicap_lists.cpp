@@ -93,7 +93,7 @@ void AscendingList(OrderProgram& p) {
   SendPrinterSetUp(p.printer);
   ReportHeading heading;
   if (AskHeading(p, heading)) PrintAscending(p, heading);
-  p.printer.EndReport();
+  p.printer.EndReport("ascending");
 }
 
 void GroupList(OrderProgram& p) {
@@ -101,7 +101,7 @@ void GroupList(OrderProgram& p) {
   DrawReportStart(p, "H A N D I C A P  L I S T  B Y  G R O U P", "Press <Enter> to print a list of all Handicaps");
   ReportHeading heading;
   if (AskHeading(p, heading)) PrintGroups(p, heading);
-  p.printer.EndReport();
+  p.printer.EndReport("groups");
 }
 
 }  // namespace fairlog

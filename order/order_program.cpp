@@ -74,7 +74,8 @@ bool OrderProgram::Menu() {
   const auto& items = MenuItems();
   DrawMenu(con, RecordCount(), items);
   ShowPrinterProblem(con, printer);
-  return Dispatch<OrderProgram>(items, *this, MenuKey(), WrongNumber<OrderProgram>) == MenuNext::Stay;
+  return RunPrinting(con, [&] { return Dispatch<OrderProgram>(items, *this, MenuKey(), WrongNumber<OrderProgram>); }) ==
+         MenuNext::Stay;
 }
 
 }  // namespace fairlog

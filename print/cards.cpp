@@ -21,7 +21,7 @@ void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home,
                const HandicapRule& rule) {
   const bool hasIndex = HasIndex(rule, g);
   printer.StartLabel();
-  printer.Line(" " + UpperCase(Trim(g.firstName)) + " " + UpperCase(Trim(g.lastName)));
+  printer.Line(" " + UpperCaseName(Trim(g.firstName)) + " " + UpperCaseName(Trim(g.lastName)));
   printer.Line(" DATE: " + CardDate(today) + " TEE: " + UpperCase(std::string(1, g.teeType)));
   printer.Line(" HOME HANDICAP: -->" + HandicapText(hasIndex, "", ShownCourseHandicap(rule, home, g)));
   printer.Line(" USGA INDEX:    --> " + IndexText(rule, g, "##.#"));
@@ -74,7 +74,7 @@ void PrintOneCard(PrintProgram& p) {
   const auto key = p.con.PollKey();
   if (key && *key == keys::Esc) return;
   PrintCard(p.printer, p.state.record, courses.home, p.clock.Now(), p.state.rule);
-  p.printer.EndReport();
+  p.printer.EndReport("card");
 }
 
 void PrintAllCards(PrintProgram& p) {
@@ -93,7 +93,7 @@ void PrintAllCards(PrintProgram& p) {
     ++counter;
     if (ExtraLineAfter(counter)) p.printer.Line("");
   });
-  p.printer.EndReport();
+  p.printer.EndReport("cards");
 }
 
 }  // namespace fairlog

@@ -47,7 +47,9 @@ void PrintMenu(PrintProgram& p) {
   do {
     DrawPrintMenu(p.con, items);
     ShowPrinterProblem(p.con, p.printer);
-  } while (Dispatch<PrintProgram>(items, p, p.MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay);
+  } while (RunPrinting(p.con, [&] {
+             return Dispatch<PrintProgram>(items, p, p.MenuKey(), WrongNumber<PrintProgram>);
+           }) == MenuNext::Stay);
 }
 
 }  // namespace fairlog

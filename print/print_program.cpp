@@ -68,7 +68,8 @@ bool PrintProgram::Menu() {
   const auto& items = ProgramMenuItems();
   DrawProgramMenu(con, RecordCount(), items);
   ShowPrinterProblem(con, printer);
-  return Dispatch<PrintProgram>(items, *this, MenuKey(), WrongNumber<PrintProgram>) == MenuNext::Stay;
+  return RunPrinting(con, [&] { return Dispatch<PrintProgram>(items, *this, MenuKey(), WrongNumber<PrintProgram>); }) ==
+         MenuNext::Stay;
 }
 
 }  // namespace fairlog

@@ -36,8 +36,8 @@ void PrintHead(PrintWriter& out, const PrintProgram& p, const CourseStats& home)
   out.Text(std::string(80, '=')).EndLine();
   out.Tab(3).Text("Record #:" + FreeInt(p.state.browsePosition) + "of" + FreeInt(p.RecordCount()));
   out.Tab(41).Text("USGA HCAP NDX: ").Tab(56).Text(IndexText(rule, g, "##.#")).EndLine();
-  out.Tab(3).Text("Last Name: " + UpperCase(g.lastName)).Tab(44).Text("First Name: ");
-  out.Tab(56).Text(UpperCase(g.firstName)).EndLine();
+  out.Tab(3).Text("Last Name: " + UpperCaseName(g.lastName)).Tab(44).Text("First Name: ");
+  out.Tab(56).Text(UpperCaseName(g.firstName)).EndLine();
   out.Tab(3).Text("HOME COURSE: ").Tab(16).Text(UpperCase(home.Name()));
   out.Tab(52).Text("HOME CSE HCAP: " + HandicapText(hasIndex, "##", ShownCourseHandicap(rule, home, g))).EndLine();
   out.Tab(3).Text("Home Course Course Rating: " + FreeSingle(tee.rating));
@@ -76,13 +76,13 @@ void PrintRecord(PrintProgram& p) {
   CenterText(con, 2, "  P R I N T  A  R E C O R D  ");
   ClearWorkArea(con);
   if (choice == RecordChoice::Partial) {
-    p.printer.EndReport();
+    p.printer.EndReport("record");
     ShowPrinting(con, p.state.record, 4);
   } else {
     PrintScores(out, p.state.record);
     ShowPrinting(con, p.state.record, 15);
     out.Text(std::string(79, '=')).EndLine().EndLine().EndLine();
-    p.printer.EndReport();
+    p.printer.EndReport("record");
   }
   DrawMainFrame(con);
   CenterText(con, 2, " B  R  O  W  S  E   R  E  C  O  R  D  S ");

@@ -55,7 +55,7 @@ void PrintRoster(PrintProgram& p) {
   PrintHeading(out, heading);
   ForEachGolfer(p, [&] { PrintGolfer(out, p.state.record, courses.home, p.state.rule); });
   PrintRule(out, '=', 78);
-  p.printer.EndReport();
+  p.printer.EndReport("roster");
 }
 
 }  // namespace fairlog

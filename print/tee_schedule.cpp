@@ -39,7 +39,7 @@ bool AskTournament(PrintProgram& p, ScheduleKind kind, TeeSheetHeading& t) {
   if (p.MenuKey() == keys::Esc) return false;
   if (twoTees) ClearBlock(con, 8, 8, 2, 77);
   for (int i = 0; i < 5; ++i) p.printer.Line("");
-  p.printer.SendSoFar();
+  p.printer.SendSoFar("schedule");
   ClearBlock(con, 5, 5, 2, 77);
   t.date = ReadText(con, 5, 7, "TourNament Date is ? ");
   t.location = ReadText(con, 6, 7, "TourNament Location is ? ");
@@ -83,7 +83,7 @@ void EnterFoursomes(PrintProgram& p, ScheduleKind kind, PrintWriter& out) {
   TeeSheetLine f;
   for (int n = 1; AskFoursome(con, kind, n, times, f); ++n) {
     PrintTeeSheetLine(out, f);
-    p.printer.SendSoFar();  // each line as its foursome is entered, where the printer takes it so
+    p.printer.SendSoFar("schedule");  // each line as its foursome is entered, where the printer takes it so
     if (++lines == kTeeSheetPageLines) return;
     con.Clear();
   }
@@ -101,10 +101,10 @@ void PrintSchedule(PrintProgram& p, ScheduleKind kind) {
   if (!AskTournament(p, kind, t)) return;
   PrintWriter out(p.printer);
   PrintTeeSheetHeading(out, t);
-  p.printer.SendSoFar();
+  p.printer.SendSoFar("schedule");
   EnterFoursomes(p, kind, out);
   if (kind != ScheduleKind::Shotgun) PrintTeeSheetFoot(out);
-  p.printer.EndReport();
+  p.printer.EndReport("schedule");
 }
 
 }  // namespace fairlog

@@ -16,6 +16,7 @@
 
 #include "printer/print_forms.h"
 #include "system/unique_fd.h"
+#include "system/version.h"
 #include "text/cp437.h"
 
 namespace fairlog {
@@ -63,6 +64,39 @@ std::string OpenFace(const std::string& path, FT_Face& face) {
   return "";
 }
 
+// What the glyphs of the code page take up, in font units: the advance
+// they share, and the highest top and lowest bottom of their boxes.
+struct GlyphBox {
+  double advance = 0;
+  double top = 0;
+  double bottom = 0;
+};
+
+// The box of every glyph of the code page; the reason when one is missing
+// or the font is not monospaced.
+std::string MeasureCodePage(FT_Face face, const std::string& path, GlyphBox& box) {
+  box = {};
+  bool first = true;
+  for (int code = 0; code < 256; ++code) {
+    const char32_t cp = Cp437ToUnicode(static_cast<std::uint8_t>(code));
+    const FT_UInt index = FT_Get_Char_Index(face, cp);
+    if (index == 0) return "the font " + path + " has no glyph for " + Hex(cp);
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
+      return "the font " + path + " cannot load its glyph for " + Hex(cp);
+    const FT_Glyph_Metrics& m = face->glyph->metrics;
+    const auto advance = static_cast<double>(m.horiAdvance);
+    if (first) box.advance = advance;
+    if (advance != box.advance) return "the font " + path + " is not monospaced (see " + Hex(cp) + ")";
+    if (cp == U' ' || cp == 0x00A0) continue;  // never drawn
+    const auto top = static_cast<double>(m.horiBearingY), bottom = top - static_cast<double>(m.height);
+    box.top = first ? top : std::max(box.top, top);
+    box.bottom = first ? bottom : std::min(box.bottom, bottom);
+    first = false;
+  }
+  if (box.advance <= 0 || box.top <= box.bottom) return "the font " + path + " has no usable glyphs";
+  return "";
+}
+
 cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -92,18 +126,23 @@ class Drawer {
       FT_Done_Face(face);
       throw RenderError("cairo cannot take the font " + look.font);
     }
-    // The font's widest glyph fills a cell; its ascent and descent share a
-    // line in their own proportion.
-    size_ = kCell * face->units_per_EM / face->max_advance_width;
-    const double ascent = face->ascender, descent = -face->descender;
-    baseline_ = ascent + descent > 0 ? kLine * ascent / (ascent + descent) : kLine * 0.8;
+    GlyphBox box;
+    if (std::string why = MeasureCodePage(face, look.font, box); !why.empty()) throw RenderError(why);
+    // Scaled apart in the two directions: across, a glyph's advance is the
+    // cell's width, so that runs of box lines and "=" stay joined; down, the
+    // tallest box of the code page fits the line, so that lines never touch.
+    const double units = face->units_per_EM;
+    cairo_matrix_init_scale(&matrix_, kCell * units / box.advance, kLine * units / (box.top - box.bottom));
+    baseline_ = kLine * box.top / (box.top - box.bottom);
 
     surface_.reset(
         cairo_pdf_surface_create_for_stream(Collect, &out, look.paper.width * kPoints, look.paper.height * kPoints));
-    cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "Fairlog");
+    cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_TITLE, look.title.c_str());
+    cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_AUTHOR, "");
+    cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "Fairlog " FAIRLOG_VERSION);
     cr_.reset(cairo_create(surface_.get()));
     cairo_set_font_face(cr_.get(), font_.get());
-    cairo_set_font_size(cr_.get(), size_);
+    cairo_set_font_matrix(cr_.get(), &matrix_);
     cairo_set_source_rgb(cr_.get(), 0, 0, 0);
   }
 
@@ -116,7 +155,6 @@ class Drawer {
       const char32_t cp = Cp437ToUnicode(static_cast<std::uint8_t>(line[col]));
       if (cp == U' ' || cp == 0x00A0) continue;
       const FT_UInt index = FT_Get_Char_Index(face_, cp);
-      if (index == 0) throw RenderError("the font " + look_.font + " has no glyph for " + Hex(cp));
       glyphs_.push_back({index, x + static_cast<double>(col) * kCell, y + baseline_});
       const std::size_t before = utf8_.size();
       AppendUtf8(utf8_, cp);
@@ -181,7 +219,7 @@ class Drawer {
   CairoPtr<cairo_font_face_t> font_;
   CairoPtr<cairo_surface_t> surface_;
   CairoPtr<cairo_t> cr_;
-  double size_ = 12;
+  cairo_matrix_t matrix_{};
   double baseline_ = 9.6;
   std::vector<cairo_glyph_t> glyphs_;
   std::vector<cairo_text_cluster_t> clusters_;
@@ -199,6 +237,8 @@ FormPlacement PlaceForm(const Paper& paper) {
 std::optional<std::string> FontProblem(const std::string& path) {
   FT_Face face = nullptr;
   std::string why = OpenFace(path, face);
+  GlyphBox box;
+  if (why.empty()) why = MeasureCodePage(face, path, box);
   if (face != nullptr) FT_Done_Face(face);
   if (why.empty()) return std::nullopt;
   return why;

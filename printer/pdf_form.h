@@ -22,12 +22,14 @@ struct PdfLook {
   Paper paper = LetterPaper();
   LabelSheet labels;
   std::string font = kDefaultFont;
+  std::string title;  // "Fairlog roster 2026-12-24"; the author is left empty
 };
 
 // The whole document. Throws RenderError.
 std::string RenderPdf(const PrintedReport& report, const PdfLook& look);
 
-// Why the font cannot be used, when it cannot.
+// Why the font cannot be used, when it cannot: it must load, be monospaced
+// and have a glyph for every character of code page 437.
 std::optional<std::string> FontProblem(const std::string& path);
 
 // Where the form lies on the paper, in points from the page's top left.

@@ -9,6 +9,9 @@
 namespace fairlog {
 
 struct PrintedReport {
+  // What the report is ("roster", "cards", ...), for the PDF's title and
+  // the name of a report saved when it cannot be printed.
+  std::string kind = "report";
   // Lines the printer skips over the perforation at the foot of each page
   // (the set-up Esc "N" n); 0 when the report sends no set-up.
   int skipOverPerforation = 0;

@@ -1,10 +1,14 @@
 #include "printer/printer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <poll.h>
 #include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,7 +20,9 @@
 #include <vector>
 
 #include "printer/pdf_form.h"
+#include "system/files.h"
 #include "system/unique_fd.h"
+#include "text/text.h"
 
 extern char** environ;
 
@@ -28,25 +34,36 @@ void Printer::Line(std::string_view text) { report_.lines.emplace_back(text); }
 
 void Printer::StartLabel() { report_.labelStarts.push_back(report_.lines.size()); }
 
-void Printer::SendSoFar() {
+void Printer::SendSoFar(std::string_view kind) {
   if (report_.lines.empty() || !TakesParts()) return;
   // The set-up goes with the first part only: the parts make the stream the
   // whole report would have made.
-  Deliver(std::exchange(report_, PrintedReport{}));
+  PrintedReport part = std::exchange(report_, PrintedReport{});
+  part.kind = kind;
+  Deliver(part);
 }
 
-void Printer::EndReport() {
-  const PrintedReport report = std::exchange(report_, PrintedReport{});
+void Printer::EndReport(std::string_view kind) {
+  PrintedReport report = std::exchange(report_, PrintedReport{});
+  report.kind = kind;
   if (!report.Empty()) Deliver(report);
 }
 
 PrinterFileCalls SystemFileCalls() { return {::write, ::ftruncate}; }
 
-PrinterSettings SystemPrinter::FromEnvironment() { return ReadPrinterSettings(ProcessEnvironment); }
+PrinterSettings SystemPrinter::FromEnvironment() {
+  PrinterSettings s = ReadPrinterSettings(ProcessEnvironment);
+  // The league folder is the current one when the printer is built.
+  s.unprintedFolder = AbsolutePath(s.unprintedFolder);
+  return s;
+}
 
 SystemPrinter::SystemPrinter(PrinterSettings settings, PrinterFileCalls calls)
     : settings_(std::move(settings)), calls_(calls) {
   if (settings_.destination.empty()) settings_.destination = kDefaultDestination;
+  // The font is looked at once, here: loaded, monospaced, every glyph of
+  // the code page.
+  if (settings_.FormToUse() == PrintForm::Pdf) fontProblem_ = FontProblem(settings_.font);
 }
 
 SystemPrinter::SystemPrinter(const std::string& destination)
@@ -135,6 +152,22 @@ int CanWriteFolder(const std::string& folder) {
   return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// Puts the file temp in place under the first of names(1), names(2), ...
+// that is not taken, exclusively (a name another program took meanwhile is
+// passed by); 0, or the errno of the failure with its name in placed.
+int PlaceExclusively(const std::string& temp, const std::function<std::string(int)>& names, std::string& placed) {
+  for (int n = 1;; ++n) {
+    placed = names(n);
+    int rc = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, placed.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+      rc = ::link(temp.c_str(), placed.c_str());
+      if (rc == 0) ::unlink(temp.c_str());
+    }
+    if (rc == 0) return 0;
+    if (errno != EEXIST) return errno;
+  }
+}
+
 // SIGPIPE held back while a report goes into a pipe, so that a command that
 // ends early is a write error here, never the end of the program.
 class PipeSignalHold {
@@ -164,9 +197,7 @@ std::optional<std::string> SystemPrinter::Problem() const {
   const std::string& d = settings_.destination;
   const std::string prefix = "printer " + d + ": ";
   const PrintForm form = settings_.FormToUse();
-  if (form == PrintForm::Pdf) {
-    if (auto font = FontProblem(settings_.font)) return prefix + *font;
-  }
+  if (form == PrintForm::Pdf && fontProblem_) return prefix + *fontProblem_;
   if (settings_.IsPipe()) {
     const auto words = CommandWords(d);
     if (words.empty()) return prefix + "no command after |";
@@ -195,8 +226,12 @@ std::string SystemPrinter::Render(const PrintedReport& report, PrintForm form) c
     case PrintForm::Text: return RenderText(report, settings_.labels.PerSheet());
     case PrintForm::Pdf: break;
   }
+  const DateTime now = clock_->Now();
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
   try {
-    return RenderPdf(report, {settings_.paper, settings_.labels, settings_.font});
+    return RenderPdf(report,
+                     {settings_.paper, settings_.labels, settings_.font, "Fairlog " + report.kind + " " + date});
   } catch (const RenderError& e) {
     Fail(std::string("cannot make the PDF: ") + e.what(), 0);
   }
@@ -204,15 +239,27 @@ std::string SystemPrinter::Render(const PrintedReport& report, PrintForm form) c
 
 void SystemPrinter::Deliver(const PrintedReport& report) {
   const PrintForm form = settings_.FormToUse();
-  const bool pipe = settings_.IsPipe();
   // A list backed out at its first prompt leaves its set-up alone. The raw
   // stream to a file or device keeps it, as the design sends it; nothing
   // else has a page to show for it, and no print job is started for it.
-  if (report.lines.empty() && (form != PrintForm::Raw || pipe)) return;
+  if (report.lines.empty() && (form != PrintForm::Raw || settings_.IsPipe())) return;
   // The whole document first: a renderer that fails has started and
-  // written nothing.
-  const std::string bytes = Render(report, form);
-  if (pipe) {
+  // written nothing. A font that fails leaves the report as text.
+  std::string bytes;
+  try {
+    bytes = Render(report, form);
+  } catch (const PrinterError& e) {
+    KeepUnprinted(report, RenderText(report, settings_.labels.PerSheet()), PrintForm::Text, e);
+  }
+  try {
+    Send(bytes, form);
+  } catch (const PrinterError& e) {
+    KeepUnprinted(report, bytes, form, e);
+  }
+}
+
+void SystemPrinter::Send(const std::string& bytes, PrintForm form) const {
+  if (settings_.IsPipe()) {
     Pipe(bytes);
   } else if (IsNumbered(settings_.destination) ||
              (form == PrintForm::Pdf && !IsCharacterDevice(settings_.destination))) {
@@ -225,6 +272,54 @@ void SystemPrinter::Deliver(const PrintedReport& report) {
 bool SystemPrinter::TakesParts() const {
   const std::string& d = settings_.destination;
   return settings_.FormToUse() == PrintForm::Raw && !settings_.IsPipe() && !IsNumbered(d) && IsCharacterDevice(d);
+}
+
+namespace {
+
+const char* Ending(PrintForm form) {
+  switch (form) {
+    case PrintForm::Pdf: return ".pdf";
+    case PrintForm::Text: return ".txt";
+    case PrintForm::Raw: break;
+  }
+  return ".prn";
+}
+
+// The folder of saved reports in the user's state folder.
+std::string StateFolder() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && *state == '/') return std::string(state) + "/fairlog";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return std::string(home) + "/.local/state/fairlog";
+  return "";
+}
+
+}  // namespace
+
+// The report is saved whole under Unprinted/ (else the state folder) and
+// the failure thrown with where it went.
+void SystemPrinter::KeepUnprinted(const PrintedReport& report, const std::string& bytes, PrintForm form,
+                                  const PrinterError& failure) const {
+  if (settings_.unprintedFolder.empty()) throw failure;
+  const std::string prefix = "printer " + settings_.destination + ": ";
+  std::string reason = failure.what();
+  if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
+  const DateTime t = clock_->Now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  const std::string name = std::string(stamp) + "-" + report.kind;
+  std::string savedAs, saveProblem;
+  for (const std::string& folder : {settings_.unprintedFolder, StateFolder()}) {
+    if (folder.empty()) continue;
+    try {
+      savedAs = SaveUnprinted(folder, name + Ending(form), bytes);
+      break;
+    } catch (const PrinterError& e) {
+      if (saveProblem.empty()) saveProblem = e.what();
+    }
+  }
+  if (!savedAs.empty()) saveProblem.clear();
+  throw ReportNotPrinted(failure.what(), {settings_.destination, reason, savedAs, saveProblem});
 }
 
 // The report in one write, or not at all: when the write fails, a file is
@@ -314,25 +409,79 @@ void SystemPrinter::WriteNewFile(const std::string& bytes) const {
   if (!IsNumbered(d)) {
     if (::rename(temp.c_str(), d.c_str()) != 0) failAside("cannot write", errno);
   } else {
-    for (int n = 1;; ++n) {
-      const std::string name = Numbered(d, n);
-      // Exclusive: a number another program took meanwhile is passed by.
-      int rc = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
-      if (rc != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-        rc = ::link(temp.c_str(), name.c_str());
-        if (rc == 0) ::unlink(temp.c_str());
-      }
-      if (rc == 0) break;
-      if (errno != EEXIST) failAside("cannot write " + name, errno);
-    }
+    std::string name;
+    if (const int err = PlaceExclusively(
+            temp, [&](int n) { return Numbered(d, n); }, name))
+      failAside("cannot write " + name, err);
   }
   UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Valid()) ::fsync(dir.Get());
 }
 
+// The document whole in folder (made when absent) under name, or name-2,
+// name-3 ... when it is taken: written aside, flushed, put in place
+// exclusively. Returns the path; throws PrinterError naming what failed.
+std::string SystemPrinter::SaveUnprinted(const std::string& folder, const std::string& name,
+                                         const std::string& bytes) const {
+  auto fail = [&](const std::string& what, int err) -> std::string {
+    throw PrinterError(what + ": " + std::strerror(err));
+  };
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) fail(folder, ec.value());
+  static unsigned serial = 0;
+  const std::string temp =
+      folder + "/." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++serial) + ".part";
+  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (!fd.Valid()) fail(folder, errno);
+  int err = 0;
+  for (std::size_t done = 0; done < bytes.size() && err == 0;) {
+    const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (n == 0 || errno != EINTR)
+      err = n == 0 ? EIO : errno;
+  }
+  if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
+  if (err == 0) err = fd.Close();
+  const auto dot = name.rfind('.');
+  std::string placed;
+  if (err == 0)
+    err = PlaceExclusively(
+        temp,
+        [&](int n) {
+          return folder + "/" + (n == 1 ? name : name.substr(0, dot) + "-" + std::to_string(n) + name.substr(dot));
+        },
+        placed);
+  if (err != 0) {
+    fd.Reset();
+    ::unlink(temp.c_str());
+    fail(folder + "/" + name, err);
+  }
+  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Valid()) ::fsync(dir.Get());
+  return placed;
+}
+
+namespace {
+
+constexpr std::size_t kKeptErrors = 4096;  // of the command's standard error
+
+// The first line of what the command said on its standard error, with any
+// control character made a blank.
+std::string FirstLine(const std::string& said) {
+  std::string line = said.substr(0, said.find('\n'));
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return Trim(line);
+}
+
+}  // namespace
+
 // The command gets the whole document on its standard input, and no other
-// descriptor of the program: only 0, 1 and 2 (output and errors go to
-// /dev/null, away from the full-screen terminal).
+// descriptor of the program: only 0, 1 and 2 (its output goes to /dev/null,
+// away from the full-screen terminal; its errors come back here, the first
+// 4 KB kept, for the message when it fails).
 void SystemPrinter::Pipe(const std::string& bytes) const {
   std::vector<std::string> words = CommandWords(settings_.destination);
   if (words.empty()) Fail("no command after |", 0);
@@ -340,17 +489,20 @@ void SystemPrinter::Pipe(const std::string& bytes) const {
   for (auto& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 
-  int pipeFds[2];
+  int pipeFds[2], errFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) Fail("cannot make a pipe", errno);
   UniqueFd readEnd(pipeFds[0]);
   UniqueFd writeEnd(pipeFds[1]);
+  if (::pipe2(errFds, O_CLOEXEC) != 0) Fail("cannot make a pipe", errno);
+  UniqueFd errRead(errFds[0]);
+  UniqueFd errWrite(errFds[1]);
 
   const PipeSignalHold hold;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, readEnd.Get(), 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawn_file_actions_adddup2(&actions, errWrite.Get(), 2);
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -367,24 +519,54 @@ void SystemPrinter::Pipe(const std::string& bytes) const {
   posix_spawnattr_destroy(&attr);
   if (spawnErr != 0) Fail("the command " + words[0] + " could not be started", spawnErr);
   readEnd.Reset();
+  errWrite.Reset();
 
-  int writeErr = 0;
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(writeEnd.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
+  // The document in and the errors out at once, so that a command that
+  // says much before it reads never waits on us, nor we on it.
+  ::fcntl(writeEnd.Get(), F_SETFL, ::fcntl(writeEnd.Get(), F_GETFL) | O_NONBLOCK);
+  std::string said;
+  int writeErr = 0, closeErr = 0;
+  std::size_t done = 0;
+  bool writing = true;
+  while (writing || errRead.Valid()) {
+    if (writing && done == bytes.size()) {
+      closeErr = writeEnd.Close();
+      writing = false;
+      continue;
+    }
+    pollfd fds[2] = {{writing ? writeEnd.Get() : -1, POLLOUT, 0}, {errRead.Get(), POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
       writeErr = errno;
       break;
     }
-    done += static_cast<std::size_t>(n);
+    if (writing && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+      const ssize_t n = ::write(writeEnd.Get(), bytes.data() + done, bytes.size() - done);
+      if (n > 0) {
+        done += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+        writeErr = errno;
+        writeEnd.Reset();
+        writing = false;
+      }
+    }
+    if ((fds[1].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
+      char buf[4096];
+      const ssize_t n = ::read(errRead.Get(), buf, sizeof buf);
+      if (n > 0 && said.size() < kKeptErrors)
+        said.append(buf, std::min(static_cast<std::size_t>(n), kKeptErrors - said.size()));
+      if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) errRead.Reset();
+    }
   }
-  const int closeErr = writeEnd.Close();
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status)) Fail("the command was stopped by a signal", 0);
-  if (WEXITSTATUS(status) == 127) Fail("the command " + words[0] + " could not be started", 0);
-  if (WEXITSTATUS(status) != 0) Fail("the command ended with status " + std::to_string(WEXITSTATUS(status)), 0);
+  const std::string told = FirstLine(said);
+  const std::string because = told.empty() ? "" : ": " + told;
+  if (!WIFEXITED(status)) Fail("the command was stopped by a signal" + because, 0);
+  if (WEXITSTATUS(status) == 127) Fail("the command " + words[0] + " could not be started" + because, 0);
+  if (WEXITSTATUS(status) != 0)
+    Fail("the command ended with status " + std::to_string(WEXITSTATUS(status)) + because, 0);
   if (writeErr == EPIPE) Fail("the command ended before it took the whole report", 0);
   if (writeErr != 0) Fail("cannot write", writeErr);
   if (closeErr != 0) Fail("cannot close", closeErr);

@@ -16,8 +16,24 @@
 
 #include "printer/printed_report.h"
 #include "printer/printer_settings.h"
+#include "system/clock.h"
 
 namespace fairlog {
+
+// A report that could not be printed. The whole document was saved aside,
+// in the form it was made for, where it could be (savedAs; empty, with the
+// reason in saveProblem, when it could not be saved either). what() is the
+// failure as a PrinterError gives it.
+struct ReportNotPrinted : PrinterError {
+  struct Details {
+    std::string destination;
+    std::string reason;
+    std::string savedAs;
+    std::string saveProblem;
+  };
+  ReportNotPrinted(const std::string& message, Details d) : PrinterError(message), details(std::move(d)) {}
+  Details details;
+};
 
 class Printer {
  public:
@@ -30,12 +46,14 @@ class Printer {
   void StartLabel();
   // For a report printed as it is typed (the tee-off schedules): sends the
   // lines so far where the destination takes them so, a character device in
-  // the raw form; anywhere else they wait for the end of the report.
-  void SendSoFar();
-  // Ends one report and sends it whole (or its rest). A report with nothing
-  // in it sends nothing. A report still open when the printer goes (the program ended
-  // by a signal part way) is dropped, not sent in part.
-  void EndReport();
+  // the raw form; anywhere else they wait for the end of the report. kind
+  // names the report, as for EndReport.
+  void SendSoFar(std::string_view kind = "report");
+  // Ends one report and sends it whole (or its rest); kind names it
+  // ("roster", "cards"). A report with nothing in it sends nothing. A
+  // report still open when the printer goes (the program ended by a signal
+  // part way) is dropped, not sent in part.
+  void EndReport(std::string_view kind = "report");
 
   // Why the destination cannot take a report, when it cannot; the menus
   // that lead to reports show it before any dialogue starts.
@@ -68,6 +86,8 @@ class SystemPrinter : public Printer {
 
   std::optional<std::string> Problem() const override;
   const PrinterSettings& Settings() const { return settings_; }
+  // The clock that dates the PDF's title; the system's unless a test gives one.
+  void UseClock(Clock& clock) { clock_ = &clock; }
 
  protected:
   void Deliver(const PrintedReport& report) override;
@@ -75,13 +95,20 @@ class SystemPrinter : public Printer {
 
  private:
   std::string Render(const PrintedReport& report, PrintForm form) const;
+  void Send(const std::string& bytes, PrintForm form) const;
   [[noreturn]] void Fail(const std::string& what, int err) const;
+  [[noreturn]] void KeepUnprinted(const PrintedReport& report, const std::string& bytes, PrintForm form,
+                                  const PrinterError& failure) const;
+  std::string SaveUnprinted(const std::string& folder, const std::string& name, const std::string& bytes) const;
   void Append(const std::string& path, const std::string& bytes) const;
   void WriteNewFile(const std::string& bytes) const;
   void Pipe(const std::string& bytes) const;
 
   PrinterSettings settings_;
   PrinterFileCalls calls_;
+  SystemClock systemClock_;
+  Clock* clock_ = &systemClock_;
+  std::optional<std::string> fontProblem_;
 };
 
 // Builds printed lines with the column rule of the suite: a text placed at

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <langinfo.h>
@@ -80,9 +81,55 @@ std::string Value(const EnvLookup& env, const char* name) {
 
 }  // namespace
 
+const std::vector<NamedLabelSheet>& NamedLabelSheets() {
+  constexpr double mm = 1 / 25.4;
+  static const std::vector<NamedLabelSheet> sheets = {
+      {"letter-2x5", {2, 5, 4, 2, 0.156, 0.5, 0.188, 0}},
+      {"a4-2x7", {2, 7, 99.1 * mm, 38.1 * mm, 4.65 * mm, 15.15 * mm, 2.5 * mm, 0}},
+      {"letter-3x6", {3, 6, 2.75, 1.75, 0.125, 0.25, 0, 0}},
+  };
+  return sheets;
+}
+
+LabelSheet DefaultLabelSheet(const Paper& paper) {
+  return NamedLabelSheets()[paper.name == A4Paper().name ? 1 : 0].sheet;
+}
+
+namespace {
+
+// Inches to the thousandth, without trailing zeros: "8.344 in", "11 in".
+std::string Inches(double value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", value);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s + " in";
+}
+
+}  // namespace
+
+std::optional<std::string> LabelSheetProblem(const LabelSheet& s, const Paper& paper) {
+  constexpr double kSlack = 1e-6;  // millimetres turned into inches
+  if (s.width + kSlack < kCardWidth || s.height + kSlack < kCardHeight)
+    return "a label of " + Inches(s.width) + " x " + Inches(s.height) + " is smaller than a card, " +
+           Inches(kCardWidth) + " x " + Inches(kCardHeight) + " (27 columns at 10 an inch, 9 lines at 6 an inch)";
+  const double right = s.left + s.columns * s.width + (s.columns - 1) * s.gapAcross;
+  const double bottom = s.top + s.rows * s.height + (s.rows - 1) * s.gapDown;
+  if (right > paper.width + kSlack)
+    return std::to_string(s.columns) + " columns reach " + Inches(right) + " across, past the " + Inches(paper.width) +
+           " of " + paper.name + " paper";
+  if (bottom > paper.height + kSlack)
+    return std::to_string(s.rows) + " rows reach " + Inches(bottom) + " down, past the " + Inches(paper.height) +
+           " of " + paper.name + " paper";
+  return std::nullopt;
+}
+
 PrintForm PrinterSettings::FormToUse() const {
   if (form) return *form;
-  if (IsPipe() || IsCharacterDevice(destination)) return PrintForm::Raw;
+  // Every print queue of today takes PDF; a device is a printer of the old kind.
+  if (IsPipe()) return PrintForm::Pdf;
+  if (IsCharacterDevice(destination)) return PrintForm::Raw;
   if (EndsWith(destination, ".pdf")) return PrintForm::Pdf;
   if (EndsWith(destination, ".txt")) return PrintForm::Text;
   return PrintForm::Raw;
@@ -104,6 +151,8 @@ std::optional<Paper> ParsePaper(std::string_view text) {
 }
 
 std::optional<LabelSheet> ParseLabels(std::string_view text) {
+  for (const auto& named : NamedLabelSheets())
+    if (Lower(Trim(text)) == named.name) return named.sheet;
   std::vector<double> v;
   std::string_view rest = text;
   for (;;) {
@@ -127,9 +176,7 @@ std::optional<LabelSheet> ParseLabels(std::string_view text) {
   s.top = v[5];
   s.gapAcross = v.size() > 6 ? v[6] : 0;
   s.gapDown = v.size() > 7 ? v[7] : 0;
-  // A card is nine lines at six an inch; a lower label would cut it.
-  if (s.width <= 0 || s.height < 1.5 || s.left < 0 || s.top < 0 || s.gapAcross < 0 || s.gapDown < 0)
-    return std::nullopt;
+  if (s.width <= 0 || s.height <= 0 || s.left < 0 || s.top < 0 || s.gapAcross < 0 || s.gapDown < 0) return std::nullopt;
   if (s.width > 100 || s.height > 100 || s.left > 100 || s.top > 100 || s.gapAcross > 100 || s.gapDown > 100)
     return std::nullopt;
   return s;
@@ -137,6 +184,7 @@ std::optional<LabelSheet> ParseLabels(std::string_view text) {
 
 PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile) {
   PrinterSettings s;
+  s.unprintedFolder = kUnprintedFolder;
   if (const std::string d = Value(env, "FAIRLOG_PRINTER"); !d.empty()) s.destination = d;
   if (const std::string f = Value(env, "FAIRLOG_PRINTER_FORM"); !f.empty()) {
     s.form = ParseForm(f);
@@ -158,12 +206,20 @@ PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& pap
     if (paper) s.paper = *paper;
   }
   if (const std::string f = Value(env, "FAIRLOG_FONT"); !f.empty()) s.font = f;
-  if (const std::string l = Value(env, "FAIRLOG_LABELS"); !l.empty()) {
+  s.labels = DefaultLabelSheet(s.paper);
+  const std::string l = Value(env, "FAIRLOG_LABELS");
+  if (!l.empty()) {
     const auto labels = ParseLabels(l);
     if (!labels)
       Refuse("FAIRLOG_LABELS", l,
-             "give columns,rows,width,height,left,top and up to two gaps, in inches; a label at least 1.5 high");
+             "give letter-2x5, a4-2x7, letter-3x6, or columns,rows,width,height,left,top and up to two gaps, in "
+             "inches");
     s.labels = *labels;
+  }
+  // Only the PDF puts the cards on the sheet; there it must hold them.
+  if (s.FormToUse() == PrintForm::Pdf) {
+    if (const auto problem = LabelSheetProblem(s.labels, s.paper))
+      Refuse("FAIRLOG_LABELS", l.empty() ? "(unset: the sheet of the paper)" : l, *problem);
   }
   return s;
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "printer/print_forms.h"
 
@@ -27,21 +28,42 @@ struct Paper {
 Paper LetterPaper();
 Paper A4Paper();
 
-// A sheet of labels, filled left to right, then down. Inches.
+// A sheet of labels, filled left to right, then down. Inches. The default
+// is the common Letter sheet of shipping labels.
 struct LabelSheet {
-  int columns = 3;
-  int rows = 6;
-  double width = 2.75;
-  double height = 1.75;
-  double left = 0.125;
-  double top = 0.25;
-  double gapAcross = 0;
+  int columns = 2;
+  int rows = 5;
+  double width = 4;
+  double height = 2;
+  double left = 0.156;
+  double top = 0.5;
+  double gapAcross = 0.188;
   double gapDown = 0;
   int PerSheet() const { return columns * rows; }
 };
 
+// The sheets that can be named in FAIRLOG_LABELS.
+struct NamedLabelSheet {
+  const char* name;
+  LabelSheet sheet;
+};
+// letter-2x5: ten labels of 4 x 2 in; a4-2x7: fourteen of 99.1 x 38.1 mm;
+// letter-3x6: the grid of 2 3/4 x 1 3/4 in that earlier versions used.
+const std::vector<NamedLabelSheet>& NamedLabelSheets();
+// The sheet that follows from the paper when none is set.
+LabelSheet DefaultLabelSheet(const Paper& paper);
+
+// A card is nine lines at 6 an inch and 27 columns at 10 an inch.
+inline constexpr double kCardWidth = 2.7;
+inline constexpr double kCardHeight = 1.5;
+// Why the sheet cannot take the cards on the paper (a label smaller than a
+// card, a grid that runs past the paper's edge), when it cannot.
+std::optional<std::string> LabelSheetProblem(const LabelSheet& sheet, const Paper& paper);
+
 inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 inline constexpr const char* kDefaultDestination = "PRINTER.TXT";
+// In the league folder.
+inline constexpr const char* kUnprintedFolder = "Unprinted";
 
 struct PrinterSettings {
   std::string destination = kDefaultDestination;  // a file or device, or "|command words"
@@ -49,11 +71,15 @@ struct PrinterSettings {
   Paper paper = LetterPaper();
   LabelSheet labels;
   std::string font = kDefaultFont;
+  // Where a report that cannot be printed is saved, with the folder of
+  // saved reports in the user's state folder when this one cannot be
+  // written; empty: it is not saved, the failure is only thrown.
+  std::string unprintedFolder;
 
   bool IsPipe() const { return !destination.empty() && destination[0] == '|'; }
-  // The form set, or the one that follows from the destination: a pipe, a
-  // character device and a name with any other ending get the raw stream;
-  // ".txt" the text, ".pdf" a PDF (endings in either case).
+  // The form set, or the one that follows from the destination: a pipe gets
+  // a PDF; a character device and a name with any other ending the raw
+  // stream; ".txt" the text, ".pdf" a PDF (endings in either case).
   PrintForm FormToUse() const;
 };
 
@@ -64,14 +90,16 @@ inline constexpr const char* kPrinterVariablesHelp =
     "                   unset: PRINTER.TXT in the league folder; %n in a file\n"
     "                   name numbers one file a report\n"
     "  FAIRLOG_PRINTER_FORM\n"
-    "                   raw, text or pdf, whatever the destination; unset: .pdf\n"
-    "                   files get PDF, .txt files UTF-8 text, all else raw\n"
+    "                   raw, text or pdf, whatever the destination; unset: a\n"
+    "                   pipe and .pdf files get PDF, .txt files UTF-8 text,\n"
+    "                   all else raw\n"
     "  FAIRLOG_PAPER    the PDF's paper, letter or a4; unset: PAPERSIZE, then\n"
     "                   /etc/papersize, then the locale's LC_PAPER, then letter\n"
     "  FAIRLOG_FONT     the PDF's font file (DejaVu Sans Mono by default)\n"
-    "  FAIRLOG_LABELS   the label sheet of the cards in PDF: columns,rows,width,\n"
-    "                   height,left,top[,gap across[,gap down]] in inches;\n"
-    "                   default 3,6,2.75,1.75,0.125,0.25\n";
+    "  FAIRLOG_LABELS   the label sheet of the cards in PDF: letter-2x5, a4-2x7,\n"
+    "                   letter-3x6, or columns,rows,width,height,left,top\n"
+    "                   [,gap across[,gap down]] in inches; unset: letter-2x5\n"
+    "                   on Letter, a4-2x7 on A4\n";
 
 // The environment as the programs read it; tests give their own.
 using EnvLookup = std::function<const char*(const char*)>;
@@ -89,7 +117,8 @@ std::string PrinterSettingsProblem(const EnvLookup& env);
 
 std::optional<PrintForm> ParseForm(std::string_view text);
 std::optional<Paper> ParsePaper(std::string_view text);
-// "columns,rows,width,height,left,top[,gap across[,gap down]]", inches.
+// A named sheet, or "columns,rows,width,height,left,top[,gap across[,gap
+// down]]" in inches.
 std::optional<LabelSheet> ParseLabels(std::string_view text);
 
 }  // namespace fairlog

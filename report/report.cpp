@@ -1,10 +1,12 @@
 #include "report/report.h"
 
 #include <string>
+#include <vector>
 
 #include "terminal/console.h"
 #include "printer/printer.h"
 #include "screen/entry.h"
+#include "screen/menu.h"
 #include "league_screens/league_program.h"
 #include "screen/screen.h"
 #include "text/cp437.h"
@@ -32,23 +34,64 @@ bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& d, ReportHeading&
   return true;
 }
 
+namespace {
+
+constexpr std::size_t kBoxText = 70;  // inside the box, a blank either side
+
+// A text (UTF-8; it names files and commands) on up to `rows` rows of
+// `width`, broken at a blank; what does not fit ends in "...".
+std::vector<std::string> Broken(const std::string& utf8, std::size_t width, int rows) {
+  std::vector<std::string> out;
+  std::string rest = Utf8ToCp437(utf8);
+  for (int row = 1; row <= rows && !rest.empty(); ++row) {
+    std::string part = rest;
+    if (part.size() > width) {
+      const auto blank = rest.rfind(' ', width);
+      part = rest.substr(0, blank != std::string::npos && blank > width / 2 ? blank : width);
+      if (row == rows) part = rest.substr(0, width - 3) + "...";
+    }
+    rest = part.size() < rest.size() ? TrimLeft(rest.substr(part.size())) : "";
+    out.push_back(part);
+  }
+  return out;
+}
+
+}  // namespace
+
 void ShowPrinterProblem(Console& con, const Printer& printer) {
   const auto problem = printer.Problem();
   if (!problem) return;
   constexpr std::size_t kWidth = 76;  // inside the frame, a blank either side
   CenterText(con, 17, "Reports cannot be printed now:");
-  // The reason (it names a file or a command, as UTF-8) on two rows, broken
-  // at a blank; what does not fit ends in "...".
-  std::string rest = Utf8ToCp437(*problem);
-  for (int row = 18; row <= 19 && !rest.empty(); ++row) {
-    std::string part = rest;
-    if (part.size() > kWidth) {
-      const auto blank = rest.rfind(' ', kWidth);
-      part = rest.substr(0, blank != std::string::npos && blank > kWidth / 2 ? blank : kWidth);
-      if (row == 19) part = rest.substr(0, kWidth - 3) + "...";
-    }
-    rest = part.size() < rest.size() ? TrimLeft(rest.substr(part.size())) : "";
-    CenterText(con, row, part);
+  int row = 18;
+  for (const auto& part : Broken(*problem, kWidth, 2)) CenterText(con, row++, part);
+}
+
+void ShowUnprinted(Console& con, const ReportNotPrinted& failure) {
+  const auto& d = failure.details;
+  ClearBlock(con, 6, 17, 4, 74);
+  DrawDoubleBox(con, 6, 4, 17, 77);
+  CenterText(con, 7, " The report could not be printed ");
+  int row = 9;
+  for (const auto& part : Broken("Printer: " + d.destination, kBoxText, 1)) con.Write(row++, 6, part);
+  for (const auto& part : Broken(d.reason, kBoxText, 3)) con.Write(row++, 6, part);
+  row = 13;
+  if (!d.savedAs.empty()) {
+    con.Write(row++, 6, "The whole report is saved as:");
+    for (const auto& part : Broken(d.savedAs, kBoxText, 2)) con.Write(row++, 6, part);
+  } else {
+    con.Write(row++, 6, "It could not be saved either:");
+    for (const auto& part : Broken(d.saveProblem, kBoxText, 2)) con.Write(row++, 6, part);
+  }
+  PressAnyKey(con, "Nothing was printed");
+}
+
+MenuNext RunPrinting(Console& con, const std::function<MenuNext()>& choice) {
+  try {
+    return choice();
+  } catch (const ReportNotPrinted& failure) {
+    ShowUnprinted(con, failure);
+    return MenuNext::Stay;
   }
 }
 

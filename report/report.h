@@ -2,11 +2,13 @@
 // What the printed lists share: the dialogue that asks for the group name and
 // the date of the list and waits for the go-ahead, the rules, and the title
 // block at the head of the roster and the handicap lists.
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace fairlog {
 
+enum class MenuNext;
 class Console;
 class LeagueProgram;
 class Printer;
@@ -37,6 +39,16 @@ bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& dialogue, ReportH
 // When the printer cannot take a report, says so and why on rows 17 to 19
 // of a menu that leads to reports, before any report's dialogue starts.
 void ShowPrinterProblem(Console& con, const Printer& printer);
+
+// A report that could not be printed and where it was saved, in a box over
+// the screen: the destination, the reason, the saved file; a key goes on.
+// The menus that lead to reports catch the failure and show it so, and come
+// back: the program never ends for a printer.
+struct ReportNotPrinted;
+void ShowUnprinted(Console& con, const ReportNotPrinted& failure);
+// Runs one choice of such a menu; when a report could not be printed, its
+// box is shown and the menu stays.
+MenuNext RunPrinting(Console& con, const std::function<MenuNext()>& choice);
 
 // A line of `width` characters c from column 1.
 void PrintRule(PrintWriter& out, char c, int width);

@@ -20,6 +20,7 @@ namespace {
 constexpr int kTop = 6, kRows = 13;  // lines on rows 6 to 18
 
 struct Listing {
+  const char* kind;  // the printer's name for the report
   std::string screenTitle;
   std::string printTitle;  // the title block's line
   std::string date;        // its date
@@ -30,7 +31,8 @@ struct Listing {
 std::string PlaceText(int place) { return place == 0 ? "  -" : Template("###", place); }
 
 Listing ResultsListing(const Round& r, const PointsTable& points) {
-  Listing l{" R E S U L T S  O F  T H E  R O U N D ",
+  Listing l{"results",
+            " R E S U L T S  O F  T H E  R O U N D ",
             "RESULTS AT " + UpperCase(r.course.name),
             RoundDateText(r),
             "Flight Place  Key             Name                 Gross  Hcp  Net  Points",
@@ -47,7 +49,8 @@ Listing ResultsListing(const Round& r, const PointsTable& points) {
 
 // Dated the day it is shown, as the handicap lists are.
 Listing StandingsListing(const std::vector<StandingLine>& lines, int season, const std::string& today) {
-  Listing l{" S T A N D I N G S ",
+  Listing l{"standings",
+            " S T A N D I N G S ",
             "STANDINGS OF THE SEASON " + std::to_string(season),
             today,
             "Flight Place  Key             Name                 Rounds  Points",
@@ -67,7 +70,7 @@ void PrintListing(RoundProgram& p, const Listing& l) {
   PrintRule(out, '=', 77);
   for (const std::string& line : l.lines) out.Tab(1).Text(line).EndLine();
   PrintRule(out, '=', 77);
-  p.printer.EndReport();
+  p.printer.EndReport(l.kind);
 }
 
 void ShowListing(RoundProgram& p, const Listing& l) {

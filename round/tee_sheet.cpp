@@ -46,7 +46,7 @@ void PrintTeeSheet(RoundProgram& p) {
       for (int i = 0; i < 6; ++i) out.EndLine();  // the shotgun sheet has no foot; the page still ends
     }
   }
-  p.printer.EndReport();
+  p.printer.EndReport("tee sheet");
   PressAnyKey(p.con, "The tee sheet of" + FreeInt(static_cast<long>(r.groups.size())) + "groups is printed");
 }
 

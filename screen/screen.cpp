@@ -1,6 +1,8 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "system/clock.h"
 #include "terminal/console.h"
@@ -117,18 +119,65 @@ void WaitAnyKey(Console& con) {
   con.WaitKey(-1);
 }
 
+std::vector<std::string> WrapMessage(std::string_view message, std::size_t width) {
+  // The system's error closes the message, after its last ": ": it is never
+  // broken when a line holds it.
+  const std::size_t colon = message.rfind(": ");
+  const std::size_t tail =
+      colon != std::string_view::npos && message.size() - (colon + 2) <= width ? colon + 2 : message.size();
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (message.size() - from > width) {
+    std::size_t cut = from + width;  // a word longer than a line is cut
+    for (std::size_t i = from + width; i-- > from;) {
+      if (i < tail && (message[i] == ' ' || message[i] == '/')) {
+        cut = i + 1;
+        break;
+      }
+    }
+    lines.push_back(TrimRight(std::string(message.substr(from, cut - from))));
+    from = cut;
+  }
+  lines.emplace_back(message.substr(from));
+  return lines;
+}
+
 void PressAnyKey(Console& con, std::string_view message) {
   con.Tone(100, 12);
   ClearBlock(con, 21, 23, 1, 80);
   // The box of columns 10 to 71 grows, centred, for a message longer than it
-  // holds (a file's path and its error), up to the whole row.
-  const int width = std::min(80, std::max(62, static_cast<int>(message.size()) + 4));
+  // holds (a file's path and its error), up to the whole row; longer still,
+  // it grows upwards from row 21, up to row 17, the message wrapped in it.
+  constexpr std::size_t kRoom = 78;  // columns 2 to 79, inside the box
+  constexpr int kHighestTop = 17;
+  std::vector<std::string> lines = WrapMessage(message, kRoom);
+  constexpr std::size_t kMostLines = 22 - kHighestTop;
+  if (lines.size() > kMostLines) lines.erase(lines.begin() + (kMostLines - 1), lines.end() - 1);  // the error stays
+  const int top = 21 - static_cast<int>(lines.size()) + 1;
+  // What the box covers above row 21 is put back afterwards.
+  std::vector<std::array<Cell, Console::kCols>> covered;
+  for (int r = top; r < 21; ++r) {
+    covered.emplace_back();
+    for (int c = 1; c <= Console::kCols; ++c) covered.back()[c - 1] = con.Screen().At(r, c);
+  }
+  const int longest = static_cast<int>(
+      std::max_element(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.size() < b.size(); })->size());
+  const int width = std::min(80, std::max(62, longest + 4));
   const int left = (80 - width) / 2 + 1;
-  DrawSingleBox(con, 21, left, 23, left + width - 1);
-  CenterText(con, 22, message);
+  ClearBlock(con, top, 20, 1, 80);
+  DrawSingleBox(con, top, left, 23, left + width - 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) CenterText(con, top + 1 + static_cast<int>(i), lines[i]);
   CenterText(con, 23, " Press any key to continue ");
   WaitAnyKey(con);
   ClearBlock(con, 21, 23, 1, 80);
+  for (int r = top; r < 21; ++r) {
+    for (int c = 1; c <= Console::kCols; ++c) {
+      const Cell& cell = covered[static_cast<std::size_t>(r - top)][c - 1];
+      con.SetReverse(cell.reverse);
+      con.Write(r, c, std::string(1, static_cast<char>(cell.ch)));
+    }
+  }
+  con.SetReverse(false);
 }
 
 Key WaitMenuKey(Console& con, Clock& clock) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "terminal/key.h"
 
@@ -39,7 +40,13 @@ void DrawWelcomeBox(Console& con, int top, int left, int bottom, int right);
 // A clear screen with the welcome box of the start-up and its greeting.
 void ShowWelcome(Console& con, std::string_view greeting);
 void WaitAnyKey(Console& con);
+// The message in a box on rows 21 to 23 (higher, up to row 17, for one that
+// needs more lines), " Press any key to continue " under it; after the key
+// the rows above 21 are as they were.
 void PressAnyKey(Console& con, std::string_view message);
+// The lines of a message of the box: broken at blanks and after "/", the
+// system's error after the last ": " never broken when one line holds it.
+std::vector<std::string> WrapMessage(std::string_view message, std::size_t width);
 // Waits for a key with date and time running in the header band; returns
 // the key with its letter upper-cased.
 Key WaitMenuKey(Console& con, Clock& clock);

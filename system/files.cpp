@@ -68,9 +68,30 @@ FileContents ReadWholeFile(const std::string& path) {
   return result;
 }
 
-void SyncFolderOf(const std::string& path) {
-  UniqueFd fd(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.Valid()) ::fsync(fd.Get());
+NotDurable::NotDurable(const std::string& name, int err)
+    : FileError(name + " was written but could not be made durable: " + std::strerror(err)) {}
+
+namespace {
+
+void SyncFolderNaming(const std::string& folder, const std::string& name) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.Valid()) throw NotDurable(name, errno);
+  if (::fsync(fd.Get()) != 0 && errno != EINVAL) throw NotDurable(name, errno);
+}
+
+}  // namespace
+
+void SyncFolderOf(const std::string& path) { SyncFolderNaming(FolderOf(path), path); }
+
+void SyncFolder(const std::string& folder) { SyncFolderNaming(folder, folder); }
+
+bool MakeFolderSynced(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0755) != 0) {
+    if (errno == EEXIST) return false;
+    ThrowFileError(folder, errno);
+  }
+  SyncFolderOf(folder);
+  return true;
 }
 
 void WriteFileSynced(const std::string& path, const std::string& bytes) { WriteAndSync(path, bytes, O_TRUNC); }
@@ -111,12 +132,18 @@ void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, c
     done += static_cast<std::size_t>(n);
   }
   if (done == bytes.size()) return;
+  CutBack(fd, oldSize, DescribeError(name, err));
+  ThrowFileError(name, err);
+}
+
+void CutBack(int fd, off_t oldSize, const std::string& failure) {
   struct stat st {};
   if (::ftruncate(fd, oldSize) != 0 || ::fstat(fd, &st) != 0 || st.st_size != oldSize) {
-    throw FileError(DescribeError(name, err) + "; it could not be cut back to its old length, " +
-                    std::to_string(oldSize) + " bytes");
+    throw FileError(failure + "; it could not be cut back to its old length, " + std::to_string(oldSize) + " bytes");
   }
-  ThrowFileError(name, err);
+  // The cut is flushed as far as the disk lets it: what it cannot take,
+  // the size it holds says.
+  ::fdatasync(fd);
 }
 
 void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write) {
@@ -125,7 +152,11 @@ void AppendWhole(const std::string& path, std::string_view bytes, WriteCall writ
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);
   WriteWholeAt(fd.Get(), bytes, st.st_size, st.st_size, path, write);
-  if (::fsync(fd.Get()) != 0) ThrowFileError(path, errno);
+  if (::fsync(fd.Get()) != 0) {
+    const int err = errno;
+    CutBack(fd.Get(), st.st_size, DescribeError(path, err));
+    ThrowFileError(path, err);
+  }
   if (const int err = fd.Close()) ThrowFileError(path, err);
 }
 

@@ -40,12 +40,29 @@ using WriteCall = ssize_t (*)(int fd, const void* bytes, std::size_t size, off_t
 // fragment stays; FileError names the file and the error.
 void WriteWholeAt(int fd, std::string_view bytes, off_t offset, off_t oldSize, const std::string& name,
                   WriteCall write = ::pwrite);
+// After a failed write or flush: cuts the file back to oldSize, or throws
+// FileError saying failure and that it could not be.
+void CutBack(int fd, off_t oldSize, const std::string& failure);
 // Appends bytes to path (created when absent) whole or not at all, then
 // flushes them to disk.
 void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write = ::pwrite);
 
-// Flushes the folder holding path, so that a rename in it is on disk.
+// A change that is in place but whose flush to disk failed: its durability is
+// unknown. what(): "FILE was written but could not be made durable: ERROR".
+struct NotDurable : FileError {
+  NotDurable(const std::string& name, int err);
+};
+
+// Flushes the folder holding path, so that a rename or removal in it is on
+// disk; NotDurable names path when that fails (a file system that cannot
+// flush folders, EINVAL, is no failure).
 void SyncFolderOf(const std::string& path);
+// Flushes the folder itself (after an entry was made or removed in it).
+void SyncFolder(const std::string& folder);
+// Makes the folder (mode 0755) and flushes its parent, so that it is there
+// after a power loss before anything is put into it. False when it was
+// already there.
+bool MakeFolderSynced(const std::string& folder);
 
 // Renames from to to and flushes the folder; FileError names both.
 void RenameFile(const std::string& from, const std::string& to);

@@ -81,6 +81,9 @@ TEST(Check, EachDamageIsReportedOneLineEachAndTheFolderIsLeftAsItWas) {
        withGolfers([](auto& g) { g[0].totalScores = " 25"; }),
        {"record 1 (ABLE): the score count 25 is not a whole number from 0 to 20",
         "record 1 (ABLE): the stored index 12.48 is not the one its scores give (0)"}},
+      {"counted slot empty (a torn write)",
+       withGolfers([](auto& g) { g[0].Entry(2).score = 0; }),
+       {"record 1 (ABLE): the score 0 of slot 2 is outside the rule", "record 1 (ABLE): the stored index"}},
       {"NaN index",
        withGolfers([nan](auto& g) { g[0].handicapIndex = nan; }),
        {"record 1 (ABLE): the handicap index is NaN"}},
@@ -127,6 +130,15 @@ TEST(Check, EachDamageIsReportedOneLineEachAndTheFolderIsLeftAsItWas) {
          l.Write("GolfDele.DAT", std::string(369 * 2, 'g'));
        },
        {"recovery would touch nothing and stop every program"}},
+      {"stopped backup",
+       [](ToolLeague& l) {
+         fs::create_directories(l.Path("Backups/.making-2026-12-24_104207-a1b2c3"));
+         l.Write("Backups/.making-2026-12-24_104207-a1b2c3/.lock", "");
+       },
+       {"Backups/.making-2026-12-24_104207-a1b2c3 was left by a backup that was stopped; the next backup removes it"}},
+      {"journal left",
+       [](ToolLeague& l) { l.Write("LeagData.Jnl", "FLJ1 partial"); },
+       {"LeagData.Jnl is left by a stopped record write: recovery would drop LeagData.Jnl"}},
       {"home course missing",
        [](ToolLeague& l) { fs::remove(l.Path("HoCseDat.Seq")); },
        {"HoCseDat.Seq (the home course) was not found; set it in Scorbox1"}},

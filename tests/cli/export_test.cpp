@@ -13,7 +13,7 @@
 namespace fairlog::test {
 namespace {
 
-TEST(ExportGolfers, KeyOrderTextWithoutTrailingBlanksAndTheNumbersAsTheScreensShowThem) {
+TEST(ExportGolfers, RecordOrderTextWithoutTrailingBlanksAndTheNumbersAsTheScreensShowThem) {
   ToolLeague league;
   GolferRecord odd = MakeGolfer("ODD", "Quote\"s", "Comma,", ' ', std::numeric_limits<float>::quiet_NaN());
   odd.street = FitField(" lead blank", GolferRecord::kStreetWidth);
@@ -29,11 +29,11 @@ TEST(ExportGolfers, KeyOrderTextWithoutTrailingBlanksAndTheNumbersAsTheScreensSh
   EXPECT_EQ(run.out,
             "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,score_count,index,"
             "home_course_handicap,away_course_handicap\r\n"
-            "MARK,,Mark,,,,,*,0,0.0,0,0\r\n"
-            "NEG,,Neg,,,,,R,0,-3.3,-3,-3\r\n"
+            "ZED,,Zed,Zo,,,,W,0,19.2,19,22\r\n"
             "ODD,,\"Quote\"\"s\",\"Comma,\", lead blank,M\xC3\xB6nchen,,,0,,,\r\n"
             "WIDE,,Wide,,,,,B,0,123.5,135,131\r\n"
-            "ZED,,Zed,Zo,,,,W,0,19.2,19,22\r\n");
+            "MARK,,Mark,,,,,*,0,0.0,0,0\r\n"
+            "NEG,,Neg,,,,,R,0,-3.3,-3,-3\r\n");
 }
 
 TEST(ExportScores, EverySlotThatIsNotAllZerosWithRatingsInTheirShortestText) {

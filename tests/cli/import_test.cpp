@@ -265,6 +265,20 @@ TEST(ImportGolfers, AValidImportBacksUpTheLeagueFirst) {
   EXPECT_EQ(league.Read("Backups/2026-12-24_104207/LeagData.Ran"), before);
 }
 
+TEST(ImportGolfers, ADataFileEndingInAPartialRecordIsRefusedAsCheckReportsIt) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("OLD")});
+  league.Write("LeagData.Ran", league.Read("LeagData.Ran") + std::string(100, ' '));
+  const std::string before = league.Read("LeagData.Ran");
+  league.Write("in.csv", kGolfersHeader + "NEW,,,,,,,,\r\n");
+  const ToolRun run = league.Run({"import", "golfers", league.Path("in.csv")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("LeagData.Ran ends in a partial record of 100 bytes after record 1"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(league.Read("LeagData.Ran"), before);
+  EXPECT_FALSE(FileExists(league.Path("Backups")));
+}
+
 // The same scores through the score browser's add.
 TEST(ImportScores, EachRowIsAddedAsTheScoreBrowserAddsItInFileOrder) {
   ToolLeague league;

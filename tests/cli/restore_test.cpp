@@ -6,6 +6,7 @@
 #include "cli_fixture.h"
 #include "data/backups.h"
 #include "data/league_lock.h"
+#include "data/purge_recovery.h"
 #include "support/scratch_mount.h"
 
 namespace fairlog::test {
@@ -91,11 +92,72 @@ TEST(Restore, TheBackupChosenIsNeverPruned) {
   const ToolRun run = league.Run({"restore", "2025-01-01_090000"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(league.Read("LeagData.Ran").find("ANCIENT"), std::string::npos);
-  const auto left = ListBackups(league.folder.Path());
-  EXPECT_NE(std::find(left.begin(), left.end(), "2025-01-01_090000"), left.end());
-  // The newest 30 (the one made before the restore among them), the first of
-  // the day, and the one restored.
-  EXPECT_EQ(left.size(), 32u);
+  // A restore prunes nothing, so that restores tried one after another never
+  // remove the ones being tried.
+  EXPECT_EQ(ListBackups(league.folder.Path()).size(), 37u);
+  ASSERT_EQ(league.Run({"restore", "2026-12-24_083000"}).status, 0);
+  ASSERT_EQ(league.Run({"restore", "2025-01-01_090000"}).status, 0);
+  EXPECT_NE(league.Read("LeagData.Ran").find("ANCIENT"), std::string::npos);
+  // The next backup prunes as usual: the newest 30 and the first of the day.
+  ASSERT_EQ(league.Run({"backup"}).status, 0);
+  EXPECT_EQ(ListBackups(league.folder.Path()).size(), 31u);
+}
+
+// The states a restore killed part way leaves, and what the next writer
+// makes of each: never a league that is part backup, part what it was.
+TEST(Restore, AStoppedRestoreIsFinishedOrUndoneWhole) {
+  const std::string backupHome = "\"Backup home\"\r\n", nowHome = "\"Home now\"\r\n";
+  struct Case {
+    const char* what;
+    int renamed;  // of the two files the restore puts back, how many had been renamed into place
+    bool marker;
+    bool finished;
+  };
+  for (const Case c : {Case{"before the marker", 0, false, false}, Case{"marker, none renamed", 0, true, false},
+                       Case{"marker, one renamed", 1, true, false}, Case{"marker, all renamed", 2, true, true},
+                       Case{"marker gone, old names left", 2, false, true}}) {
+    ToolLeague league;
+    league.Golfers({MakeGolfer("ABLE")});
+    const std::string backupData = league.Read("LeagData.Ran");
+    league.Golfers({MakeGolfer("ABLE"), MakeGolfer("BAKER")});
+    league.Write("HoCseDat.Seq", nowHome);
+    const std::string nowData = league.Read("LeagData.Ran");
+    // The restore's work as it stood: copies beside, second names, marker.
+    const std::pair<std::string, std::string> files[] = {{"HoCseDat.Seq", backupHome}, {"LeagData.Ran", backupData}};
+    for (int i = 0; i < 2; ++i) {
+      const auto& [name, bytes] = files[i];
+      fs::create_hard_link(league.Path(name), league.Path(name + ".restore-old"));
+      league.Write(name + ".restore-new", bytes);
+      if (i < c.renamed) fs::rename(league.Path(name + ".restore-new"), league.Path(name));
+    }
+    if (c.marker) league.Write("Restore.Pending", "HoCseDat.Seq\tlinked\tkept\nLeagData.Ran\tlinked\tkept\n");
+    const ToolRun check = league.Run({"check"});
+    EXPECT_NE(check.out.find("A stopped restore left its work files: recovery would"), std::string::npos)
+        << c.what << check.out;
+    LeagueLock writer;  // the next writer's start: recovery first
+    ASSERT_EQ(writer.Take(league.folder.Path(), "Scorbox1", league.clock.Now()).outcome, LeagueLock::Outcome::Taken);
+    const RecoveryResult done = RecoverLeague(league.folder.Path());
+    EXPECT_FALSE(done.message.empty()) << c.what;
+    EXPECT_EQ(league.Read("LeagData.Ran"), c.finished ? backupData : nowData) << c.what;
+    EXPECT_EQ(league.Read("HoCseDat.Seq"), c.finished ? backupHome : nowHome) << c.what;
+    for (const char* left : {"Restore.Pending", "LeagData.Ran.restore-old", "LeagData.Ran.restore-new",
+                             "HoCseDat.Seq.restore-old", "HoCseDat.Seq.restore-new"})
+      EXPECT_FALSE(fs::exists(league.Path(left))) << c.what << " " << left;
+  }
+}
+
+TEST(Restore, ABackupThatIsALinkIsNeverFollowed) {
+  ToolLeague league;
+  league.Golfers({MakeGolfer("ABLE")});
+  TempFolder elsewhere;
+  WriteLeague(elsewhere.PathOf("LeagData.Ran"), {MakeGolfer("PLANTED")});
+  fs::create_directories(league.Path("Backups"));
+  fs::create_directory_symlink(elsewhere.Path(), league.Path("Backups/2026-12-01_100000"));
+  const std::string before = league.Read("LeagData.Ran");
+  const ToolRun run = league.Run({"restore", "2026-12-01_100000"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("is a symbolic link, which a restore does not follow"), std::string::npos) << run.err;
+  EXPECT_EQ(league.Read("LeagData.Ran"), before);
 }
 
 TEST(Restore, IsAWriterRefusedWhileAnotherHoldsTheLeagueOrADeletionIsUnfinished) {

@@ -116,7 +116,7 @@ TEST_F(RoundExchange, EveryBackupHoldsTheRoundsAndARestorePutsThemBack) {
   league.clock.now.hour = 11;  // the restore backs the league up first, under a name of its own
   const ToolRun restore = league.Run({"restore", name});
   ASSERT_EQ(restore.status, 0) << restore.err;
-  EXPECT_NE(restore.out.find("Rounds/ (1 round)"), std::string::npos) << restore.out;
+  EXPECT_NE(restore.out.find(", Rounds, "), std::string::npos) << restore.out;
   EXPECT_EQ(league.Read("Rounds/2026-12-24.json"), before);
   EXPECT_FALSE(FileExists(league.Path("Rounds/2026-12-25.json")));
 }

@@ -12,6 +12,7 @@ const std::string kQuarryOakLine =
 
 class CourseScreens : public MainScreenTest {
  protected:
+  void SetUp() override { p.ClaimLeague(); }  // the writer's lock, as the program holds it
   void TypeAnswers(const char* const (&answers)[10]) {
     for (const char* a : answers) term.Type(a).Press(keys::Enter);
   }

@@ -147,6 +147,10 @@ TEST(CurrentRule, TheRuleChoosesTheCourseHandicapAndWhatIsShown) {
   league.show = current.show = HandicapRule::Shown::Playing;
   EXPECT_EQ(PlayingHandicap(league, 20.0f, tees), 22);  // 21.86
   EXPECT_EQ(PlayingHandicap(current, 20.0f, tees), 21);
+  // Under the league's rule the allowance is taken of the whole course
+  // handicap, and a half goes up: 30 x 95 % = 28.5.
+  EXPECT_EQ(PlayingHandicap(league, 30.0f, {72.0f, 113.0f, 72.0f, true}), 29);
+  EXPECT_EQ(PlayingHandicap(league, -3.0f, {72.0f, 113.0f, 72.0f, true}), -3);  // -2.85
   CourseStats home;
   home.fields = {"Home", "72.0", "71.3", "70.0", "113", "130", "113", "72", "72", "72"};
   const GolferRecord g = [] {

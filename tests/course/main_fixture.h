@@ -17,6 +17,7 @@ class MainScreenTest : public MainProgramTest {
   // Writes the golfers as LeagData.Ran, opens it and indexes them in key order.
   void OpenLeague(const std::vector<GolferRecord>& golfers) {
     WriteLeague(p.PathOf(kDataFileName), golfers);
+    p.ClaimLeague();  // the writer's lock, as the program holds it
     p.state.file.Open(p.PathOf(kDataFileName));
     p.state.index.Clear();
     for (int n = 1; n <= static_cast<int>(golfers.size()); ++n)

@@ -72,7 +72,8 @@ TEST(ScorboxEndToEnd, PrinterSettingsThatCannotBeUsedKeepThePrintingProgramsFrom
   } cases[] = {
       {"FAIRLOG_PRINTER_FORM=postscript", "FAIRLOG_PRINTER_FORM=postscript: the form is raw, text or pdf"},
       {"FAIRLOG_PAPER=legal", "FAIRLOG_PAPER=legal: the paper is letter or a4"},
-      {"FAIRLOG_LABELS=3,6", "FAIRLOG_LABELS=3,6: give columns,rows,width,height,left,top"},
+      // The long message wraps in its box: its first row is enough.
+      {"FAIRLOG_LABELS=3,6", "FAIRLOG_LABELS=3,6: give letter-2x5, a4-2x7, letter-3x6, or"},
   };
   for (const auto& c : cases) {
     TmuxSession t;

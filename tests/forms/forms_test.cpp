@@ -157,7 +157,7 @@ TEST_F(PdfTest, EveryPageReadsBackAsTheTextFormOnLetterAndA4) {
     for (const auto& m : EveryReport()) {
       if (m.report.OnLabels()) continue;
       const std::string what = m.name + " on " + paper.name;
-      const std::string path = Pdf(m.name + "_" + paper.name, m.report, {paper, {}, kDefaultFont});
+      const std::string path = Pdf(m.name + "_" + paper.name, m.report, {paper, {}, kDefaultFont, ""});
       const PdfInfo info = ReadPdfInfo(path);
       EXPECT_EQ(info.pages, m.pages) << what;
       EXPECT_NEAR(info.width, paper.width * 72, 0.5) << what;
@@ -216,21 +216,45 @@ void ExpectCardsOnLabels(const std::string& path, const PrintedReport& cards, co
   }
 }
 
-TEST_F(PdfTest, ARunOfTwelveCardsPutsEachOnItsLabelOfTheSheet) {
-  std::vector<GolferRecord> league = LargeLeague(11);
+// The label rectangles of n cards on a sheet, in points.
+std::vector<Label> LabelsOf(const LabelSheet& s, int n) {
+  std::vector<Label> labels;
+  for (int k = 0; k < n; ++k) {
+    const int onSheet = k % s.PerSheet();
+    labels.push_back({1 + k / s.PerSheet(), (s.left + (onSheet % s.columns) * (s.width + s.gapAcross)) * 72,
+                      (s.top + (onSheet / s.columns) * (s.height + s.gapDown)) * 72, s.width * 72, s.height * 72});
+  }
+  return labels;
+}
+
+TEST_F(PdfTest, TwentyThreeCardsEachLieWhollyOnTheirLabelsOfTheDefaultSheet) {
+  std::vector<GolferRecord> league = LargeLeague(22);
   league.push_back(SmallLeague()[1]);  // M\x81ller, Ren\x82e
   ReportMaker m(league);
   const PrintedReport cards = m.AllCards();
-  const std::string path = Pdf("cards_12", cards);
-  const PdfInfo info = ReadPdfInfo(path);
-  EXPECT_EQ(info.pages, 1);
-  EXPECT_NEAR(info.width, 612, 0.5);
-  EXPECT_NEAR(info.height, 792, 0.5);
-  // 2 3/4 by 1 3/4 inches, three across, 1/8 inch in from the left, 1/4 from the top.
-  std::vector<Label> labels;
-  for (int k = 0; k < 12; ++k) labels.push_back({1, 9.0 + (k % 3) * 198.0, 18.0 + (k / 3) * 126.0, 198, 126});
-  ExpectCardsOnLabels(path, cards, labels);
-  EXPECT_NE(WordsOf(ReadWords(path), 1).find("REN\u00E9E M\u00FCLLER"), std::string::npos);
+  const struct {
+    Paper paper;
+    int pages;
+  } cases[] = {{LetterPaper(), 3}, {A4Paper(), 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paper.name);
+    const LabelSheet sheet = DefaultLabelSheet(c.paper);
+    const std::string path = Pdf("cards_23_" + c.paper.name, cards, {c.paper, sheet, kDefaultFont, ""});
+    const PdfInfo info = ReadPdfInfo(path);
+    EXPECT_EQ(info.pages, c.pages);
+    EXPECT_NEAR(info.width, c.paper.width * 72, 0.5);
+    EXPECT_NEAR(info.height, c.paper.height * 72, 0.5);
+    ExpectCardsOnLabels(path, cards, LabelsOf(sheet, 23));
+    // Every word of a card wholly inside its label.
+    const auto labels = LabelsOf(sheet, 23);
+    for (const auto& w : ReadWords(path)) {
+      const bool inside = std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+        return l.page == w.page && w.xMin >= l.x && w.xMax <= l.x + l.w && w.yMin >= l.y && w.yMax <= l.y + l.h;
+      });
+      EXPECT_TRUE(inside) << w.text << " on page " << w.page << " at " << w.xMin << "," << w.yMin;
+    }
+    EXPECT_NE(WordsOf(ReadWords(path), c.pages).find("REN\u00C9E M\u00DCLLER"), std::string::npos);
+  }
 }
 
 TEST_F(PdfTest, TheLabelGeometryComesFromItsSettingAndASheetHoldsWhatFits) {
@@ -238,7 +262,7 @@ TEST_F(PdfTest, TheLabelGeometryComesFromItsSettingAndASheetHoldsWhatFits) {
   const PrintedReport cards = m.AllCards();
   const auto sheet = ParseLabels("2,5,3.5,2,0.5,0.75,0.25,0.125");
   ASSERT_TRUE(sheet);
-  const std::string path = Pdf("cards_2x5", cards, {A4Paper(), *sheet, kDefaultFont});
+  const std::string path = Pdf("cards_2x5", cards, {A4Paper(), *sheet, kDefaultFont, ""});
   const PdfInfo info = ReadPdfInfo(path);
   EXPECT_EQ(info.pages, 2);
   EXPECT_NEAR(info.width, 595.3, 0.5);
@@ -256,7 +280,7 @@ TEST_F(PdfTest, OneCardGoesOnTheFirstLabel) {
   const PrintedReport card = m.OneCard();
   const std::string path = Pdf("one_card", card);
   EXPECT_EQ(ReadPdfInfo(path).pages, 1);
-  ExpectCardsOnLabels(path, card, {{1, 9, 18, 198, 126}});
+  ExpectCardsOnLabels(path, card, LabelsOf(LabelSheet{}, 1));
 }
 
 TEST_F(PdfTest, NamesBeyondAsciiComeOutAsTheirGlyphs) {
@@ -298,7 +322,7 @@ TEST(PdfFont, AFontThatCannotBeLoadedIsAnErrorNamingIt) {
                {dir.Path(), "not a font file"}};
   for (const auto& c : cases) {
     try {
-      RenderPdf(one, {LetterPaper(), {}, c.path});
+      RenderPdf(one, {LetterPaper(), {}, c.path, ""});
       ADD_FAILURE() << c.path;
     } catch (const RenderError& e) {
       EXPECT_NE(std::string(e.what()).find("the font " + c.path + " cannot be loaded: "), std::string::npos)

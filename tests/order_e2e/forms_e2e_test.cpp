@@ -81,7 +81,7 @@ TEST(OrderFormsEndToEnd, ThePrintQueueGetsOnePdfForEachListPrinted) {
             std::string::npos);
 }
 
-TEST(OrderFormsEndToEnd, APrinterCommandThatCannotBeStartedIsNamedOnTheMenuAndSaysSoWhenUsed) {
+TEST(OrderFormsEndToEnd, APrinterCommandThatCannotBeStartedIsNamedOnTheMenuAndTheListIsSavedWhenUsed) {
   TmuxSession t;
   WriteGolfers(t);
   t.Start("Scorsrt1", {"FAIRLOG_PRINTER=|/no/such/cmd -d office"});
@@ -89,14 +89,18 @@ TEST(OrderFormsEndToEnd, APrinterCommandThatCannotBeStartedIsNamedOnTheMenuAndSa
   EXPECT_TRUE(t.WaitFor("printer |/no/such/cmd -d office: the command /no/such/cmd cannot be started:"))
       << t.ScreenText();
   ASSERT_TRUE(List(t, "1", true, false)) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("the command /no/such/cmd could not be started: No such file or")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("The whole report is saved as:")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kMenu)) << t.ScreenText();
+  const std::string saved = SavedReport(t, "ascending", ".pdf");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(ReadFile(saved).rfind("%PDF-", 0), 0u);
+  t.Keys({"6"});
   ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
-  EXPECT_EQ(t.ExitStatus(), 1);
-  const std::string all = t.AllText();
-  EXPECT_NE(all.find("Scorsrt1: printer |/no/such/cmd -d office: the command /no/such/cmd could not be started: No "
-                     "such file or directory"),
-            std::string::npos)
-      << all;
-  EXPECT_EQ(all.find("Broken pipe"), std::string::npos) << all;
+  EXPECT_EQ(t.ExitStatus(), 0);
+  EXPECT_EQ(t.AllText().find("Broken pipe"), std::string::npos) << t.AllText();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(PrintFormsEndToEnd, TheRosterInTheFormOfEachDestination) {
 TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBackedOut) {
   TmuxSession t;
   MakeLeague(t);
-  t.Start("Scorprn1", {"FAIRLOG_PRINTER=|" + Saver(t) + " -d office", "FAIRLOG_PRINTER_FORM=pdf"});
+  t.Start("Scorprn1", {"FAIRLOG_PRINTER=|" + Saver(t) + " -d office", "FAIRLOG_PAPER=letter"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
   StartRoster(t);
   t.Keys({"Escape"});  // at the first go-ahead: the roster never starts
@@ -99,31 +99,72 @@ TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBa
   EXPECT_FALSE(FileExists(t.PathOf("job3")));
   std::string why;
   if (!HavePoppler(why)) GTEST_SKIP() << why;
-  // The card on the first label of its sheet.
+  // The card on the first label of its sheet, letter-2x5: 0.156 in from the side.
   const auto words = ReadWords(t.PathOf("job2"));
   ASSERT_FALSE(words.empty());
-  EXPECT_EQ(words[0].text, "REN\u00E9E");
-  EXPECT_NEAR(words[0].xMin, 9 + 7.2, 0.2);
+  EXPECT_EQ(words[0].text, "REN\u00C9E");
+  EXPECT_NEAR(words[0].xMin, 0.156 * 72 + 7.2, 0.2);
 }
 
-TEST(PrintFormsEndToEnd, AFontThatCannotBeLoadedIsNamedOnTheMenuAndFailsTheReportWritingNothing) {
+TEST(PrintFormsEndToEnd, AFontThatCannotBeLoadedIsNamedOnTheMenuAndTheReportIsSavedAsText) {
   TmuxSession t;
   MakeLeague(t);
   t.Start("Scorprn1", {"FAIRLOG_PRINTER=roster.pdf", "FAIRLOG_FONT=/no/such/font.ttf"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("Reports cannot be printed now:")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("printer roster.pdf: the font /no/such/font.ttf cannot be loaded: No such")) << t.ScreenText();
-  StartRoster(t);
+  PrintRoster(t, "men's league", "The report could not be printed");
+  EXPECT_TRUE(t.WaitFor("cannot make the PDF: the font /no/such/font.ttf cannot be loaded")) << t.ScreenText();
   t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
-  t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
-  EXPECT_EQ(t.ExitStatus(), 1);
-  EXPECT_NE(t.AllText().find("Scorprn1: printer roster.pdf: cannot make the PDF: the font /no/such/font.ttf cannot be "
-                             "loaded: No such file or directory"),
-            std::string::npos)
-      << t.AllText();
+  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  End(t);
   EXPECT_FALSE(FileExists(t.PathOf("roster.pdf")));
+  const std::string saved = SavedReport(t, "roster", ".txt");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_NE(ReadFile(saved).find(kRosterLine + "\n"), std::string::npos);
+}
+
+// lp as CUPS has it for a queue that does not exist.
+std::string MissingQueue(const TmuxSession& t) {
+  const std::string lp = t.PathOf("lp");
+  WriteFile(lp,
+            "#!/bin/sh\ncat >/dev/null\necho 'lp: The printer or class does not exist.' >&2\n"
+            "echo 'usage: lp [options] [file(s)]' >&2\nexit 1\n");
+  ::chmod(lp.c_str(), 0755);
+  return lp;
+}
+
+TEST(PrintFormsEndToEnd, AQueueThatDoesNotExistLeavesTheProgramAtItsMenuWithTheReportSavedWhole) {
+  TmuxSession t;
+  MakeLeague(t);
+  const std::string league = ReadFile(t.PathOf("LeagData.Ran"));
+  const std::string lp = MissingQueue(t);
+  t.Start("Scorprn1", {"FAIRLOG_PRINTER=|" + lp + " -d q"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  PrintRoster(t, "men's league", "The report could not be printed");
+  EXPECT_TRUE(t.WaitFor("the command ended with status 1: lp: The printer or class does not")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("The whole report is saved as:")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("Unprinted/")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("-roster.pdf")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
+  // And the card from the browse: back at the program menu after its box.
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  PrintCard(t, "mul", "LAST NAME: M\u00FCLLER", "The report could not be printed");
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  End(t);
+  for (const char* kind : {"roster", "card"}) {
+    const std::string saved = SavedReport(t, kind, ".pdf");
+    ASSERT_FALSE(saved.empty()) << kind;
+    const std::string pdf = ReadFile(saved);
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << kind;
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos) << kind;
+  }
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), league);
 }
 
 TEST(PrintFormsEndToEnd, TheDefaultPrinterFileLiesInTheLeagueFolderAndOneThatCannotBeOpenedIsNamed) {
@@ -143,20 +184,23 @@ TEST(PrintFormsEndToEnd, TheDefaultPrinterFileLiesInTheLeagueFolderAndOneThatCan
 
 TEST(PrintFormsEndToEnd, SettingsThatCannotBeUsedAreRefusedAtStart) {
   const struct {
-    std::string env;
+    std::vector<std::string> env;
     std::string message;
   } cases[] = {
-      {"FAIRLOG_PRINTER_FORM=postscript", "Scorprn1: FAIRLOG_PRINTER_FORM=postscript: the form is raw, text or pdf"},
-      {"FAIRLOG_PAPER=legal", "Scorprn1: FAIRLOG_PAPER=legal: the paper is letter or a4"},
-      {"FAIRLOG_LABELS=3,6", "Scorprn1: FAIRLOG_LABELS=3,6: give columns,rows,width,height,left,top"},
+      {{"FAIRLOG_PRINTER_FORM=postscript"}, "Scorprn1: FAIRLOG_PRINTER_FORM=postscript: the form is raw, text or pdf"},
+      {{"FAIRLOG_PAPER=legal"}, "Scorprn1: FAIRLOG_PAPER=legal: the paper is letter or a4"},
+      {{"FAIRLOG_LABELS=3,6"}, "Scorprn1: FAIRLOG_LABELS=3,6: give letter-2x5, a4-2x7, letter-3x6, or columns,rows"},
+      // Three of 23 cards would have been lost below the paper's edge.
+      {{"FAIRLOG_LABELS=3,7,2.75,1.75,0.125,0.25", "FAIRLOG_PAPER=letter", "FAIRLOG_PRINTER=cards.pdf"},
+       "Scorprn1: FAIRLOG_LABELS=3,7,2.75,1.75,0.125,0.25: 7 rows reach 12.5 in down, past the 11 in of Letter paper"},
   };
   for (const auto& c : cases) {
     TmuxSession t;
     MakeLeague(t);
     const std::string league = ReadFile(t.PathOf("LeagData.Ran"));
-    t.Start("Scorprn1", {c.env});
+    t.Start("Scorprn1", c.env);
     ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
-    EXPECT_EQ(t.ExitStatus(), 1) << c.env;
+    EXPECT_EQ(t.ExitStatus(), 1) << c.env[0];
     EXPECT_NE(t.AllText().find(c.message), std::string::npos) << t.AllText();
     EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), league);
   }

@@ -71,7 +71,7 @@ TEST(PrintEndToEnd, APipeDestinationGetsTheSameBytesAsAFile) {
     TmuxSession t;
     MakeLeague(t);
     const std::string printed = t.PathOf("printer.out");
-    t.Start("Scorprn1", {"FAIRLOG_PRINTER=" + d + printed});
+    t.Start("Scorprn1", {"FAIRLOG_PRINTER=" + d + printed, "FAIRLOG_PRINTER_FORM=raw"});
     ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
     PrintRoster(t);
     t.Keys({"x"});
@@ -83,7 +83,7 @@ TEST(PrintEndToEnd, APipeDestinationGetsTheSameBytesAsAFile) {
   EXPECT_EQ(outputs[2], outputs[0]) << destinations[2];
 }
 
-TEST(PrintEndToEnd, APrinterThatCannotBeWrittenEndsTheProgramNamingIt) {
+TEST(PrintEndToEnd, APrinterThatCannotBeWrittenNamesItAndKeepsTheReportAndTheProgram) {
   TmuxSession t;
   MakeLeague(t);
   const std::string league = ReadFile(t.PathOf("LeagData.Ran"));
@@ -97,11 +97,16 @@ TEST(PrintEndToEnd, APrinterThatCannotBeWrittenEndsTheProgramNamingIt) {
   t.Keys({"Enter", "Enter", "Enter"});
   ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
   t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("cannot open: No such file or directory")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kPrintMenu)) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
+  t.Keys({"x"});
   ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
-  EXPECT_EQ(t.ExitStatus(), 1);
-  EXPECT_NE(t.AllText().find("Scorprn1: printer " + destination + ": cannot open: No such file or directory"),
-            std::string::npos)
-      << t.ScreenText();
+  EXPECT_EQ(t.ExitStatus(), 0);
+  EXPECT_FALSE(SavedReport(t, "roster", ".prn").empty());
   EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), league);
 }
 

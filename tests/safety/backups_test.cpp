@@ -2,9 +2,14 @@
 // program making one before the first change of a day and every deletion.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -15,6 +20,7 @@
 #include "support/main_fixture.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "system/unique_fd.h"
 #include "text/text.h"
 
 namespace fairlog::test {
@@ -64,6 +70,94 @@ TEST_F(BackupTest, ABackupThatCannotBeMadeLeavesNoPartOfItself) {
   fs::remove_all(Path(kBackupFolder));
   WriteFile(Path(kBackupFolder), "a file in the way");
   EXPECT_THROW(MakeBackup(dir.Path(), now), FileError);
+}
+
+// Backups made at once by processes of their own, in the same second: each
+// gets a name of its own and holds every league file as it is.
+TEST_F(BackupTest, BackupsMadeAtOnceNeverShareAFolder) {
+  WriteLeague(Path(kDataFileName), NumberedLeague(7));
+  WriteFile(Path(kHomeCourseFile), "\"Home\",\"72\"\r\n");
+  WriteFile(Path(kAwayCourseFile), "\"Away\",\"70\"\r\n");
+  WriteFile(Path(kArchiveFile), "\"GONE\"\r\n");
+  constexpr int kRounds = 20, kMakers = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<pid_t> makers;
+    for (int m = 0; m < kMakers; ++m) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        try {
+          MakeBackup(dir.Path(), now);
+        } catch (...) {
+          ::_exit(1);
+        }
+        ::_exit(0);
+      }
+      makers.push_back(child);
+    }
+    for (const pid_t child : makers) {
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << round;
+    }
+  }
+  const auto names = ListBackups(dir.Path());
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kRounds * kMakers));
+  for (const std::string& name : names)
+    for (const char* file : {kDataFileName, kHomeCourseFile, kAwayCourseFile, kArchiveFile})
+      EXPECT_EQ(ReadFile(InBackup(name, file)), ReadFile(Path(file))) << name << " " << file;
+  EXPECT_TRUE(StaleMakings(dir.Path()).empty());
+}
+
+// A maker killed part way leaves its folder; the next backup takes away only
+// those whose maker is gone, never one at work, and check can name them.
+TEST_F(BackupTest, AStoppedBackupsFolderIsRemovedByTheNextButOneAtWorkIsNot) {
+  WriteLeague(Path(kDataFileName), NumberedLeague(2));
+  const std::string backups = Path(kBackupFolder);
+  fs::create_directories(backups + "/.making-2026-12-24_104200-dead00");
+  WriteFile(backups + "/.making-2026-12-24_104200-dead00/.lock", "");
+  WriteFile(backups + "/.making-2026-12-24_104200-dead00/" + kDataFileName, "half");
+  fs::create_directories(backups + "/.making-2026-12-24_104201-alive0");
+  WriteFile(backups + "/.making-2026-12-24_104201-alive0/.lock", "");
+  UniqueFd atWork(::open((backups + "/.making-2026-12-24_104201-alive0/.lock").c_str(), O_RDONLY));
+  ASSERT_EQ(::flock(atWork.Get(), LOCK_EX | LOCK_NB), 0);
+  fs::create_directories(backups + "/mine");
+  // Without a .lock: a maker at its first instant, or, after long, one
+  // stopped in it.
+  fs::create_directories(backups + "/.making-2026-12-24_104202-young0");
+  fs::create_directories(backups + "/.making-2026-12-24_104203-old000");
+  fs::last_write_time(backups + "/.making-2026-12-24_104203-old000",
+                      fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(StaleMakings(dir.Path()),
+            (std::vector<std::string>{".making-2026-12-24_104200-dead00", ".making-2026-12-24_104203-old000"}));
+  const std::string made = MakeBackup(dir.Path(), now);
+  EXPECT_FALSE(fs::exists(backups + "/.making-2026-12-24_104200-dead00"));
+  EXPECT_FALSE(fs::exists(backups + "/.making-2026-12-24_104203-old000"));
+  EXPECT_TRUE(fs::exists(backups + "/.making-2026-12-24_104202-young0"));
+  EXPECT_TRUE(fs::exists(backups + "/.making-2026-12-24_104201-alive0"));
+  EXPECT_TRUE(fs::exists(backups + "/mine"));
+  EXPECT_EQ(ReadFile(InBackup(made, kDataFileName)), ReadFile(Path(kDataFileName)));
+  // Pruning leaves them too.
+  PruneBackups(dir.Path(), DateTime{2027, 6, 1});
+  EXPECT_TRUE(fs::exists(backups + "/.making-2026-12-24_104201-alive0"));
+  EXPECT_TRUE(fs::exists(backups + "/mine"));
+}
+
+TEST_F(BackupTest, AFolderEntryIsCopiedWholeAndALinkIsNeverFollowed) {
+  fs::create_directories(Path("Rounds/2026"));
+  WriteFile(Path("Rounds/2026/week-51.txt"), "round of the week");
+  WriteFile(Path("Rounds/notes"), "n");
+  CopyLeagueEntry(Path("Rounds"), Path("copy"), true);
+  EXPECT_EQ(ReadFile(Path("copy/2026/week-51.txt")), "round of the week");
+  EXPECT_EQ(ReadFile(Path("copy/notes")), "n");
+  CopyLeagueEntry(Path("absent"), Path("copy2"), true);
+  EXPECT_FALSE(fs::exists(Path("copy2")));
+  fs::create_symlink("/etc", Path("Rounds/elsewhere"));
+  try {
+    CopyLeagueEntry(Path("Rounds"), Path("copy3"), true);
+    ADD_FAILURE() << "a link was followed";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("Rounds/elsewhere: is a symbolic link"), std::string::npos) << e.what();
+  }
 }
 
 TEST(BackupNames, OnlyTheBackupPatternIsABackup) {
@@ -182,8 +276,10 @@ TEST_F(MainBackupTest, ABackupThatCannotBeMadeStopsTheChange) {
   ASSERT_TRUE(term.ScriptDone());
   EXPECT_EQ(Bytes(kDataFileName), before);
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_NE(Row(term.snaps[0], 22).find("No backup could be made, so nothing was changed"), std::string::npos)
+  // The message names the folder in the way and the system's error, whole.
+  EXPECT_NE(Dump(term.snaps[0]).find("No backup could be made, so nothing was changed"), std::string::npos)
       << Dump(term.snaps[0]);
+  EXPECT_NE(Row(term.snaps[0], 22).find("Not a directory"), std::string::npos) << Dump(term.snaps[0]);
 }
 
 }  // namespace

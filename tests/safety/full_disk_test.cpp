@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 
 #include "data/golfer_file.h"
+#include "data/record_journal.h"
 #include "data/league_files.h"
 #include "system/files.h"
 #include "support/league_files.h"
@@ -100,8 +101,11 @@ TEST(FullDisk, ARealFullDiskLeavesNoFragment) {
     file.Write(records + 1, MakeGolfer("NEW1"));
     FAIL() << "the disk was not full";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(data + ": No space left on device"), std::string::npos) << e.what();
+    // The journal, written first, is what no longer fits.
+    EXPECT_NE(std::string(e.what()).find(data), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(": No space left on device"), std::string::npos) << e.what();
   }
+  EXPECT_FALSE(fs::exists(disk.PathOf(kJournalFile)));
   EXPECT_EQ(fs::file_size(data), beforeData.size());
   EXPECT_EQ(ReadFile(data), beforeData);
   EXPECT_THROW(AppendWhole(archive, std::string(46, 'l')), FileError);

@@ -13,6 +13,7 @@
 
 #include "data/golfer_file.h"
 #include "support/e2e_steps.h"
+#include "support/fairlog_run.h"
 #include "support/league_files.h"
 #include "support/scratch_mount.h"
 #include "support/tmux_harness.h"
@@ -283,12 +284,136 @@ TEST(FullDisk, ANewGolferThatDoesNotFitIsNamedAndNothingChanges) {
   }
   const std::string before = ReadFile(disk.PathOf("LeagData.Ran"));
   AddGolfer(t, "NEW1");
-  ASSERT_TRUE(t.WaitFor("LeagData.Ran: No space left on device")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("No space left on device")) << t.ScreenText();
+  EXPECT_NE(t.ScreenText().find("LeagData.Ran"), std::string::npos) << t.ScreenText();
   t.Keys({"Space"});
   ASSERT_TRUE(t.WaitFor("There are currently " + std::to_string(records) + " records in the file")) << t.ScreenText();
   EXPECT_EQ(ReadFile(disk.PathOf("LeagData.Ran")), before);
   t.Keys({"8"});
   EXPECT_TRUE(t.WaitForExit());
+}
+
+// What tidying tools, rsync and folder-sync programs do beside a running
+// Scorbox1: its next change is refused, and no golfer reported added is lost.
+struct Swap {
+  const char* name;
+  // Done to the league beside the running writer; true when a second writer
+  // was let in and added NEW2 (reported added).
+  bool (*act)(TmuxSession& writer);
+};
+
+bool RemoveLockAndImport(TmuxSession& a) {
+  WriteFile(a.PathOf("new.csv"),
+            "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\nNEW2,,New,,,,,W,10\r\n");
+  EXPECT_EQ(::unlink(a.PathOf("LeagData.Lck").c_str()), 0);
+  const FairlogRun run = RunFairlogCommand({"--league", a.Folder(), "import", "golfers", a.PathOf("new.csv")});
+  EXPECT_TRUE(run.status == 0 || run.status == 1) << run.err;
+  return run.status == 0;
+}
+
+bool MoveLockAndStartASecondWriter(TmuxSession& a) {
+  EXPECT_EQ(::rename(a.PathOf("LeagData.Lck").c_str(), a.PathOf("x").c_str()), 0);
+  TmuxSession b(a.Folder());
+  b.Start("Scorbox1");
+  EXPECT_TRUE(b.WaitFor(kMainMenu)) << b.ScreenText();
+  AddGolfer(b, "NEW2");
+  EXPECT_TRUE(b.WaitFor("There are currently 6 records in the file")) << b.ScreenText();
+  b.Keys({"8"});
+  EXPECT_TRUE(b.WaitForExit());
+  return true;
+}
+
+bool CopyTheDataFileOverItself(TmuxSession& a) {
+  const std::string data = a.PathOf("LeagData.Ran");
+  WriteFile(data + ".copy", ReadFile(data));
+  EXPECT_EQ(::rename((data + ".copy").c_str(), data.c_str()), 0);
+  return false;
+}
+
+TEST(SwappedFiles, TheWritersNextChangeIsRefusedAndNoGolferReportedAddedIsLost) {
+  for (const Swap& swap : {Swap{"rm LeagData.Lck, fairlog import", RemoveLockAndImport},
+                           Swap{"mv LeagData.Lck, a second Scorbox1", MoveLockAndStartASecondWriter},
+                           Swap{"cp and mv of LeagData.Ran", CopyTheDataFileOverItself}}) {
+    TmuxSession a;
+    MakeLeague(a.Folder());
+    a.Start("Scorbox1");
+    ASSERT_TRUE(a.WaitFor(kMainMenu)) << a.ScreenText();
+    const bool secondAdded = swap.act(a);
+    AddGolfer(a, "NEW1");
+    ASSERT_TRUE(a.WaitFor("Press any key to continue")) << swap.name << a.ScreenText();
+    EXPECT_NE(a.ScreenText().find("outside Fairlog;"), std::string::npos) << swap.name << a.ScreenText();
+    a.Keys({"Space"});
+    ASSERT_TRUE(a.WaitForExit()) << swap.name << a.ScreenText();
+    EXPECT_EQ(a.ExitStatus(), 1) << swap.name;
+    EXPECT_NE(a.AllText().find("Scorbox1: The league's files in " + a.Folder() +
+                               " were moved or replaced by something outside Fairlog; nothing was changed. Start "
+                               "the program again."),
+              std::string::npos)
+        << swap.name << a.AllText();
+    const auto keys = Keys(a.Folder());
+    EXPECT_EQ(keys.count("NEW1"), 0u) << swap.name;
+    EXPECT_EQ(keys.count("NEW2"), secondAdded ? 1u : 0u) << swap.name;
+    EXPECT_EQ(keys.size(), secondAdded ? 6u : 5u) << swap.name;
+  }
+}
+
+// Two commands at once, as cron and an operator may start them; the status
+// and output of each.
+std::pair<FairlogRun, FairlogRun> AtOnce(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  TempFolder io;
+  const auto command = [&](const std::vector<std::string>& args, const std::string& tag) {
+    std::string c = ShellQuoted(TmuxSession::BinDir() + "/fairlog");
+    for (const auto& arg : args) c += " " + ShellQuoted(arg);
+    return "{ " + c + " >" + io.PathOf(tag + ".out") + " 2>" + io.PathOf(tag + ".err") + "; echo $? >" +
+           io.PathOf(tag + ".status") + "; } </dev/null & ";
+  };
+  const std::string both = command(a, "a") + command(b, "b") + "wait";
+  EXPECT_EQ(std::system(both.c_str()), 0);
+  const auto ran = [&](const std::string& tag) {
+    return FairlogRun{std::stoi(ReadFile(io.PathOf(tag + ".status"))), ReadFile(io.PathOf(tag + ".out")),
+                      ReadFile(io.PathOf(tag + ".err"))};
+  };
+  return {ran("a"), ran("b")};
+}
+
+std::string NameMade(const FairlogRun& run) { return run.out.substr(0, run.out.find('\n')); }
+
+TEST(BackupRaces, TwoBackupsAtOnceBothSucceedEachUnderANameOfItsOwnWithEveryFile) {
+  TempFolder league;
+  MakeLeague(league.Path());
+  WriteFile(league.PathOf("AwCseDat.Seq"), "\"Pine\",\"70\"\r\n");
+  WriteFile(league.PathOf("DELETED.seq"), "\"GONE\"\r\n");
+  const std::vector<std::string> backup = {"--league", league.Path(), "backup"};
+  for (int round = 0; round < 200; ++round) {
+    const auto [a, b] = AtOnce(backup, backup);
+    ASSERT_EQ(a.status, 0) << round << a.err;
+    ASSERT_EQ(b.status, 0) << round << b.err;
+    ASSERT_NE(NameMade(a), NameMade(b)) << round;
+    for (const std::string& name : {NameMade(a), NameMade(b)})
+      for (const char* file : {"LeagData.Ran", "HoCseDat.Seq", "AwCseDat.Seq", "DELETED.seq"})
+        ASSERT_EQ(ReadFile(league.PathOf("Backups/" + name + "/" + file)), ReadFile(league.PathOf(file)))
+            << round << " " << name << " " << file;
+  }
+}
+
+TEST(BackupRaces, ABackupBesideAnImportHoldsTheLeagueBeforeOrAfterIt) {
+  TempFolder league;
+  MakeLeague(league.Path());
+  for (int round = 0; round < 40; ++round) {
+    const std::string csv = league.PathOf("new.csv");
+    WriteFile(csv, "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\nNEW" +
+                       std::to_string(round) + ",,New,,,,,W,10\r\n");
+    const std::string before = ReadFile(league.PathOf("LeagData.Ran"));
+    const auto [made, imported] =
+        AtOnce({"--league", league.Path(), "backup"}, {"--league", league.Path(), "import", "golfers", csv});
+    ASSERT_EQ(made.status, 0) << round << made.err;
+    ASSERT_EQ(imported.status, 0) << round << imported.err;
+    const std::string after = ReadFile(league.PathOf("LeagData.Ran"));
+    const std::string held = ReadFile(league.PathOf("Backups/" + NameMade(made) + "/LeagData.Ran"));
+    EXPECT_TRUE(held == before || held == after) << round;
+    EXPECT_EQ(ReadFile(league.PathOf("Backups/" + NameMade(made) + "/HoCseDat.Seq")),
+              ReadFile(league.PathOf("HoCseDat.Seq")));
+  }
 }
 
 }  // namespace

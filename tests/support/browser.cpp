@@ -31,10 +31,11 @@ std::string Chromium() {
   return "";
 }
 
-std::string ChromiumForTest() {
-  const std::string chromium = Chromium();
-  if (chromium.empty() && InCi()) ADD_FAILURE() << "Chromium is missing; .ci/run installs it";
-  return chromium;
+void FindChromium(std::string& chromium) {
+  chromium = Chromium();
+  if (!chromium.empty()) return;
+  if (InCi()) FAIL() << "Chromium is missing; .ci/run installs it";
+  GTEST_SKIP() << "Chromium is not installed (apt-get install chromium); the page is checked in CI";
 }
 
 std::string Browser(const std::string& chromium, const std::string& args) {

@@ -10,9 +10,9 @@ std::string ShellQuoted(const std::string& s);
 bool InCi();
 // The Chromium installed, or empty.
 std::string Chromium();
-// The Chromium a test checks a page in; empty, and in CI a failure, when
-// none is installed (the test then skips).
-std::string ChromiumForTest();
+// The browser for a test of a page: when it is missing, the test fails in
+// CI and is skipped elsewhere (chromium is then empty, and the test returns).
+void FindChromium(std::string& chromium);
 // Runs it headless with args (a fresh profile) and returns what it wrote.
 std::string Browser(const std::string& chromium, const std::string& args);
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,19 @@ inline std::string Saver(const TmuxSession& t) {
   return saver;
 }
 
+// The one report saved under Unprinted/ of the league, of kind and ending
+// (".pdf"); empty when there is not exactly one such.
+inline std::string SavedReport(const TmuxSession& t, const std::string& kind, const std::string& ending) {
+  std::string found;
+  int count = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(t.PathOf("Unprinted"), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.ends_with("-" + kind + ending)) found = e.path().string(), ++count;
+  }
+  return count == 1 ? found : "";
+}
+
 inline const char* const kProgramMenu = "F A I R L O G  P R I N T  M E N U";
 inline const char* const kPrintMenu = "G O L F  P R I N T  M E N U";
 
@@ -81,20 +95,27 @@ inline void StartRoster(TmuxSession& t, const std::string& group = "men's league
   Answer(t, date);
 }
 
-// The roster printed, and back on the program menu.
-inline void PrintRoster(TmuxSession& t, const std::string& group = "men's league") {
+// The roster printed, and back on the program menu; or, with a text after
+// printing, left where that text shows (a box of a report not printed).
+inline void PrintRoster(TmuxSession& t, const std::string& group = "men's league", const std::string& after = "") {
   StartRoster(t, group);
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
   t.Keys({"Enter"});
+  if (!after.empty()) {
+    ASSERT_TRUE(t.WaitFor(after)) << t.ScreenText();
+    return;
+  }
   ASSERT_TRUE(t.WaitFor("1 - Print a list of score data on all players.")) << t.ScreenText();
   t.Keys({"6"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
 }
 
 // From Scorprn1's program menu: the browse to the golfer whose key starts
-// with prefix (shown shows he is on screen) and his card printed.
-inline void PrintCard(TmuxSession& t, const std::string& prefix, const std::string& shown) {
+// with prefix (shown shows he is on screen) and his card printed; after is
+// what the screen shows then.
+inline void PrintCard(TmuxSession& t, const std::string& prefix, const std::string& shown,
+                      const std::string& after = "2 - (B>rowse score records") {
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
   Answer(t, prefix);
@@ -104,7 +125,7 @@ inline void PrintCard(TmuxSession& t, const std::string& prefix, const std::stri
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("Press Enter or CR to begin printing.")) << t.ScreenText();
   t.Keys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("2 - (B>rowse score records")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor(after)) << t.ScreenText();
 }
 
 }  // namespace fairlog::test

@@ -175,9 +175,13 @@ TEST_F(DestinationTest, APipeGetsOneWholeDocumentForEachReport) {
   EXPECT_TRUE(IsWholePdf(test::ReadFile(dir.PathOf("job1"))));
   EXPECT_TRUE(IsWholePdf(test::ReadFile(dir.PathOf("job2"))));
   EXPECT_FALSE(test::FileExists(dir.PathOf("job3")));
-  SystemPrinter raw(To("|" + saver));
+  SystemPrinter raw(To("|" + saver, PrintForm::Raw));
   Send(raw, second);
   EXPECT_EQ(test::ReadFile(dir.PathOf("job3")), "\x1bN\x06SECOND\r\n");
+  // Without a form set, a pipe gets the PDF.
+  SystemPrinter byDefault(To("|" + saver));
+  Send(byDefault, second);
+  EXPECT_TRUE(IsWholePdf(test::ReadFile(dir.PathOf("job4"))));
 }
 
 TEST_F(DestinationTest, AListBackedOutBeforeItStartsMakesNoDocumentAndNoJob) {
@@ -317,13 +321,13 @@ TEST_F(DestinationTest, ACommandThatCannotBeStartedSaysSo) {
       {"|  ", "printer |  : no command after |"},
   };
   for (const auto& c : cases) {
-    SystemPrinter printer(To(c.destination));
+    SystemPrinter printer(To(c.destination, PrintForm::Raw));
     EXPECT_EQ(Failure(printer, first), c.message);
   }
   // A command that goes without taking the report: an error of its own, not the end of the program.
   PrintedReport big;
   for (int i = 0; i < 5000; ++i) big.lines.push_back(std::string(60, 'x'));
-  SystemPrinter early(To("|true"));
+  SystemPrinter early(To("|true", PrintForm::Raw));
   EXPECT_EQ(Failure(early, big), "printer |true: the command ended before it took the whole report");
 }
 
@@ -346,7 +350,7 @@ TEST_F(DestinationTest, APrinterCommandGetsNoDescriptorButItsStandardOnes) {
   // The shell keeps its own descriptors from 10 on; below that only 0 to 2.
   for (int n = 3; n < 10; ++n) EXPECT_EQ(fds.find(" " + std::to_string(n) + " -> "), std::string::npos) << fds;
   EXPECT_NE(fds.find(" 0 -> pipe:"), std::string::npos) << fds;
-  EXPECT_NE(fds.find(" 2 -> /dev/null"), std::string::npos) << fds;
+  EXPECT_NE(fds.find(" 2 -> pipe:"), std::string::npos) << fds;  // its errors come back for the message
 }
 
 TEST_F(DestinationTest, TheProblemOfADestinationIsKnownBeforeAnyReport) {

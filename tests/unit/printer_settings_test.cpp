@@ -44,8 +44,9 @@ TEST(PrinterSettings, TheFormFollowsTheDestinationUnlessItIsSet) {
       {{{"FAIRLOG_PRINTER", "report%n.pdf"}}, "pdf"},
       {{{"FAIRLOG_PRINTER", "printer.out"}}, "raw"},
       {{{"FAIRLOG_PRINTER", "report.pdf.bak"}}, "raw"},
-      {{{"FAIRLOG_PRINTER", "/dev/null"}}, "raw"},  // a character device
-      {{{"FAIRLOG_PRINTER", "|lp -d office.pdf"}}, "raw"},
+      {{{"FAIRLOG_PRINTER", "/dev/null"}}, "raw"},      // a character device
+      {{{"FAIRLOG_PRINTER", "|lp -d office"}}, "pdf"},  // every print queue of today takes PDF
+      {{{"FAIRLOG_PRINTER", "|lpr -o raw"}, {"FAIRLOG_PRINTER_FORM", "raw"}}, "raw"},
       {{{"FAIRLOG_PRINTER", "|lp -d office"}, {"FAIRLOG_PRINTER_FORM", "pdf"}}, "pdf"},
       {{{"FAIRLOG_PRINTER_FORM", "RAW"}}, "raw"},
       {{{"FAIRLOG_PRINTER", "x.pdf"}, {"FAIRLOG_PRINTER_FORM", "text"}}, "text"},
@@ -67,7 +68,6 @@ TEST(PrinterSettings, AValueThatCannotBeUsedIsRefusedNamingTheVariable) {
       {"FAIRLOG_LABELS", "3,6,2.75,1.75,0.125,0.25,0,0,1"},  // too many
       {"FAIRLOG_LABELS", "3.5,6,2.75,1.75,0.125,0.25"},      // columns not whole
       {"FAIRLOG_LABELS", "0,6,2.75,1.75,0.125,0.25"},
-      {"FAIRLOG_LABELS", "3,6,2.75,1.25,0.125,0.25"},  // lower than a card's nine lines
       {"FAIRLOG_LABELS", "3,6,2.75,1.75,-1,0.25"},
       {"FAIRLOG_LABELS", "3,6,2.75,1.75,,0.25"},
       {"FAIRLOG_LABELS", "3,6,2.75in,1.75,0.125,0.25"},
@@ -84,17 +84,68 @@ TEST(PrinterSettings, AValueThatCannotBeUsedIsRefusedNamingTheVariable) {
   }
 }
 
-TEST(PrinterSettings, LabelsAreColumnsRowsSizeMarginsAndGaps) {
-  const LabelSheet standard = ReadPrinterSettings(From({}), "/nonexistent").labels;
-  EXPECT_EQ(standard.columns, 3);
-  EXPECT_EQ(standard.rows, 6);
-  EXPECT_DOUBLE_EQ(standard.width, 2.75);
-  EXPECT_DOUBLE_EQ(standard.height, 1.75);
-  EXPECT_DOUBLE_EQ(standard.left, 0.125);
-  EXPECT_DOUBLE_EQ(standard.top, 0.25);
-  EXPECT_DOUBLE_EQ(standard.gapAcross, 0);
-  EXPECT_DOUBLE_EQ(standard.gapDown, 0);
+TEST(PrinterSettings, TheDefaultSheetFollowsThePaperAndSheetsGoByName) {
+  const LabelSheet letter = ReadPrinterSettings(From({{"FAIRLOG_PAPER", "letter"}}), "/nonexistent").labels;
+  EXPECT_EQ(letter.columns, 2);
+  EXPECT_EQ(letter.rows, 5);
+  EXPECT_DOUBLE_EQ(letter.width, 4);
+  EXPECT_DOUBLE_EQ(letter.height, 2);
+  EXPECT_DOUBLE_EQ(letter.left, 0.156);
+  EXPECT_DOUBLE_EQ(letter.top, 0.5);
+  EXPECT_DOUBLE_EQ(letter.gapAcross, 0.188);
+  EXPECT_DOUBLE_EQ(letter.gapDown, 0);
+  // /etc/papersize saying a4 gives the A4 sheet.
+  test::TempFolder dir;
+  test::WriteFile(dir.PathOf("papersize"), "a4\n");
+  const LabelSheet a4 = ReadPrinterSettings(From({}), dir.PathOf("papersize")).labels;
+  EXPECT_EQ(a4.PerSheet(), 14);
+  EXPECT_NEAR(a4.width * 25.4, 99.1, 1e-9);
+  EXPECT_NEAR(a4.height * 25.4, 38.1, 1e-9);
+  EXPECT_NEAR(a4.left * 25.4, 4.65, 1e-9);
+  EXPECT_NEAR(a4.top * 25.4, 15.15, 1e-9);
+  EXPECT_NEAR(a4.gapAcross * 25.4, 2.5, 1e-9);
+  const auto old = ParseLabels(" Letter-3x6 ");
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->PerSheet(), 18);
+  EXPECT_DOUBLE_EQ(old->width, 2.75);
+  EXPECT_DOUBLE_EQ(old->top, 0.25);
+  EXPECT_EQ(ParseLabels("a4-2x7")->PerSheet(), 14);
+}
 
+TEST(PrinterSettings, APdfSheetMustHoldACardOnEachLabelAndFitItsPaper) {
+  const struct {
+    const char* labels;
+    const char* paper;
+    const char* problem;  // nullptr: it is used
+  } cases[] = {
+      {"letter-2x5", "letter", nullptr},
+      {"a4-2x7", "a4", nullptr},
+      {"letter-3x6", "letter", nullptr},
+      {"3,7,2.75,1.75,0.125,0.25", "letter", "7 rows reach 12.5 in down, past the 11 in of Letter paper"},
+      {"letter-2x5", "a4", "2 columns reach 8.344 in across, past the 8.268 in of A4 paper"},
+      {"letter-3x6", "a4", "3 columns reach 8.375 in across, past the 8.268 in of A4 paper"},
+      {"3,6,2.75,1.25,0.125,0.25", "letter",
+       "a label of 2.75 in x 1.25 in is smaller than a card, 2.7 in x 1.5 in (27 columns at 10 an inch, 9 lines at 6 "
+       "an inch)"},
+      {"3,6,2.5,1.75,0.125,0.25", "letter", "a label of 2.5 in x 1.75 in is smaller than a card"},
+  };
+  for (const auto& c : cases) {
+    const Env pdf = {{"FAIRLOG_LABELS", c.labels}, {"FAIRLOG_PAPER", c.paper}, {"FAIRLOG_PRINTER", "cards.pdf"}};
+    try {
+      ReadPrinterSettings(From(pdf), "/nonexistent");
+      EXPECT_EQ(c.problem, nullptr) << c.labels;
+    } catch (const PrinterError& e) {
+      ASSERT_NE(c.problem, nullptr) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(std::string("FAIRLOG_LABELS=") + c.labels + ": " + c.problem, 0), 0u)
+          << e.what();
+    }
+    // The text and raw forms do not use the grid.
+    const Env text = {{"FAIRLOG_LABELS", c.labels}, {"FAIRLOG_PAPER", c.paper}};
+    EXPECT_NO_THROW(ReadPrinterSettings(From(text), "/nonexistent")) << c.labels;
+  }
+}
+
+TEST(PrinterSettings, LabelsAreColumnsRowsSizeMarginsAndGaps) {
   const Env env = {{"FAIRLOG_LABELS", " 2, 7 ,3.9,1.5, 0.3,0.2 ,0.1"}};
   const LabelSheet s = ReadPrinterSettings(From(env), "/nonexistent").labels;
   EXPECT_EQ(s.PerSheet(), 14);
@@ -104,9 +155,10 @@ TEST(PrinterSettings, LabelsAreColumnsRowsSizeMarginsAndGaps) {
   EXPECT_DOUBLE_EQ(s.gapAcross, 0.1);
   EXPECT_DOUBLE_EQ(s.gapDown, 0);
 
-  // The README's examples.
-  for (const char* example : {"3,6,2.75,1.75,0.125,0.25", "2,7,3.902,1.5,0.183,0.596,0.098"})
-    EXPECT_TRUE(ParseLabels(example)) << example;
+  // The README's example of a sheet measured by hand fits its paper.
+  const auto measured = ParseLabels("3,7,2.755,1.669,0,0.004");
+  ASSERT_TRUE(measured);
+  EXPECT_FALSE(LabelSheetProblem(*measured, A4Paper()));
 }
 
 bool LocaleInstalled(const char* name) {

@@ -34,7 +34,10 @@ TEST_F(PrinterTest, FileDestinationAppendsLinesEndedByCrLfAndRawBytes) {
 
 TEST_F(PrinterTest, PipeDestinationGetsTheSameBytesWithoutAShell) {
   const std::string path = folder + "/piped; echo injected";
-  SystemPrinter printer("|dd status=none of=" + folder + "/piped.txt");
+  PrinterSettings raw;
+  raw.destination = "|dd status=none of=" + folder + "/piped.txt";
+  raw.form = PrintForm::Raw;  // as for a queue that takes the printer's own stream
+  SystemPrinter printer(raw);
   printer.Line("A;B $(x) `y`");
   printer.EndReport();
   EXPECT_EQ(test::ReadFile(folder + "/piped.txt"), "A;B $(x) `y`\r\n");
@@ -49,7 +52,10 @@ TEST_F(PrinterTest, APipeCommandIsSplitIntoWordsAndNoShellEverSeesThem) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(folder);  // where a shell would make the file
   {
-    SystemPrinter printer("|" + saver + " out; touch pwned");
+    PrinterSettings raw;
+    raw.destination = "|" + saver + " out; touch pwned";
+    raw.form = PrintForm::Raw;
+    SystemPrinter printer(raw);
     printer.Line("ROSTER");
     printer.EndReport();
   }

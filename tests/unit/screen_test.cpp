@@ -72,6 +72,58 @@ TEST_F(ScreenTest, PressAnyKeyDrawsItsBoxWaitsAndClears) {
   for (int r = 21; r <= 23; ++r) EXPECT_EQ(Row(con, r), "");
 }
 
+TEST_F(ScreenTest, ALongMessageGrowsItsBoxUpwardsWithTheErrorWholeAndTheRowsAboveComeBack) {
+  DrawMainFrame(con);
+  con.Write(18, 5, "under the box");
+  const std::string message =
+      "No backup could be made, so nothing was changed: /home/secretary/leagues/tuesday/Backups/"
+      ".making-2026-12-24_204455-Xa81Qz/LeagData.Ran: No space left on device";
+  term.Snap().Type("q");
+  PressAnyKey(con, message);
+  ASSERT_EQ(term.snaps.size(), 1u);
+  const ScreenBuffer& shown = term.snaps[0];
+  std::string text;
+  int top = 21;
+  for (int r = 17; r <= 22; ++r) {
+    const std::string row = Row(shown, r);
+    if (row.find("\u250c") != std::string::npos || row.find("\u2510") != std::string::npos) top = r;
+  }
+  EXPECT_LT(top, 21);
+  EXPECT_GE(top, 17);
+  for (int r = top + 1; r <= 22; ++r) {
+    std::string row = Row(shown, r);
+    row = row.substr(row.find("\u2502") + 3);
+    row = row.substr(0, row.rfind("\u2502"));
+    text += (text.empty() ? "" : " ") + Trim(row);
+  }
+  EXPECT_NE(Row(shown, 22).find("No space left on device"), std::string::npos) << Row(shown, 22);
+  EXPECT_NE(Row(shown, 23).find("Press any key to continue"), std::string::npos);
+  for (const char* part : {"No backup could be made,", "tuesday/", "LeagData.Ran:"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+  // Afterwards the frame and the work area are whole again.
+  EXPECT_EQ(Row(con, 18).substr(0, 3), "\u2551");
+  EXPECT_NE(Row(con, 18).find("under the box"), std::string::npos);
+  EXPECT_EQ(Row(con, 20).substr(0, 3), "\u255a");
+  for (int r = 21; r <= 23; ++r) EXPECT_EQ(Row(con, r), "");
+}
+
+TEST_F(ScreenTest, AMessageIsBrokenAtBlanksAndSlashesAndNeverInsideTheSystemsError) {
+  struct Case {
+    const char* message;
+    std::size_t width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short", 10, {"short"}},
+      {"one two three", 8, {"one two", "three"}},
+      {"/a/bb/ccc/dddd", 6, {"/a/bb/", "ccc/", "dddd"}},
+      {"file x: No space left", 16, {"file x:", "No space left"}},
+      {"the file: Input/output error", 18, {"the file:", "Input/output error"}},
+      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrapMessage(c.message, c.width), c.lines) << c.message;
+}
+
 TEST_F(ScreenTest, WaitMenuKeyWritesDateAndTimeAndUpperCasesLettersOnly) {
   term.Type("p");
   EXPECT_EQ(WaitMenuKey(con, clock), Key::Char('P'));

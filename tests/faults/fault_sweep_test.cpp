@@ -1,0 +1,234 @@
+// Every call that changes a file of the league, failed in turn (EIO, then
+// ENOSPC) by the preload of tests/support/fault_shim: no command says it
+// succeeded unless its change is on disk and flushed, and after every failure
+// the league is as it was before or as it is after the command.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/backups.h"
+#include "faults/preload.h"
+#include "data/league_files.h"
+#include "support/league_files.h"
+#include "support/temp_folder.h"
+#include "support/tmux_harness.h"
+
+namespace fairlog::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = std::map<std::string, std::string>;
+
+// The league's files as they stand (those a backup holds).
+Files LeagueFiles(const std::string& folder) {
+  Files files;
+  for (const LeagueEntry& e : kLeagueEntries)
+    if (!e.folder && fs::exists(folder + "/" + e.name)) files[e.name] = ReadFile(folder + "/" + e.name);
+  return files;
+}
+
+struct Ran {
+  int status = -1;
+  std::string err;
+  std::vector<std::string> calls;  // the calls counted, "N call path"
+};
+
+// Runs the command (fairlog with its arguments, or the Scorbox1 driver) with
+// the preload; failAt 0 only counts.
+Ran RunWithFault(const std::string& folder, const std::vector<std::string>& args, long failAt, const char* error) {
+  TempFolder io;
+  std::vector<std::string> argv;
+  if (args.front() == "Scorbox1") {
+    argv = {"fairlog_scorbox_driver", folder, args[1]};
+  } else {
+    argv = {"fairlog", "--league", folder};
+    argv.insert(argv.end(), args.begin(), args.end());
+  }
+  const int status = RunPreloaded(argv,
+                                  {{"FAULT_DIR", folder},
+                                   {"FAULT_AT", std::to_string(failAt)},
+                                   {"FAULT_ERRNO", error},
+                                   {"FAULT_SKIP", "LeagData.Lck"},
+                                   {"FAULT_LOG", io.PathOf("calls")}},
+                                  io.PathOf("err"));
+  Ran ran{status, ReadFile(io.PathOf("err")), {}};
+  std::istringstream calls(FileExists(io.PathOf("calls")) ? ReadFile(io.PathOf("calls")) : "");
+  for (std::string line; std::getline(calls, line);) ran.calls.push_back(line);
+  return ran;
+}
+
+void StandardLeague(const std::string& folder) {
+  WriteLeague(folder + "/LeagData.Ran", NumberedLeague(5));
+  WriteFile(folder + "/HoCseDat.Seq",
+            "\"Quarry Oak\",\"74.1\",\"72.0\",\"70.2\",\"130\",\"113\",\"110\",\"73\",\"72\",\"70\"\r\n");
+  WriteFile(folder + "/AwCseDat.Seq", "\"Pine\",\"70\"\r\n");
+  WriteFile(folder + "/DELETED.seq", "\"GONE\"\r\n");
+}
+
+// Whether the league as it stands is the one before the command.
+bool Unchanged(const Files& now, const Files& before) { return now == before; }
+
+struct Command {
+  const char* name;
+  std::function<void(const std::string& folder, const std::string& files)> prepare;
+  std::vector<std::string> (*args)(const std::string& files);
+  bool (*same)(const Files& now, const Files& before) = Unchanged;
+};
+
+std::string Differences(const Files& now, const Files& before) {
+  std::string out;
+  for (const auto& [name, bytes] : now)
+    if (!before.count(name) || before.at(name) != bytes) {
+      out += " " + name;
+      const std::string& b = before.count(name) ? before.at(name) : std::string();
+      for (std::size_t i = 0; i < bytes.size() && i < b.size(); ++i)
+        if (bytes[i] != b[i]) {
+          out += "@" + std::to_string(i) + "=" + std::to_string(bytes[i]);
+          break;
+        }
+      out += " size " + std::to_string(bytes.size()) + "/" + std::to_string(b.size());
+    }
+  for (const auto& [name, bytes] : before)
+    if (!now.count(name)) out += " no " + name;
+  return out;
+}
+
+bool IsWriteOrFlush(const std::string& call) {
+  for (const char* kind : {" write ", " pwrite ", " pwrite64 ", " fsync ", " fdatasync "})
+    if (call.find(kind) != std::string::npos) return true;
+  return false;
+}
+
+// A deletion that failed leaves the golfer as he was or marked "*" for the
+// next deletion, and its archive line perhaps already written (it may then
+// stand twice, as the README says): the league is still the one before.
+bool NotYetDeleted(const Files& now, const Files& before) {
+  if (now.size() != before.size()) return false;
+  if (now.at(kHomeCourseFile) != before.at(kHomeCourseFile) || now.at(kAwayCourseFile) != before.at(kAwayCourseFile))
+    return false;
+  const std::string& archive = now.at(kArchiveFile);
+  if (archive != before.at(kArchiveFile) && !archive.starts_with(before.at(kArchiveFile))) return false;
+  // The golfer marked is written as the browser showed him (his index as his
+  // scores give it): the same golfer, by his key.
+  const std::string &data = now.at(kDataFileName), &old = before.at(kDataFileName);
+  if (data.size() != old.size()) return false;
+  for (std::size_t at = 0; at < data.size(); at += 369) {
+    const bool marked = data[at + 128] == '*';
+    if (marked ? data.compare(at, 15, old, at, 15) != 0 : data.compare(at, 369, old, at, 369) != 0) return false;
+  }
+  return true;
+}
+
+// Every backup in the folder holds the league's files whole.
+void ExpectBackupsWhole(const std::string& folder, const Files& before, const Files& after, const std::string& what) {
+  for (const std::string& name : ListBackups(folder)) {
+    const Files held = LeagueFiles(folder + "/" + kBackupFolder + "/" + name);
+    EXPECT_TRUE(held == before || held == after) << what << ": backup " << name << " is not whole";
+  }
+}
+
+void Sweep(const Command& c) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' runtime refuses a preload";
+  TempFolder files;
+  Files before, after;
+  long calls = 0;
+  {
+    TempFolder league;
+    c.prepare(league.Path(), files.Path());
+    before = LeagueFiles(league.Path());
+    const Ran counted = RunWithFault(league.Path(), c.args(files.Path()), 0, "EIO");
+    ASSERT_EQ(counted.status, 0) << c.name << ": " << counted.err;
+    after = LeagueFiles(league.Path());
+    calls = static_cast<long>(counted.calls.size());
+  }
+  ASSERT_GT(calls, 3) << c.name;
+  for (const char* error : {"EIO", "ENOSPC"}) {
+    for (long n = 1; n <= calls; ++n) {
+      TempFolder league;
+      c.prepare(league.Path(), files.Path());
+      const Ran ran = RunWithFault(league.Path(), c.args(files.Path()), n, error);
+      const std::string what = std::string(c.name) + ", " + error + " at " +
+                               (n <= static_cast<long>(ran.calls.size()) ? ran.calls[n - 1] : std::to_string(n));
+      const Files now = LeagueFiles(league.Path());
+      EXPECT_TRUE(c.same(now, before) || now == after)
+          << what << ": the league is part before, part after" << Differences(now, before);
+      EXPECT_TRUE(ran.status != 0 || now == after) << what << ": said it succeeded, but the change is not there";
+      if (n <= static_cast<long>(ran.calls.size()) && IsWriteOrFlush(ran.calls[n - 1])) {
+        // A write or a flush that failed has no way round it: the command
+        // can never say it succeeded.
+        EXPECT_EQ(ran.status, 1) << what << ": said it succeeded" << ran.err;
+        // fairlog says why; Scorbox1 says it in a box.
+        const bool tool = c.args(files.Path()).front() != "Scorbox1";
+        const char* reason = std::strcmp(error, "EIO") == 0 ? "Input/output error" : "No space left on device";
+        EXPECT_TRUE(!tool || ran.err.find(reason) != std::string::npos) << what << ": " << ran.err;
+      }
+      ExpectBackupsWhole(league.Path(), before, after, what);
+    }
+  }
+}
+
+TEST(FaultSweep, Import) {
+  Sweep({"import",
+         [](const std::string& folder, const std::string& files) {
+           StandardLeague(folder);
+           WriteFile(files + "/new.csv",
+                     "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\n"
+                     "NEW1,,New,,,,,W,10\r\n");
+         },
+         [](const std::string& files) {
+           return std::vector<std::string>{"import", "golfers", files + "/new.csv"};
+         }});
+}
+
+TEST(FaultSweep, Backup) {
+  Sweep({"backup", [](const std::string& folder, const std::string&) { StandardLeague(folder); },
+         [](const std::string&) { return std::vector<std::string>{"backup"}; }});
+}
+
+TEST(FaultSweep, Restore) {
+  Sweep({"restore",
+         [](const std::string& folder, const std::string&) {
+           StandardLeague(folder);
+           MakeBackup(folder, DateTime{2026, 1, 1, 10, 0, 0, 0});
+           WriteLeague(folder + "/LeagData.Ran", NumberedLeague(2));
+           WriteFile(folder + "/HoCseDat.Seq", "\"Changed\"\r\n");
+         },
+         [](const std::string&) {
+           return std::vector<std::string>{"restore", "2026-01-01_100000"};
+         }});
+}
+
+TEST(FaultSweep, AGolferAddedInScorbox1) {
+  Sweep({"golfer add", [](const std::string& folder, const std::string&) { StandardLeague(folder); },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "add"};
+         }});
+}
+
+TEST(FaultSweep, AScoreAddedInScorbox1) {
+  Sweep({"score add", [](const std::string& folder, const std::string&) { StandardLeague(folder); },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "score"};
+         }});
+}
+
+TEST(FaultSweep, AGolferDeletedInScorbox1) {
+  Sweep({"deletion", [](const std::string& folder, const std::string&) { StandardLeague(folder); },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "delete"};
+         },
+         NotYetDeleted});
+}
+
+}  // namespace
+}  // namespace fairlog::test

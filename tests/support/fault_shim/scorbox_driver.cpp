@@ -1,0 +1,51 @@
+// Scorbox1's golfer add, score add or deletion on the scripted console, for the fault
+// tests to run under the preload: ends with 0 when the program said nothing
+// went wrong (no message box), 1 when it showed one, 2 when it ended.
+//   fairlog_scorbox_driver FOLDER add|score|delete
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "main/main_program.h"
+#include "terminal/console.h"
+#include "main/screens.h"
+#include "support/memory_terminal.h"
+#include "support/test_doubles.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 3;
+  using namespace fairlog;
+  const std::string op = argv[2];
+  MemoryTerminal term;
+  Console con(term);
+  FakeClock clock;
+  RecordingStarter starter;
+  MainProgram p(con, clock, starter, argv[1]);
+  try {
+    p.ClaimLeague();
+    p.OpenLeague();
+    const int tonesAtStart = term.tones;
+    if (op == "add") {
+      for (const char* line :
+           {"new1", "07/04/93", "New", "Al", "1 Main St", "Springfield,IL", "555-1234", "y", "w", "10"})
+        term.Type(line).Press(keys::Enter);
+      term.Press(keys::Enter);  // any key but N keeps him
+      GolferEntryScreen(p, EntryMode::Add);
+    } else if (op == "score") {
+      // A score of 85 on the home course's white tees for GOLFER002.
+      term.Type("golfer002\r").Type("a").Type("w\r").Press(keys::Enter);
+      term.Type("12241\r").Type("85\r").Type("\r").Type("\r").Type("s").Type("n").Press(keys::Esc).Press(keys::Enter);
+      BrowseScores(p);
+    } else {
+      // GOLFER002 of the league the fault tests make, deleted.
+      term.Type("golfer002\r").Type("d").Type("y\r").Type(" ").Press(keys::Esc).Press(keys::Enter);
+      BrowseScores(p);
+    }
+    return term.tones == tonesAtStart ? 0 : 1;
+  } catch (const ScriptExhausted&) {
+    return 1;  // a message box took a key the script had for later
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+}
