@@ -32,6 +32,7 @@ int RoundProgram::FindGolfer(const std::string& key) {
 }
 
 bool RoundProgram::SaveRound() {
+  EnsureLeagueIsOurs();
   try {
     WriteRound(folder, *state.round);
     return true;

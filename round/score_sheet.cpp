@@ -87,6 +87,7 @@ void Move(Console& con, Sheet& s, int by) {
 void Save(RoundProgram& p, Sheet& s) {
   Round& r = *p.state.round;
   r = s.round;
+  p.EnsureLeagueIsOurs();  // a league moved or replaced under the program takes no scores
   try {
     const PostingResult result = PostRound(p.folder, r, p.clock.Now(), p.state.rule);
     const std::string said = result.posted == 0
