@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/score_date.h"
 #include "system/clock.h"
 
 namespace fairlog::cli {
 
-// The day a stored date stands for; year 0 when it stands for none.
-struct CalendarDay {
-  int year = 0, month = 0, day = 0;
-  bool Known() const { return year != 0; }
-};
+using fairlog::CalendarDay;
+using fairlog::StoredDateDay;
 
 struct Cell {
   // A Date is the stored number (its text, as CSV and JSON show it) with the
@@ -39,11 +37,6 @@ Table ScoresTable(const std::string& folder, const DateTime& today);
 
 // In the order of the ascending list, with the groups of the group list.
 Table HandicapsTable(const std::string& folder);
-
-// A date as the records store it, MMDDY (month, day, last digit of the
-// year), with the year that ends in that digit nearest today; none for 0 or
-// a day that does not exist.
-CalendarDay StoredDateDay(int mmddy, const DateTime& today);
 
 // RFC 4180, CR LF, a header row; a text value that a spreadsheet would take
 // for a formula gets a leading apostrophe (CsvTextValue).

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sys/stat.h>
 
+#include "data/score_date.h"
 #include "system/files.h"
 #include "text/cp437.h"
 #include "text/numform.h"
@@ -20,13 +21,6 @@ namespace {
 
 // The file keeps its fields in the order written, for a reader of the file.
 using json = nlohmann::ordered_json;
-
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysIn(int month, int year) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
 
 // A single as the shortest decimal that reads back as the same single, so
 // that the file shows 71.2 and not 71.19999694824219.
@@ -184,19 +178,10 @@ const RoundPlayer* Round::Find(const std::string& key) const {
   return nullptr;
 }
 
-int YearOfDigit(int digit, const DateTime& today) {
-  // Of the two years with that digit around today, the nearer; the earlier
-  // when both are five years away, as a round is posted after it is played.
-  const int below = today.year - ((today.year - digit) % 10 + 10) % 10;
-  return today.year - below <= 5 ? below : below + 10;
-}
-
 std::optional<std::int16_t> CheckRoundDate(double typed, const DateTime& today) {
   if (!(typed >= 1010 && typed <= 12319) || typed != std::floor(typed)) return std::nullopt;
   const int mmddy = static_cast<int>(typed);
-  const int month = mmddy / 1000, day = mmddy / 10 % 100;
-  if (month < 1 || month > 12 || day < 1) return std::nullopt;
-  if (day > DaysIn(month, YearOfDigit(mmddy % 10, today))) return std::nullopt;
+  if (!StoredDateDay(mmddy, today).Known()) return std::nullopt;
   return static_cast<std::int16_t>(mmddy);
 }
 

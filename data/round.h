@@ -62,7 +62,7 @@ enum class RoundState {
 
 struct Round {
   std::int16_t date = 0;  // MMDDY, as the scores it posts carry it
-  int year = 0;           // the year the date's one digit stands for
+  int year = 0;           // the year the date's one digit stands for (StoredDateDay)
   int number = 1;         // the N of a second round on one day (1: none)
   RoundCourse course;
   ScheduleKind start = ScheduleKind::FirstTee;
@@ -89,11 +89,9 @@ struct Round {
   const RoundPlayer* Find(const std::string& key) const;
 };
 
-// A date typed as MMDDY that names a day: month 1..12 and a day of that
-// month in the year it stands for (nullopt otherwise).
+// A date typed as MMDDY that names a day (nullopt otherwise); its year is
+// the one its scores' date stands for (StoredDateDay).
 std::optional<std::int16_t> CheckRoundDate(double typed, const DateTime& today);
-// The year nearest today whose last digit is the date's last digit.
-int YearOfDigit(int digit, const DateTime& today);
 // hhmm: four digits or fewer, hours 0..23, minutes 0..59.
 bool IsClockTime(const std::string& typed);
 

@@ -3,6 +3,7 @@
 #include "data/course_stats.h"
 #include "data/round_draw.h"
 #include "data/round_players.h"
+#include "data/score_date.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"
@@ -33,7 +34,7 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
   if (typed == "\x1b") return std::nullopt;
   ClearBlock(con, 21, 21, 1, 80);
   r.date = *date;
-  r.year = YearOfDigit(r.date % 10, today);
+  r.year = StoredDateDay(r.date, today).year;
   const std::string course =
       UpperCase(Trim(ReadAccepted(con, 7, 7, "Course: <H>ome or <A>way? ", [](const std::string& t) {
         const std::string a = UpperCase(Trim(t));

@@ -8,6 +8,7 @@
 #include "data/round_posting.h"
 #include "data/handicap_rule.h"
 #include "data/round_results.h"
+#include "data/score_date.h"
 
 namespace fairlog::test {
 namespace {
@@ -20,7 +21,7 @@ struct RoundExchange : ::testing::Test {
   Round Played(std::int16_t date, std::vector<int> gross) {
     Round r = RoundOf(golfers);
     r.date = date;
-    r.year = YearOfDigit(date % 10, league.clock.Now());
+    r.year = StoredDateDay(date, league.clock.Now()).year;
     PlaceGroups(r, DrawGroups(r));
     for (std::size_t i = 0; i < r.players.size() && i < gross.size(); ++i)
       if (gross[i] > 0) r.players[i].gross = gross[i];

@@ -140,15 +140,12 @@ TEST(DrawTest, TimesAndTeesByStartKind) {
 
 TEST(RoundDateTest, MmddyChecksAndTheNearestYear) {
   const DateTime today{2026, 12, 24};
-  EXPECT_EQ(YearOfDigit(6, today), 2026);
-  EXPECT_EQ(YearOfDigit(5, today), 2025);
-  EXPECT_EQ(YearOfDigit(1, today), 2021);  // five years either way: the earlier
-  EXPECT_EQ(YearOfDigit(0, today), 2030);
   EXPECT_EQ(CheckRoundDate(12246, today), 12246);
   EXPECT_EQ(CheckRoundDate(1016, today), 1016);
-  EXPECT_EQ(CheckRoundDate(2298, today), 2298);          // 8 stands for 2028, a leap year
-  EXPECT_EQ(CheckRoundDate(2296, today), std::nullopt);  // 2026 is none
-  EXPECT_EQ(CheckRoundDate(2295, today), std::nullopt);
+  EXPECT_EQ(CheckRoundDate(2298, today), 2298);  // 8 stands for 2028, a leap year
+  EXPECT_EQ(CheckRoundDate(2296, today), 2296);  // 2036, as the scores' exports read it
+  EXPECT_EQ(CheckRoundDate(2305, today), std::nullopt);
+  EXPECT_EQ(CheckRoundDate(4316, today), std::nullopt);
   EXPECT_EQ(CheckRoundDate(13016, today), std::nullopt);
   EXPECT_EQ(CheckRoundDate(12326, today), std::nullopt);
   EXPECT_EQ(CheckRoundDate(10, today), std::nullopt);

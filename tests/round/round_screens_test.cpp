@@ -67,7 +67,7 @@ TEST_F(RoundScreensTest, StartedFromScorbox1EscHandsBack) {
 TEST_F(RoundScreensTest, ANewRoundChecksItsDateAndTime) {
   League(3);
   term.Elapse().Type("1");
-  term.Type("2296").Press(keys::Enter);  // 29 February 2026 is no day
+  term.Type("2305").Press(keys::Enter);  // 30 February is no day
   term.Type("12246").Press(keys::Enter).Type("a").Press(keys::Enter).Type("3").Press(keys::Enter);
   term.Type("8:00").Press(keys::Enter).Type("0800").Press(keys::Enter).Snap().Type(" ").Press(keys::Esc);
   Run();
