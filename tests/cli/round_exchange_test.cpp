@@ -105,6 +105,19 @@ TEST_F(RoundExchange, CheckNamesAnUnreadableRoundAndAGolferWhoIsNowhere) {
   EXPECT_EQ(run.out.find("names RND001"), std::string::npos) << "a deleted golfer stays in his old rounds";
 }
 
+TEST_F(RoundExchange, CheckNamesABadPointsTableAndTheExportsRefuseIt) {
+  Played(12246, {80, 81});
+  league.Write("League.toml", "[results]\npoints = [10, \"eight\"]\n");
+  const ToolRun check = league.Run({"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("League.toml line 2, results.points: must be a list of whole numbers"), std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.out.find("[results] is no table"), std::string::npos) << check.out;
+  const ToolRun run = league.Run({"export", "standings"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("results.points"), std::string::npos) << run.err;
+}
+
 TEST_F(RoundExchange, EveryBackupHoldsTheRoundsAndARestorePutsThemBack) {
   Played(12246, {80});
   const ToolRun backup = league.Run({"backup"});
