@@ -17,7 +17,11 @@
 
 #include "data/backups.h"
 #include "faults/preload.h"
+#include "data/golfer_file.h"
 #include "data/league_files.h"
+#include "data/round_draw.h"
+#include "data/round_players.h"
+#include "data/round_posting.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
@@ -50,6 +54,8 @@ Ran RunWithFault(const std::string& folder, const std::vector<std::string>& args
   std::vector<std::string> argv;
   if (args.front() == "Scorbox1") {
     argv = {"fairlog_scorbox_driver", folder, args[1]};
+  } else if (args.front() == "Scorrnd1") {
+    argv = {"fairlog_round_driver", folder};
   } else {
     argv = {"fairlog", "--league", folder};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -83,6 +89,9 @@ struct Command {
   std::function<void(const std::string& folder, const std::string& files)> prepare;
   std::vector<std::string> (*args)(const std::string& files);
   bool (*same)(const Files& now, const Files& before) = Unchanged;
+  // What else must hold after each run, failed or not, once the next start
+  // has done its part.
+  void (*after)(const std::string& folder, const std::string& what) = nullptr;
 };
 
 std::string Differences(const Files& now, const Files& before) {
@@ -173,6 +182,7 @@ void Sweep(const Command& c) {
         EXPECT_TRUE(!tool || ran.err.find(reason) != std::string::npos) << what << ": " << ran.err;
       }
       ExpectBackupsWhole(league.Path(), before, after, what);
+      if (c.after != nullptr) c.after(league.Path(), what);
     }
   }
 }
@@ -228,6 +238,50 @@ TEST(FaultSweep, AGolferDeletedInScorbox1) {
            return std::vector<std::string>{"Scorbox1", "delete"};
          },
          NotYetDeleted});
+}
+
+// The league of the sweep with a round of its five golfers drawn and their
+// scores typed, not yet posted.
+void LeagueWithARound(const std::string& folder) {
+  StandardLeague(folder);
+  Round r;
+  r.date = 12246;
+  r.year = 2026;
+  r.course = CourseOfRound(ReadCourseFile(folder + "/" + kHomeCourseFile), true);
+  r.firstTime = "0800";
+  std::vector<int> records;
+  const auto golfers = ReadLeagueRecords(folder);
+  for (std::size_t i = 0; i < golfers.size(); ++i) {
+    r.players.push_back(PlayerOfRound(golfers[i], r.course, HandicapRule{}));
+    r.players.back().gross = 80 + static_cast<int>(i);
+    records.push_back(static_cast<int>(i) + 1);
+  }
+  SetFlights(r, records);
+  PlaceGroups(r, DrawGroups(r));
+  WriteRound(folder, r);
+}
+
+// After the save, or its failure at any call and the settling at the next
+// start: the round says posted exactly for the players whose score is in
+// their records.
+void RoundAgreesWithTheRecords(const std::string& folder, const std::string& what) {
+  Round r = ReadRound(folder, "2026-12-24");
+  SettlePosting(folder, r);
+  r = ReadRound(folder, "2026-12-24");
+  EXPECT_NE(r.state, RoundState::Posting) << what;
+  const auto league = ReadLeagueRecords(folder);
+  for (const RoundPlayer& p : r.players) {
+    const GolferRecord& g = league[static_cast<std::size_t>(FindGolfer(league, p.key))];
+    const bool inRecord = g.ScoreCount() > 0 && g.Entry(1) == PostedScore(r, p);
+    EXPECT_EQ(p.posted, inRecord) << what << ": " << p.key;
+    EXPECT_TRUE(p.gross.has_value()) << what << ": the typed score of " << p.key << " is kept";
+  }
+}
+
+TEST(FaultSweep, ARoundPostedInScorrnd1) {
+  Sweep({"round post", [](const std::string& folder, const std::string&) { LeagueWithARound(folder); },
+         [](const std::string&) { return std::vector<std::string>{"Scorrnd1"}; }, Unchanged,
+         RoundAgreesWithTheRecords});
 }
 
 }  // namespace
