@@ -7,11 +7,13 @@
 #include "report/report.h"
 #include "round/round_program.h"
 #include "round/screens.h"
+#include "screen/entry.h"
 #include "screen/screen.h"
 #include "system/clock.h"
 #include "system/files.h"
 #include "terminal/console.h"
 #include "text/numform.h"
+#include "text/numtext.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -108,14 +110,27 @@ void ShowResults(RoundProgram& p) {
   ShowListing(p, ResultsListing(*p.state.round, *points));
 }
 
+// The season asked for; an empty answer is the latest round's year.
+int AskSeason(RoundProgram& p) {
+  StartScreen(p, " S T A N D I N G S ");
+  int season = 0;
+  ReadAccepted(p.con, 6, 7, "Season (the year; Enter for the latest round's)? ", [&](const std::string& typed) {
+    const auto value = ParseNumberEntry(typed);
+    if (!value || *value != static_cast<int>(*value) || (*value != 0 && (*value < 1900 || *value > 9999))) return false;
+    season = static_cast<int>(*value);
+    return true;
+  });
+  return season;
+}
+
 void ShowStandings(RoundProgram& p) {
   const auto points = p.Points();
   if (!points) return;
   try {
-    int season = 0;
+    int season = AskSeason(p);
     const std::vector<Round> rounds = SeasonRounds(p.folder, season);
     if (rounds.empty()) {
-      PressAnyKey(p.con, "There are no rounds yet");
+      PressAnyKey(p.con, season == 0 ? "There are no rounds yet" : "There are no rounds of " + std::to_string(season));
       return;
     }
     ShowListing(p, StandingsListing(Standings(rounds, *points), season, CardDate(p.clock.Now())));

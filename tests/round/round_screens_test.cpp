@@ -188,3 +188,30 @@ TEST_F(RoundScreensTest, TheTeeSheetIsTheScheduleLayoutWithLastNameAndInitial) {
 
 }  // namespace
 }  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+TEST_F(RoundScreensTest, StandingsOfTheSeasonAskedOrOfTheLatestRound) {
+  League(2);
+  Round r = Drawn();
+  r.players[0].gross = 80;
+  r.players[1].gross = 90;
+  WriteRound(folder, r);
+  r.date = 1017;
+  r.year = 2027;
+  WriteRound(folder, r);
+  term.Elapse().Type("7").Press(keys::Enter).Snap().Press(keys::Esc);
+  term.Type("7").Type("2026").Press(keys::Enter).Snap().Press(keys::Esc);
+  term.Type("7").Type("2020").Press(keys::Enter).Snap().Type(" ").Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 3u);
+  EXPECT_NE(Row(term.snaps[0], 4).find("STANDINGS OF THE SEASON 2027"), std::string::npos) << Row(term.snaps[0], 4);
+  EXPECT_NE(Row(term.snaps[1], 4).find("STANDINGS OF THE SEASON 2026"), std::string::npos) << Row(term.snaps[1], 4);
+  EXPECT_NE(Row(term.snaps[1], 6).find("PLAYER1 A                1      10"), std::string::npos)
+      << Row(term.snaps[1], 6);
+  EXPECT_NE(Row(term.snaps[2], 22).find("There are no rounds of 2020"), std::string::npos) << Row(term.snaps[2], 22);
+}
+
+}  // namespace
+}  // namespace fairlog::test
