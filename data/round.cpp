@@ -122,13 +122,6 @@ Round RoundOf(const json& j) {
   return r;
 }
 
-void MakeFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0777) == 0)
-    SyncFolderOf(path);
-  else if (errno != EEXIST)
-    ThrowFileError(path, errno);
-}
-
 std::string RoundFile(const std::string& folder, const std::string& name) {
   return folder + "/" + kRoundsFolder + "/" + name + ".json";
 }
@@ -277,11 +270,7 @@ Round ReadRound(const std::string& folder, const std::string& name) {
 }
 
 void WriteRound(const std::string& folder, const Round& round) {
-  const std::string rounds = folder + "/" + kRoundsFolder;
-  if (::mkdir(rounds.c_str(), 0777) == 0)
-    SyncFolderOf(rounds);
-  else if (errno != EEXIST)
-    ThrowFileError(rounds, errno);
+  MakeFolderSynced(folder + "/" + kRoundsFolder);
   ReplaceFileAtomically(RoundPath(folder, round), RoundJson(round));
 }
 

@@ -54,10 +54,10 @@ std::optional<PointsTable> RoundProgram::Points() {
 // A save that was stopped part way is settled from the records before
 // anything else; the latest round not yet wholly posted is the one open.
 void RoundProgram::SettleRounds() {
-  for (const std::string& name : ListRounds(folder)) {
+  for (const std::string& roundName : ListRounds(folder)) {
     try {
-      Round round = ReadRound(folder, name);
-      if (SettlePosting(folder, round)) PressAnyKey(con, "The stopped save of the round " + name + " was settled");
+      Round round = ReadRound(folder, roundName);
+      if (SettlePosting(folder, round)) PressAnyKey(con, "The stopped save of the round " + roundName + " was settled");
       if (!round.Finished()) state.round = std::move(round);
     } catch (const FileError& e) {
       PressAnyKey(con, e.what());

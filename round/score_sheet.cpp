@@ -29,9 +29,9 @@ struct Sheet {
   Round& round;
   std::vector<int> order;
   int at = 0;
-  std::string typing;  // what is typed into the current row's gross
+  std::string typing{};  // what is typed into the current row's gross
   bool changed = false;
-  std::string message;
+  std::string message{};
 };
 
 std::string RowText(const Sheet& s, int row) {

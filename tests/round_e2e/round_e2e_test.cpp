@@ -130,11 +130,11 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
   // round of twelve below checks against Scorbox1 itself).
   const Round posted = ReadRound(t.Folder(), "2026-12-24");
   std::vector<GolferRecord> expected = before;
-  int i = 0;
+  int gross = 80;
   for (const RoundGroup& g : posted.groups)
     for (int k : g.players) {
       const RoundPlayer& p = posted.players[static_cast<std::size_t>(k)];
-      EXPECT_EQ(p.gross, 80 + i++);
+      EXPECT_EQ(p.gross, gross++);
       const RoundTee* tee = posted.course.Tee(p.tee);
       AddScore(expected[static_cast<std::size_t>(FindGolfer(expected, p.key))],
                ScoreEntry{12246, static_cast<std::int16_t>(*p.gross), 0, 0}, tee->rating, tee->slope);
