@@ -141,7 +141,7 @@ void DrawMenu(RoundProgram& p, std::span<const Item> items) {
   StartScreen(p, " R O U N D  O F  T H E  W E E K ");
   CenterText(p.con, 4, RoundLine(p.state).substr(0, 76));
   CenterText(p.con, 5, PromptLine<RoundProgram>({"Enter a Selection ", ", or press <Esc> to quit"}, items));
-  p.con.Write(7, 2, std::string(77, '='));
+  p.con.Write(7, 2, std::string(78, '='));
   WriteMenuItems<RoundProgram>(p.con, 9, 12, items);
 }
 

@@ -93,8 +93,8 @@ void Save(RoundProgram& p, Sheet& s) {
     const std::string said = result.posted == 0
                                  ? "No new score to post"
                                  : FreeInt(result.posted).substr(1) + "scores posted (backup " + result.backup + ")";
-    PressAnyKey(p.con, said.substr(0, 60));
-    for (const std::string& problem : result.problems) PressAnyKey(p.con, problem.substr(0, 60));
+    PressAnyKey(p.con, said);
+    for (const std::string& problem : result.problems) PressAnyKey(p.con, problem);
   } catch (const FileError& e) {
     PressAnyKey(p.con, std::string("Nothing was posted: ") + e.what());
     try {
