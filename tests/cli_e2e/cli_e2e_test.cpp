@@ -107,19 +107,7 @@ TEST(ImportLikeScorbox1, TheRecordsAreByteForByteWhatScorbox1Writes) {
   ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
   t.Keys({"y"});
   ASSERT_TRUE(t.WaitFor("There are currently 1 records in the file")) << t.ScreenText();
-  t.Keys({"3"});
-  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
-  Answer(t, "TYPED");
-  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
-  StartAddScore(t, "w");
-  for (const std::string answer : {"12261", "79", "", "131"}) Answer(t, answer);
-  ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown.")) << t.ScreenText();
-  t.Keys({"s"});
-  ASSERT_TRUE(t.WaitFor("Enter another Score ? (Y/N)")) << t.ScreenText();
-  t.Keys({"n"});
-  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
-  t.Keys({"Escape"});
-  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  AddOneScore(t, "TYPED", "w", {"12261", "79", "", "131"});
   t.Keys({"8"});
   ASSERT_TRUE(t.WaitForExit());
 

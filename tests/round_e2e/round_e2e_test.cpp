@@ -154,20 +154,7 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
 // In Scorbox1's score browser: the golfer's score of 12-24-6 on the home
 // course values of his tees.
 void AddInScorbox1(TmuxSession& t, const GolferRecord& g, int score) {
-  t.Keys({"3"});
-  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
-  Answer(t, TrimRight(g.keyName));
-  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
-  StartAddScore(t, std::string(1, g.teeType));
-  for (const std::string& answer : {std::string("12246"), std::to_string(score), std::string(), std::string()})
-    Answer(t, answer);
-  ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown.")) << t.ScreenText();
-  t.Keys({"s"});
-  ASSERT_TRUE(t.WaitFor("Enter another Score ? (Y/N)")) << t.ScreenText();
-  t.Keys({"n"});
-  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
-  t.Keys({"Escape"});
-  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  AddOneScore(t, TrimRight(g.keyName), std::string(1, g.teeType), {"12246", std::to_string(score), "", ""});
 }
 
 TEST(RoundOfTwelve, PostedFromTheScoreSheetAsScorbox1AddsEachScore) {

@@ -45,6 +45,26 @@ inline void StartAddScore(TmuxSession& t, const std::string& tees) {
   AnswerTeesAndPause(t, tees);
 }
 
+// From the main menu: one score added in the score browser to the golfer
+// of key (the tees, then date, score, course rating and slope as typed, an
+// empty one taking the home course value), saved, and back on the main menu.
+inline void AddOneScore(TmuxSession& t, const std::string& key, const std::string& tees,
+                        const std::vector<std::string>& answers) {
+  t.Keys({"3"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, key);
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  StartAddScore(t, tees);
+  for (const std::string& answer : answers) Answer(t, answer);
+  ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown.")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("Enter another Score ? (Y/N)")) << t.ScreenText();
+  t.Keys({"n"});
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << t.ScreenText();
+}
+
 // At "Do you wish to use an existing handicap?": yes, the tees and the
 // handicap, up to the question whether the golfer goes into the file.
 inline void GiveExistingHandicap(TmuxSession& t, const std::string& tees, const std::string& handicap) {
