@@ -125,12 +125,7 @@ void ReplaceFile(const std::string& output, const std::string& target, const str
     ::unlink(temp.c_str());
     Fail(output, err);
   };
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail(n < 0 ? errno : ENOSPC);
-    done += static_cast<std::size_t>(n);
-  }
+  if (const int err = WriteEveryByte(fd.Get(), bytes.data(), bytes.size())) fail(err);
   if (old != nullptr && ::fchmod(fd.Get(), old->st_mode & 07777) != 0) fail(errno);
   if (::fsync(fd.Get()) != 0) fail(errno);
   if (const int err = fd.Close()) fail(err);

@@ -55,14 +55,7 @@ void RecordJournal::Record(int recordNumber, const GolferRecord::Bytes& bytes) {
   // touched; the message names the data file, which is what was to change.
   UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   int err = fd.Valid() ? 0 : errno;
-  for (std::size_t done = 0; err == 0 && done < entry.size();) {
-    const ssize_t n = ::write(fd.Get(), entry.data() + done, entry.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      err = n < 0 ? errno : ENOSPC;
-    else
-      done += static_cast<std::size_t>(n);
-  }
+  if (err == 0) err = WriteEveryByte(fd.Get(), entry.data(), entry.size());
   if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
   if (err == 0) err = fd.Close();
   if (err != 0) {

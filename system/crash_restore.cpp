@@ -1,4 +1,5 @@
 #include "system/crash_restore.h"
+#include "system/files.h"
 
 #include <unistd.h>
 
@@ -47,15 +48,7 @@ void RestoreAfterCrash() {
   if (!gArmed) return;
   gArmed = 0;
   ::tcsetattr(gModesFd, TCSANOW, &gModes);
-  const char* bytes = gBytes;
-  std::size_t left = gLength;
-  while (left > 0) {
-    const ssize_t n = ::write(gOutFd, bytes, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes += n;
-    left -= static_cast<std::size_t>(n);
-  }
+  WriteEveryByte(gOutFd, gBytes, gLength);
 }
 
 void InstallCrashHandlers() {

@@ -35,16 +35,19 @@ void WriteAndSync(const std::string& path, const std::string& bytes, int mode) {
 
 }  // namespace
 
-void WriteAll(int fd, std::string_view bytes, const std::string& name) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError(name, errno);
-    }
-    done += static_cast<std::size_t>(n);
+int WriteEveryByte(int fd, const char* bytes, std::size_t size) noexcept {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
   }
+  return 0;
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::string& name) {
+  if (const int err = WriteEveryByte(fd, bytes.data(), bytes.size())) ThrowFileError(name, err);
 }
 
 FileContents ReadWholeFile(const std::string& path) {

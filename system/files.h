@@ -70,8 +70,12 @@ void RenameFile(const std::string& from, const std::string& to);
 void RemoveFile(const std::string& path);
 
 // Writes all of bytes to fd (which stays open), going on after interrupted
-// writes; FileError names the file.
+// and short writes; FileError names the file.
 void WriteAll(int fd, std::string_view bytes, const std::string& name);
+// The same without a name or an exception: 0, or the error that stopped it
+// (ENOSPC for a write that took nothing). It calls only write(), so a signal
+// handler may use it.
+int WriteEveryByte(int fd, const char* bytes, std::size_t size) noexcept;
 
 bool FileExists(const std::string& path);
 

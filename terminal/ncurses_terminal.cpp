@@ -19,6 +19,7 @@
 #include "terminal/screen_buffer.h"
 #include "terminal/terminfo_keys.h"
 #include "system/crash_restore.h"
+#include "system/files.h"
 #include "system/signals.h"
 
 namespace fairlog {
@@ -57,16 +58,7 @@ bool EnsureSize(int& rows, int& cols) {
 }
 
 // Writes straight to the terminal, after ncurses has sent what it holds.
-void Send(const char* bytes) {
-  std::size_t left = std::strlen(bytes);
-  while (left > 0) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    left -= static_cast<std::size_t>(n);
-  }
-}
+void Send(const char* bytes) { WriteEveryByte(STDOUT_FILENO, bytes, std::strlen(bytes)); }
 
 const char* Capability(const char* name) {
   const char* s = tigetstr(const_cast<char*>(name));
