@@ -45,13 +45,13 @@ bench: build
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS    = -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
-FUZZ_COURSE   = tests/course/fuzz/course_reader_fuzz.cpp data/course_stats.cpp system/files.cpp \
+FUZZ_COURSE   = tests/course/fuzz/course_reader_fuzz.cpp records/course_stats.cpp system/files.cpp \
                 text/numform.cpp text/numtext.cpp
 FUZZ_KEYS     = tests/unit/fuzz/key_parser_fuzz.cpp terminal/key_parser.cpp terminal/charset.cpp \
                 text/cp437.cpp text/text.cpp
-FUZZ_IMPORT   = tests/cli/fuzz/import_fuzz.cpp cli/import.cpp cli/csv_io.cpp data/golfer_values.cpp \
-                data/handicap.cpp data/score_entry.cpp data/score_slots.cpp data/golfer_record.cpp \
-                data/course_stats.cpp system/files.cpp $(wildcard text/*.cpp) -lcsv
+FUZZ_IMPORT   = tests/cli/fuzz/import_fuzz.cpp cli/import.cpp cli/csv_io.cpp handicap/golfer_values.cpp \
+                handicap/handicap.cpp handicap/score_entry.cpp records/score_slots.cpp records/golfer_record.cpp \
+                records/course_stats.cpp system/files.cpp $(wildcard text/*.cpp) -lcsv
 
 # One fuzz target: its name, its sources (and libraries), its seed corpus.
 # What it finds goes into $(FUZZ_BUILD)/NAME-corpus.

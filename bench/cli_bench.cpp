@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "cli/command_line.h"
-#include "data/league_files.h"
-#include "data/score_entry.h"
+#include "records/league_files.h"
+#include "handicap/score_entry.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"

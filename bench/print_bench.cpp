@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "terminal/console.h"
 #include "printer/pdf_form.h"
 #include "printer/printer.h"

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "data/backups.h"
-#include "data/key_index.h"
-#include "data/purge.h"
+#include "safekeeping/backups.h"
+#include "records/key_index.h"
+#include "safekeeping/purge.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"

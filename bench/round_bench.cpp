@@ -4,10 +4,10 @@
 // read from their files.
 #include <benchmark/benchmark.h>
 
-#include "data/league_files.h"
-#include "data/round_draw.h"
-#include "data/round_posting.h"
-#include "data/round_results.h"
+#include "records/league_files.h"
+#include "round_data/round_draw.h"
+#include "round_data/round_posting.h"
+#include "round_data/round_results.h"
 #include "round/round_fixture.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"

@@ -5,12 +5,12 @@
 #include <ostream>
 
 #include "cli/league_access.h"
-#include "data/golfer_file.h"
-#include "data/handicap_by_rule.h"
-#include "data/handicap_log.h"
-#include "data/handicap_rule.h"
-#include "data/league_files.h"
-#include "data/league_settings.h"
+#include "records/golfer_file.h"
+#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_log.h"
+#include "handicap/handicap_rule.h"
+#include "records/league_files.h"
+#include "handicap/league_settings.h"
 #include "system/files.h"
 
 namespace fairlog::cli {

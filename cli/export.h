@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/score_date.h"
+#include "records/score_date.h"
 #include "system/clock.h"
 
 namespace fairlog::cli {

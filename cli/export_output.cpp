@@ -11,9 +11,9 @@
 
 #include "cli/league_access.h"
 #include "cli/messages.h"
-#include "data/backups.h"
-#include "data/league_files.h"
-#include "data/league_lock.h"
+#include "safekeeping/backups.h"
+#include "records/league_files.h"
+#include "safekeeping/league_lock.h"
 #include "system/files.h"
 #include "system/unique_fd.h"
 

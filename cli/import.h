@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/course_stats.h"
-#include "data/golfer_record.h"
-#include "data/handicap_log.h"
-#include "data/handicap_rule.h"
+#include "records/course_stats.h"
+#include "records/golfer_record.h"
+#include "handicap/handicap_log.h"
+#include "handicap/handicap_rule.h"
 
 namespace fairlog::cli {
 

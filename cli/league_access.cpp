@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 
 #include "cli/messages.h"
-#include "data/backups.h"
-#include "data/golfer_file.h"
-#include "data/league_files.h"
-#include "data/purge_recovery.h"
-#include "data/writer_check.h"
+#include "safekeeping/backups.h"
+#include "records/golfer_file.h"
+#include "records/league_files.h"
+#include "safekeeping/purge_recovery.h"
+#include "safekeeping/writer_check.h"
 #include "system/files.h"
 
 namespace fairlog::cli {

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "data/golfer_record.h"
-#include "data/league_lock.h"
+#include "records/golfer_record.h"
+#include "safekeeping/league_lock.h"
 #include "system/clock.h"
 #include "system/file_id.h"
 

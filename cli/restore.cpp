@@ -7,11 +7,11 @@
 
 #include "cli/league_access.h"
 #include "cli/messages.h"
-#include "data/backups.h"
-#include "data/golfer_record.h"
-#include "data/league_files.h"
-#include "data/league_restore.h"
-#include "data/purge_recovery.h"
+#include "safekeeping/backups.h"
+#include "records/golfer_record.h"
+#include "records/league_files.h"
+#include "safekeeping/league_restore.h"
+#include "safekeeping/purge_recovery.h"
 #include "system/files.h"
 
 namespace fairlog::cli {

@@ -4,12 +4,12 @@
 #include <set>
 
 #include "cli/league_access.h"
-#include "data/course_stats.h"
-#include "data/league_files.h"
+#include "records/course_stats.h"
+#include "records/league_files.h"
 #include "system/files.h"
-#include "data/round_posting.h"
-#include "data/round_results.h"
-#include "data/round_settings.h"
+#include "round_data/round_posting.h"
+#include "round_data/round_results.h"
+#include "round_data/round_settings.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 #include "text/text.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/export.h"
-#include "data/round.h"
+#include "round_data/round.h"
 
 namespace fairlog::cli {
 

@@ -4,7 +4,7 @@
 // read and sorted, then the count of records built.
 #include <string>
 
-#include "data/key_index.h"
+#include "records/key_index.h"
 
 namespace fairlog {
 

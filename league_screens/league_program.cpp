@@ -1,9 +1,9 @@
 #include "league_screens/league_program.h"
 
-#include "data/backups.h"
-#include "data/purge_recovery.h"
-#include "data/record_damage.h"
-#include "data/writer_check.h"
+#include "safekeeping/backups.h"
+#include "safekeeping/purge_recovery.h"
+#include "records/record_damage.h"
+#include "safekeeping/writer_check.h"
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "system/files.h"

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/golfer_file.h"
-#include "data/handicap_rule.h"
-#include "data/league_lock.h"
-#include "data/purge_recovery.h"
+#include "records/golfer_file.h"
+#include "handicap/handicap_rule.h"
+#include "safekeeping/league_lock.h"
+#include "safekeeping/purge_recovery.h"
 #include "terminal/key.h"
 
 namespace fairlog {

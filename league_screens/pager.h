@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/key_index.h"
+#include "records/key_index.h"
 #include "terminal/key.h"
 
 namespace fairlog {

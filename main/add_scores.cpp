@@ -1,6 +1,6 @@
 // Adding scores: each new score enters slot 1 and pushes the others down.
-#include "data/course_stats.h"
-#include "data/score_entry.h"
+#include "records/course_stats.h"
+#include "handicap/score_entry.h"
 #include "main/main_program.h"
 #include "main/score_answers.h"
 #include "main/screens.h"

@@ -1,7 +1,7 @@
 // Correcting single dates, scores, course ratings and slopes by slot number.
 #include <optional>
 
-#include "data/score_rule.h"
+#include "handicap/score_rule.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "terminal/console.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "terminal/console.h"

@@ -1,6 +1,6 @@
 // Deleting a golfer: the confirmation, the mark, and the purge with its
 // progress lines.
-#include "data/purge.h"
+#include "safekeeping/purge.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "terminal/console.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "data/course_stats.h"
-#include "data/handicap.h"
-#include "data/key_index.h"
-#include "data/score_entry.h"
-#include "data/score_rule.h"
+#include "records/course_stats.h"
+#include "handicap/handicap.h"
+#include "records/key_index.h"
+#include "handicap/score_entry.h"
+#include "handicap/score_rule.h"
 #include "main/main_program.h"
 #include "main/score_answers.h"
 #include "main/screens.h"

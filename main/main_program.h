@@ -3,11 +3,11 @@
 // browsing and the course statistics, all from one menu.
 #include <string>
 
-#include "data/golfer_record.h"
-#include "data/handicap_by_rule.h"
-#include "data/handicap_log.h"
-#include "data/key_index.h"
-#include "data/score_slots.h"
+#include "records/golfer_record.h"
+#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_log.h"
+#include "records/key_index.h"
+#include "records/score_slots.h"
 #include "league_screens/league_program.h"
 #include "printer/printer_settings.h"
 

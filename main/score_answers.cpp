@@ -1,7 +1,7 @@
 #include "main/score_answers.h"
 
-#include "data/score_entry.h"
-#include "data/score_rule.h"
+#include "handicap/score_entry.h"
+#include "handicap/score_rule.h"
 #include "screen/entry.h"
 #include "text/numform.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/handicap_rule.h"
+#include "handicap/handicap_rule.h"
 
 namespace fairlog {
 

@@ -1,7 +1,7 @@
 // One golfer's handicap data and twenty score slots, with his course
 // handicaps on the home and the away course: both course files are read
 // afresh for each display, so a file edited meanwhile shows at once.
-#include "data/golfer_values.h"
+#include "handicap/golfer_values.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "league_screens/golfer_display.h"

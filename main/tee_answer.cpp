@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "terminal/console.h"
 #include "screen/entry.h"
 #include "text/text.h"

@@ -1,4 +1,4 @@
-#include "data/golfer_values.h"
+#include "handicap/golfer_values.h"
 #include "order/order_program.h"
 #include "order/screens.h"
 #include "terminal/console.h"

@@ -1,9 +1,9 @@
-#include "data/handicap_order.h"
+#include "handicap/handicap_order.h"
 
 #include <algorithm>
 #include <string>
 
-#include "data/golfer_values.h"
+#include "handicap/golfer_values.h"
 #include "order/order_program.h"
 #include "order/screens.h"
 #include "terminal/console.h"

@@ -3,8 +3,8 @@
 // printed ascending and group lists, and a browse in that order.
 #include <string>
 
-#include "data/golfer_record.h"
-#include "data/handicap_order.h"
+#include "records/golfer_record.h"
+#include "handicap/handicap_order.h"
 #include "league_screens/league_program.h"
 
 namespace fairlog {

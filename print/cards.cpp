@@ -1,7 +1,7 @@
 #include <string>
 
-#include "data/golfer_values.h"
-#include "data/handicap_by_rule.h"
+#include "handicap/golfer_values.h"
+#include "handicap/handicap_by_rule.h"
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "printer/printer.h"

@@ -3,8 +3,8 @@
 // and tee-off schedules, and a browse to pick one golfer.
 #include <string>
 
-#include "data/golfer_record.h"
-#include "data/key_index.h"
+#include "records/golfer_record.h"
+#include "records/key_index.h"
 #include "league_screens/league_program.h"
 
 namespace fairlog {

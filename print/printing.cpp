@@ -1,6 +1,6 @@
 #include "print/printing.h"
 
-#include "data/golfer_record.h"
+#include "records/golfer_record.h"
 #include "terminal/console.h"
 #include "print/print_program.h"
 #include "screen/screen.h"

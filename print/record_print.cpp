@@ -1,5 +1,5 @@
-#include "data/golfer_values.h"
-#include "data/handicap_by_rule.h"
+#include "handicap/golfer_values.h"
+#include "handicap/handicap_by_rule.h"
 #include "terminal/console.h"
 #include "printer/printer.h"
 #include "print/print_program.h"

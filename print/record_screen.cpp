@@ -1,4 +1,4 @@
-#include "data/golfer_values.h"
+#include "handicap/golfer_values.h"
 #include "print/print_program.h"
 #include "print/record_view.h"
 #include "league_screens/golfer_display.h"

@@ -4,7 +4,7 @@
 
 #include "screen/menu.h"
 
-#include "data/tee_times.h"
+#include "records/tee_times.h"
 
 namespace fairlog {
 

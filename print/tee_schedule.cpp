@@ -1,11 +1,11 @@
 #include <array>
 #include <string>
 
-#include "data/schedule_config.h"
+#include "records/schedule_config.h"
 #include "terminal/console.h"
 #include "printer/printer.h"
 #include "print/print_program.h"
-#include "data/tee_times.h"
+#include "records/tee_times.h"
 #include "print/screens.h"
 #include "screen/entry.h"
 #include "report/report.h"

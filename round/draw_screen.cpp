@@ -3,8 +3,8 @@
 // two players, draws again or keeps it.
 #include <algorithm>
 
-#include "data/round_draw.h"
-#include "data/round_players.h"
+#include "round_data/round_draw.h"
+#include "round_data/round_players.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"

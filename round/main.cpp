@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "data/league_lock.h"
+#include "safekeeping/league_lock.h"
 #include "printer/printer.h"
 #include "round/round_program.h"
 #include "terminal/app.h"

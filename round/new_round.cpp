@@ -1,9 +1,9 @@
 // Screen 1: a new round (date, course, start kind, first time), or carrying
 // on with the one open.
-#include "data/course_stats.h"
-#include "data/round_draw.h"
-#include "data/round_players.h"
-#include "data/score_date.h"
+#include "records/course_stats.h"
+#include "round_data/round_draw.h"
+#include "round_data/round_players.h"
+#include "records/score_date.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <set>
 
-#include "data/round_players.h"
+#include "round_data/round_players.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/screen.h"

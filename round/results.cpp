@@ -2,7 +2,7 @@
 // season, on screen page by page and printed, the same lines both ways.
 #include <algorithm>
 
-#include "data/round_results.h"
+#include "round_data/round_results.h"
 #include "printer/printer.h"
 #include "report/report.h"
 #include "round/round_program.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/round_posting.h"
+#include "round_data/round_posting.h"
 #include "league_screens/build_messages.h"
 #include "report/report.h"
 #include "round/screens.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "data/golfer_record.h"
-#include "data/key_index.h"
-#include "data/round.h"
-#include "data/round_settings.h"
+#include "records/golfer_record.h"
+#include "records/key_index.h"
+#include "round_data/round.h"
+#include "round_data/round_settings.h"
 #include "league_screens/league_program.h"
 
 namespace fairlog {

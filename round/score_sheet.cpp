@@ -2,8 +2,8 @@
 // in the gross column; S posts every new score as one step.
 #include <algorithm>
 
-#include "data/round_posting.h"
-#include "data/score_rule.h"
+#include "round_data/round_posting.h"
+#include "handicap/score_rule.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"

@@ -1,7 +1,7 @@
 // Screen 4: the tee sheet, printed in the tee-off schedule's layout.
 #include <array>
 
-#include "data/schedule_config.h"
+#include "records/schedule_config.h"
 #include "printer/printer.h"
 #include "report/tee_sheet.h"
 #include "round/round_program.h"

@@ -2,7 +2,7 @@
 // golfer each position stands for.
 #include "browse_fixture.h"
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
 #include "text/text.h"

@@ -3,7 +3,7 @@
 // one left unsaved.
 #include "browse_fixture.h"
 
-#include "data/handicap_log.h"
+#include "handicap/handicap_log.h"
 #include "support/golden_screen.h"
 
 namespace fairlog::test {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "data/golfer_record.h"
+#include "records/golfer_record.h"
 #include "support/league_files.h"
 #include "support/tmux_harness.h"
 

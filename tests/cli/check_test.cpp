@@ -9,9 +9,9 @@
 #include <map>
 
 #include "cli_fixture.h"
-#include "data/handicap.h"
-#include "data/league_lock.h"
-#include "data/score_entry.h"
+#include "handicap/handicap.h"
+#include "safekeeping/league_lock.h"
+#include "handicap/score_entry.h"
 #include "text/text.h"
 
 namespace fairlog::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "data/golfer_record.h"
+#include "records/golfer_record.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
-#include "data/golfer_file.h"
-#include "data/handicap_log.h"
-#include "data/score_entry.h"
+#include "records/golfer_file.h"
+#include "handicap/handicap_log.h"
+#include "handicap/score_entry.h"
 #include "system/files.h"
 #include "text/numform.h"
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_fixture.h"
-#include "data/league_lock.h"
+#include "safekeeping/league_lock.h"
 
 namespace fairlog::test {
 namespace {

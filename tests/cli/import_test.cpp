@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "cli_fixture.h"
-#include "data/backups.h"
-#include "data/golfer_file.h"
-#include "data/handicap.h"
-#include "data/score_entry.h"
+#include "safekeeping/backups.h"
+#include "records/golfer_file.h"
+#include "handicap/handicap.h"
+#include "handicap/score_entry.h"
 
 namespace fairlog::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "cli_fixture.h"
-#include "data/backups.h"
-#include "data/league_lock.h"
-#include "data/purge_recovery.h"
+#include "safekeeping/backups.h"
+#include "safekeeping/league_lock.h"
+#include "safekeeping/purge_recovery.h"
 #include "support/scratch_mount.h"
 
 namespace fairlog::test {

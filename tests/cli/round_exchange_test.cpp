@@ -5,10 +5,10 @@
 
 #include "round/round_fixture.h"
 #include "cli_fixture.h"
-#include "data/round_posting.h"
-#include "data/handicap_rule.h"
-#include "data/round_results.h"
-#include "data/score_date.h"
+#include "round_data/round_posting.h"
+#include "handicap/handicap_rule.h"
+#include "round_data/round_results.h"
+#include "records/score_date.h"
 
 namespace fairlog::test {
 namespace {

@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "data/golfer_file.h"
-#include "data/handicap_order.h"
+#include "records/golfer_file.h"
+#include "handicap/handicap_order.h"
 #include "support/browser.h"
 #include "support/e2e_steps.h"
 #include "support/league_files.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "system/files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"

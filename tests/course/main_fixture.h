@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "support/main_fixture.h"
 
 namespace fairlog::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "screen/screen.h"
 #include "support/main_fixture.h"
 

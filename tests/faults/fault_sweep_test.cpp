@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "data/backups.h"
+#include "safekeeping/backups.h"
 #include "faults/preload.h"
-#include "data/golfer_file.h"
-#include "data/league_files.h"
-#include "data/round_draw.h"
-#include "data/round_players.h"
-#include "data/round_posting.h"
+#include "records/golfer_file.h"
+#include "records/league_files.h"
+#include "round_data/round_draw.h"
+#include "round_data/round_players.h"
+#include "round_data/round_posting.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"

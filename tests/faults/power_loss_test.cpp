@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "data/backups.h"
-#include "data/golfer_record.h"
-#include "data/league_files.h"
-#include "data/purge_recovery.h"
-#include "data/record_damage.h"
+#include "safekeeping/backups.h"
+#include "records/golfer_record.h"
+#include "records/league_files.h"
+#include "safekeeping/purge_recovery.h"
+#include "records/record_damage.h"
 #include "faults/preload.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/course_stats.h"
-#include "data/golfer_record.h"
+#include "records/course_stats.h"
+#include "records/golfer_record.h"
 #include "order/order_program.h"
 #include "terminal/console.h"
 #include "printer/printed_report.h"

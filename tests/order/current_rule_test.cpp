@@ -2,7 +2,7 @@
 // three scores) after all others in record order, the group list splitting
 // only those with one, "NO INDEX YET" after group D, and "NH" in the lists
 // and the browse. Under the league's rule nothing of this shows.
-#include "data/handicap_order.h"
+#include "handicap/handicap_order.h"
 #include "order_fixture.h"
 #include "support/tmux_harness.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "data/handicap_order.h"
+#include "handicap/handicap_order.h"
 #include "order_fixture.h"
 #include "support/tmux_harness.h"
 

@@ -1,7 +1,7 @@
 // The order of golfers by handicap, to the last tie.
 #include <cmath>
 
-#include "data/handicap_order.h"
+#include "handicap/handicap_order.h"
 #include "order_fixture.h"
 
 namespace fairlog::test {

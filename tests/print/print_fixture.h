@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "printer/printer.h"

@@ -1,7 +1,7 @@
 // The tee-off schedules: times and tees of the foursomes, Configur.Dat, and
 // the printed schedule of each kind, byte for byte.
-#include "data/schedule_config.h"
-#include "data/tee_times.h"
+#include "records/schedule_config.h"
+#include "records/tee_times.h"
 #include "print_fixture.h"
 
 namespace fairlog::test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 #include "support/league_files.h"
 #include "support/pdf_reader.h"
 #include "support/e2e_steps.h"

@@ -7,9 +7,9 @@
 #include <map>
 #include <unistd.h>
 
-#include "data/key_index.h"
-#include "data/purge.h"
-#include "data/purge_recovery.h"
+#include "records/key_index.h"
+#include "safekeeping/purge.h"
+#include "safekeeping/purge_recovery.h"
 #include "terminal/console.h"
 #include "system/files.h"
 #include "screen/screen.h"

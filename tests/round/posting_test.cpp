@@ -7,9 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/league_files.h"
-#include "data/round_posting.h"
-#include "data/score_entry.h"
+#include "records/league_files.h"
+#include "round_data/round_posting.h"
+#include "handicap/score_entry.h"
 #include "round_fixture.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"

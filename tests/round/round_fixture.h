@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "data/course_stats.h"
-#include "data/golfer_record.h"
-#include "data/round.h"
-#include "data/round_draw.h"
-#include "data/round_players.h"
-#include "data/handicap.h"
-#include "data/score_slots.h"
+#include "records/course_stats.h"
+#include "records/golfer_record.h"
+#include "round_data/round.h"
+#include "round_data/round_draw.h"
+#include "round_data/round_players.h"
+#include "handicap/handicap.h"
+#include "records/score_slots.h"
 #include "support/league_files.h"
 
 namespace fairlog::test {

@@ -3,8 +3,8 @@
 // typed, a stopped save settled at start-up, and the printed tee sheet.
 #include <gtest/gtest.h>
 
-#include "data/league_files.h"
-#include "data/round_posting.h"
+#include "records/league_files.h"
+#include "round_data/round_posting.h"
 #include "round/round_program.h"
 #include "round_fixture.h"
 #include "support/golden_screen.h"

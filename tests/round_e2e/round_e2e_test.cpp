@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/round_posting.h"
-#include "data/score_entry.h"
+#include "round_data/round_posting.h"
+#include "handicap/score_entry.h"
 #include "round/round_fixture.h"
 #include "support/browser.h"
 #include "support/e2e_steps.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/golfer_record.h"
+#include "records/golfer_record.h"
 #include "support/e2e_steps.h"
 #include "support/tmux_harness.h"
 

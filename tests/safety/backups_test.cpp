@@ -13,8 +13,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "data/backups.h"
-#include "data/league_files.h"
+#include "safekeeping/backups.h"
+#include "records/league_files.h"
 #include "main/screens.h"
 #include "support/league_files.h"
 #include "support/main_fixture.h"

@@ -2,7 +2,7 @@
 // and nobody builds on it until it is corrected or deleted.
 #include <gtest/gtest.h>
 
-#include "data/league_files.h"
+#include "records/league_files.h"
 #include "main/screens.h"
 #include "support/golden_screen.h"
 #include "support/league_files.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sys/statvfs.h>
 
-#include "data/golfer_file.h"
-#include "data/record_journal.h"
-#include "data/league_files.h"
+#include "records/golfer_file.h"
+#include "records/record_journal.h"
+#include "records/league_files.h"
 #include "system/files.h"
 #include "support/league_files.h"
 #include "support/scratch_mount.h"

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "data/golfer_file.h"
+#include "records/golfer_file.h"
 #include "support/e2e_steps.h"
 #include "support/fairlog_run.h"
 #include "support/league_files.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "data/golfer_record.h"
-#include "data/handicap.h"
-#include "data/score_slots.h"
+#include "records/golfer_record.h"
+#include "handicap/handicap.h"
+#include "records/score_slots.h"
 #include "support/e2e_steps.h"
 #include "support/league_files.h"
 #include "support/tmux_harness.h"

@@ -30,21 +30,26 @@ check text 'text'
 check system 'system|text'
 check printer 'printer|system|text'
 check terminal 'terminal|system|text'
-check data 'data|system|text'
+# The data layers, from the records up: the handicap reads the records, the
+# safekeeping writes history (a deletion, a restore), the round's data posts.
+check records 'records|system|text'
+check handicap 'handicap|records|system|text'
+check safekeeping 'safekeeping|handicap|records|system|text'
+check round_data 'round_data|safekeeping|handicap|records|system|text'
 check screen 'screen|terminal|system|text'
-check league_screens 'league_screens|screen|data|terminal|system|text'
-check report 'report|league_screens|screen|data|printer|terminal|system|text'
+check league_screens 'league_screens|screen|round_data|safekeeping|handicap|records|terminal|system|text'
+check report 'report|league_screens|screen|round_data|safekeeping|handicap|records|printer|terminal|system|text'
 # The programs that print; the others never reach the printer.
 for program in print order round; do
-  check "$program" "$program|report|league_screens|screen|data|printer|terminal|system|text"
+  check "$program" "$program|report|league_screens|screen|round_data|safekeeping|handicap|records|printer|terminal|system|text"
 done
 # The main program checks the printer's settings (no cairo there) before it
 # hands over to a program that prints.
-check main 'main|league_screens|screen|data|terminal|system|text' 'printer/printer_settings\.h'
+check main 'main|league_screens|screen|round_data|safekeeping|handicap|records|terminal|system|text' 'printer/printer_settings\.h'
 check help 'help|screen|terminal|system|text'
-# The command-line tool: the data layer and the system services, never a
+# The command-line tool: the data layers and the system services, never a
 # terminal or a screen.
-check cli 'cli|data|system|text'
+check cli 'cli|round_data|safekeeping|handicap|records|system|text'
 if [ -x "$bin/fairlog" ] && nm -C "$bin/fairlog" | grep -qiE ' [TU] .*(ncurses|initscr|fairlog::Console)'; then
   echo "fairlog links a terminal or the console"
   status=1

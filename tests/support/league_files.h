@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/golfer_record.h"
+#include "records/golfer_record.h"
 
 namespace fairlog::test {
 

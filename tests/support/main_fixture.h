@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/golfer_file.h"
+#include "records/golfer_file.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "system/clock.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/course_stats.h"
+#include "records/course_stats.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <exception>
 #include <string>
 
-#include "data/handicap_rule.h"
-#include "data/league_lock.h"
-#include "data/round_posting.h"
+#include "handicap/handicap_rule.h"
+#include "safekeeping/league_lock.h"
+#include "round_data/round_posting.h"
 #include "system/files.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,116 @@
+#include "records/record_journal.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "records/league_files.h"
+#include "system/files.h"
+#include "system/unique_fd.h"
+
+namespace fairlog {
+namespace {
+
+constexpr char kMagic[4] = {'F', 'L', 'J', '1'};
+constexpr std::size_t kNumberAt = 4, kBytesAt = 8, kCrcAt = kBytesAt + GolferRecord::kSize;
+constexpr std::size_t kEntrySize = kCrcAt + 4;
+
+std::string FolderOfPath(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+void PutU32(std::string& out, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t GetU32(const std::string& in, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i)
+    v |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])) << (8 * i);
+  return v;
+}
+
+// The CRC-32 of the record number and the record's bytes.
+std::uint32_t EntryCrc(const std::string& entry) {
+  const auto* from = reinterpret_cast<const Bytef*>(entry.data() + kNumberAt);
+  return static_cast<std::uint32_t>(::crc32(0L, from, static_cast<uInt>(kCrcAt - kNumberAt)));
+}
+
+}  // namespace
+
+RecordJournal::RecordJournal(const std::string& dataPath)
+    : dataPath_(dataPath), path_(FolderOfPath(dataPath) + "/" + kJournalFile) {}
+
+void RecordJournal::Record(int recordNumber, const GolferRecord::Bytes& bytes) {
+  std::string entry(kEntrySize, '\0');
+  std::memcpy(entry.data(), kMagic, sizeof kMagic);
+  PutU32(entry, kNumberAt, static_cast<std::uint32_t>(recordNumber));
+  std::memcpy(entry.data() + kBytesAt, bytes.data(), bytes.size());
+  PutU32(entry, kCrcAt, EntryCrc(entry));
+  // A journal that cannot be written stops the write before the data file is
+  // touched; the message names the data file, which is what was to change.
+  UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  int err = fd.Valid() ? 0 : errno;
+  if (err == 0) err = WriteEveryByte(fd.Get(), entry.data(), entry.size());
+  if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
+  if (err == 0) err = fd.Close();
+  if (err != 0) {
+    ::unlink(path_.c_str());
+    throw FileError(DescribeError(dataPath_ + " (its journal " + kJournalFile + ")", err));
+  }
+  SyncFolderOf(path_);
+}
+
+void RecordJournal::Drop() {
+  RemoveFile(path_);
+  SyncFolderOf(path_);
+}
+
+JournalEntry ReadJournal(const std::string& folder) {
+  const FileContents f = ReadWholeFile(folder + "/" + kJournalFile);
+  JournalEntry e;
+  if (!f.found) return e;
+  e.kind = JournalEntry::Kind::Partial;
+  if (f.bytes.size() != kEntrySize || std::memcmp(f.bytes.data(), kMagic, sizeof kMagic) != 0 ||
+      GetU32(f.bytes, kCrcAt) != EntryCrc(f.bytes))
+    return e;
+  e.recordNumber = static_cast<int>(GetU32(f.bytes, kNumberAt));
+  if (e.recordNumber < 1 || e.recordNumber > kMaxGolfers) return e;
+  std::memcpy(e.bytes.data(), f.bytes.data() + kBytesAt, e.bytes.size());
+  e.kind = JournalEntry::Kind::Whole;
+  return e;
+}
+
+std::string ReplayJournal(const std::string& folder, bool act) {
+  const JournalEntry e = ReadJournal(folder);
+  if (e.kind == JournalEntry::Kind::None) return "";
+  const std::string data = folder + "/" + kDataFileName, journal = folder + "/" + kJournalFile;
+  struct stat st {};
+  const off_t size = ::stat(data.c_str(), &st) == 0 ? st.st_size : 0;
+  const off_t at = static_cast<off_t>(e.recordNumber - 1) * static_cast<off_t>(GolferRecord::kSize);
+  // A whole entry is for a record of the file, or the one after its last.
+  const bool fits = e.kind == JournalEntry::Kind::Whole && at <= size;
+  const std::string number = std::to_string(e.recordNumber);
+  if (!act)
+    return fits ? "recovery would write record " + number + " of " + kDataFileName + " again from " + kJournalFile
+                : std::string("recovery would drop ") + kJournalFile + ", the unfinished entry of a stopped write";
+  if (fits) {
+    UniqueFd fd(::open(data.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd.Valid()) ThrowFileError(data, errno);
+    const std::string_view bytes(reinterpret_cast<const char*>(e.bytes.data()), e.bytes.size());
+    // Over a torn append too: the record written whole ends the file.
+    WriteWholeAt(fd.Get(), bytes, at, size, data);
+    if (::fdatasync(fd.Get()) != 0) ThrowFileError(data, errno);
+  }
+  RemoveFile(journal);
+  SyncFolderOf(journal);
+  return fits ? "A record write stopped part way was completed: record " + number + " of " + kDataFileName
+              : std::string("The unfinished entry of a stopped record write was dropped: ") + kDataFileName +
+                    " is as it was before it";
+}
+
+}  // namespace fairlog

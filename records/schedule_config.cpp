@@ -1,0 +1,36 @@
+#include "records/schedule_config.h"
+
+#include "records/course_stats.h"
+#include "records/league_files.h"
+#include "system/files.h"
+
+namespace fairlog {
+
+ScheduleConfig ReadScheduleConfig(const std::string& path) {
+  constexpr std::size_t kItems = 5;
+  ScheduleConfig config;
+  FileContents contents;
+  try {
+    contents = ReadWholeFile(path);
+  } catch (const FileError& e) {
+    std::string reason = e.what();
+    if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);
+    config.problem = std::string(kConfigFileName) + " cannot be read: " + reason;
+    return config;
+  }
+  if (!contents.found) {
+    config.problem = std::string(kConfigFileName) + " was not found";
+    return config;
+  }
+  const auto items = ParseItems(contents.bytes, kItems);
+  if (items.size() < kItems) {
+    config.problem =
+        std::string(kConfigFileName) + " holds " + std::to_string(items.size()) + " items; five are needed";
+    return config;
+  }
+  config.usable = true;
+  config.title = items[0];
+  return config;
+}
+
+}  // namespace fairlog

@@ -1,0 +1,122 @@
+#pragma once
+// The round of the week: Rounds/YYYY-MM-DD[-N].json in the league folder.
+// It keeps what the round was played under (the course's values, each
+// player's tees and handicaps at the draw), the draw and its groups, and
+// each player's gross score and whether it went into his record. The
+// golfer file stays the only truth for scores; a round only remembers what
+// was posted from it.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/league_files.h"
+#include "records/tee_times.h"
+#include "system/clock.h"
+
+namespace fairlog {
+
+// The tees of the course as they were: B, W, R.
+struct RoundTee {
+  float rating = 0.0f;
+  float slope = 0.0f;
+  float par = 0.0f;
+};
+
+struct RoundCourse {
+  bool home = true;
+  std::string name;  // CP437, trimmed
+  std::array<RoundTee, 3> tees{};
+  // The tee's values; a code other than B, W or R has none.
+  const RoundTee* Tee(char code) const;
+};
+
+enum class DrawMethod { Abcd, Random, Balanced, ByIndex };
+
+struct RoundPlayer {
+  std::string key;        // CP437, as the record holds it, trailing blanks removed
+  std::string lastName;   // trimmed
+  std::string firstName;  // trimmed
+  char tee = ' ';
+  float index = 0.0f;
+  bool hasIndex = false;  // five scores or more
+  double courseHandicap = 0;
+  int playingHandicap = 0;
+  char flight = 'A';
+  std::optional<int> gross;
+  bool posted = false;
+};
+
+struct RoundGroup {
+  std::string time;
+  std::string tee;           // "1", "10" or the shotgun's hole
+  std::vector<int> players;  // positions in Round::players
+};
+
+enum class RoundState {
+  Open,     // players, draw and scores being worked on
+  Posting,  // a save was under way: settled from the records at the next start
+  Posted,   // the last save went through
+};
+
+struct Round {
+  std::int16_t date = 0;  // MMDDY, as the scores it posts carry it
+  int year = 0;           // the year the date's one digit stands for (StoredDateDay)
+  int number = 1;         // the N of a second round on one day (1: none)
+  RoundCourse course;
+  ScheduleKind start = ScheduleKind::FirstTee;
+  std::string firstTime;  // hhmm as typed
+  DrawMethod method = DrawMethod::Abcd;
+  std::uint64_t seed = 0;
+  RoundState state = RoundState::Open;
+  std::vector<RoundPlayer> players;
+  std::vector<RoundGroup> groups;
+
+  int Month() const { return date / 1000; }
+  int Day() const { return date / 10 % 100; }
+  // Whether every player is in the records with his score.
+  bool WhollyPosted() const;
+  // Whether any player's score is in the records: the players and the draw
+  // then stay as they are.
+  bool AnyPosted() const;
+  // A round with players, all of them posted: a new one is next.
+  bool Finished() const { return !players.empty() && WhollyPosted(); }
+  // The players as the sheets list them: group by group, then any not in a
+  // group (all of them before the draw), as positions in players.
+  std::vector<int> InGroupOrder() const;
+  // The player with this key (trailing blanks ignored), or nullptr.
+  const RoundPlayer* Find(const std::string& key) const;
+};
+
+// A date typed as MMDDY that names a day (nullopt otherwise); its year is
+// the one its scores' date stands for (StoredDateDay).
+std::optional<std::int16_t> CheckRoundDate(double typed, const DateTime& today);
+// hhmm: four digits or fewer, hours 0..23, minutes 0..59.
+bool IsClockTime(const std::string& typed);
+
+// The round's date as the sheets print it: 12-24-2026.
+std::string RoundDateText(const Round& round);
+// "2026-12-24" and "2026-12-24-2" for the second round of the day.
+std::string RoundName(const Round& round);
+// The round file's path in the league folder.
+std::string RoundPath(const std::string& folder, const Round& round);
+// The names of the round files of the league (without ".json"), oldest first.
+std::vector<std::string> ListRounds(const std::string& folder);
+// The first number N from 1 whose name is not yet taken for the round's day.
+int FreeRoundNumber(const std::string& folder, const Round& round);
+
+// The file's text (UTF-8 JSON) and back; ParseRound throws FileError naming
+// the file when the text is not a round.
+std::string RoundJson(const Round& round);
+Round ParseRound(const std::string& text, const std::string& name);
+// Reads a round file of the league by its name; FileError when it cannot.
+Round ReadRound(const std::string& folder, const std::string& name);
+// Writes the round aside, flushes and renames it into place (the folder is
+// made when missing).
+void WriteRound(const std::string& folder, const Round& round);
+
+const char* StartKindName(ScheduleKind kind);
+const char* DrawMethodName(DrawMethod method);
+
+}  // namespace fairlog

@@ -1,0 +1,120 @@
+#include "safekeeping/purge.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "records/record_journal.h"
+#include "system/files.h"
+#include "system/signals.h"
+
+namespace fairlog {
+namespace {
+
+std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
+
+// Writes the kept golfers into the copy file and flushes it to disk; returns
+// the archive lines of the leavers.
+std::string CopyKept(const std::string& copyPath, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
+                     PurgeResult& result) {
+  std::string kept, archive;
+  for (int i = 1; i <= index.Count(); ++i) {
+    observer.Checking(i);
+    const GolferRecord golfer = file.Read(index.Entry(i).recordNumber);
+    if (golfer.teeType == '*') {
+      archive += DeletedLine(golfer);
+      observer.Archived(++result.archived);
+    } else {
+      const auto bytes = golfer.Encode();
+      kept.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      ++result.kept;
+    }
+  }
+  WriteFileSynced(copyPath, kept);
+  SyncFolderOf(copyPath);
+  observer.After("copy written");
+  return archive;
+}
+
+}  // namespace
+
+std::string DeletedLine(const GolferRecord& g) {
+  return Quoted(g.keyName) + "," + Quoted(g.street) + "," + Quoted(g.cityStateZip) + "," + Quoted(g.phone) + "," +
+         Quoted(g.totalScores) + "\r\n";
+}
+
+PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
+                        LinkFunction link) {
+  const std::string data = folder + "/" + kDataFileName;
+  const std::string copy = folder + "/" + kPurgeCopyFile;
+  const std::string backup = folder + "/" + kPurgeBackupFile;
+  // The start-up recovery has taken away every leftover it could prove to
+  // be one; a LeagData.Bak still here is somebody's own file.
+  if (FileExists(backup)) throw PurgeFailed(backup + ": in the way of the deletion; move it aside first", false);
+  // A journal entry left by a failed write belongs to the record numbers of
+  // the file as it is; the rebuilt file numbers them anew.
+  if (FileExists(folder + "/" + kJournalFile))
+    throw PurgeFailed(folder + "/" + kJournalFile + ": a record write is unfinished; start the program again first",
+                      false);
+  PurgeResult result;
+  try {
+    // A stale copy must not mix with this one's, nor be written through.
+    RemoveFile(copy);
+    const std::string archive = CopyKept(copy, file, index, observer, result);
+    file.Close();
+    if (!archive.empty()) {
+      AppendWhole(folder + "/" + kArchiveFile, archive);
+      observer.After("archive");
+    }
+  } catch (const FileError& e) {
+    ::unlink(copy.c_str());
+    throw PurgeFailed(e.what(), false);
+  }
+  SignalHold hold;  // an operator's Ctrl-C cannot land between the renames
+  // The old file keeps a second name while the copy takes the first, so the
+  // name LeagData.Ran never goes missing.
+  const bool linked = link(data.c_str(), backup.c_str()) == 0;
+  try {
+    if (linked)
+      SyncFolderOf(backup);
+    else
+      RenameFile(data, backup);  // a file system without hard links
+  } catch (const FileError& e) {
+    // Back as it was: without the second name, or (the rename made, its
+    // flush failed) under the first name again.
+    if (linked)
+      ::unlink(backup.c_str());
+    else if (!FileExists(data))
+      ::rename(backup.c_str(), data.c_str());
+    ::unlink(copy.c_str());
+    throw PurgeFailed(e.what(), false);
+  }
+  observer.After("backup");
+  try {
+    RenameFile(copy, data);
+  } catch (const NotDurable& e) {
+    // The new file has the name; only its flush is in doubt.
+    throw PurgeFailed(e.what(), true);
+  } catch (const FileError& e) {
+    // The old file stays in force: without the backup name, the copy left
+    // behind is an unfinished one that the next opening removes.
+    if (linked)
+      ::unlink(backup.c_str());
+    else
+      ::rename(backup.c_str(), data.c_str());
+    SyncFolderOf(data);
+    throw PurgeFailed(e.what(), false);
+  }
+  observer.After("rename");
+  try {
+    RemoveFile(backup);
+    SyncFolderOf(backup);
+  } catch (const FileError& e) {
+    throw PurgeFailed(e.what(), true);  // the next opening takes the old name away
+  }
+  observer.After("backup removed");
+  return result;
+}
+
+}  // namespace fairlog

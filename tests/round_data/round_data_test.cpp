@@ -1,0 +1,324 @@
+// The round of the week apart from its screens: group sizes, flights and the
+// draw, times by start kind, the round file, results and standings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "round_data/round_results.h"
+#include "handicap/golfer_values.h"
+#include "round_data/round_settings.h"
+#include "round/round_fixture.h"
+#include "support/temp_folder.h"
+#include "support/tmux_harness.h"
+#include "system/files.h"
+
+namespace fairlog::test {
+namespace {
+
+TEST(GroupSizesTest, FoursFirstThenThreesNeverFive) {
+  const std::map<int, std::vector<int>> cases = {
+      {0, {}},     {1, {1}},    {2, {2}},    {3, {3}},       {4, {4}},           {5, {3, 2}},
+      {6, {3, 3}}, {7, {4, 3}}, {8, {4, 4}}, {9, {3, 3, 3}}, {13, {4, 3, 3, 3}}, {14, {4, 4, 3, 3}},
+  };
+  for (const auto& [n, sizes] : cases) EXPECT_EQ(GroupSizes(n), sizes) << n;
+  for (int n = 6; n <= 120; ++n) {
+    const auto sizes = GroupSizes(n);
+    int sum = 0;
+    for (int s : sizes) sum += s;
+    EXPECT_EQ(sum, n);
+    EXPECT_EQ(static_cast<int>(sizes.size()), (n + 3) / 4) << n;
+    EXPECT_TRUE(std::is_sorted(sizes.rbegin(), sizes.rend())) << n;
+    EXPECT_TRUE(std::all_of(sizes.begin(), sizes.end(), [](int s) { return s == 3 || s == 4; })) << n;
+  }
+}
+
+TEST(FlightsTest, TheGroupListsQuartersOverThePlayersInHandicapOrder) {
+  // Indexes out of order; the equal ones go by record number, as in Scorsrt1.
+  const std::vector<OrderedPlayer> players = {{7, 12.0f}, {2, 3.5f}, {9, 20.1f}, {4, 12.0f}, {5, -1.0f}};
+  EXPECT_EQ(HandicapOrderOf(players).positions, (std::vector<int>{4, 1, 3, 0, 2}));
+  EXPECT_EQ(FlightsByPosition(5, 5), (std::vector<char>{'A', 'A', 'B', 'C', 'D'}));
+  EXPECT_EQ(FlightsByPosition(3, 3), (std::vector<char>{'A', 'B', 'C'}));
+  // Under the current rule those without an index follow, in flight D.
+  const std::vector<OrderedPlayer> some = {{7, 12.0f, true}, {2, 0.0f, false}, {9, 3.1f, true}};
+  const PlayerOrder order = HandicapOrderOf(some, HandicapRule{HandicapRule::Kind::Current});
+  EXPECT_EQ(order.positions, (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(order.indexed, 2);
+  EXPECT_EQ(FlightsByPosition(3, 2), (std::vector<char>{'A', 'B', 'D'}));
+}
+
+// Every method over 0 to 120 players: each player in exactly one group, the
+// sizes as above, ABCD groups holding one of each flight, the same seed the
+// same groups.
+TEST(DrawTest, EveryPlayerOnceInGroupsOfTheRightSizes) {
+  for (DrawMethod method : {DrawMethod::Abcd, DrawMethod::Random, DrawMethod::Balanced, DrawMethod::ByIndex}) {
+    for (int n = 0; n <= 120; ++n) {
+      const Round round = RoundOf(RoundLeague(n), ScheduleKind::FirstTee, method, 1000 + n);
+      const auto groups = DrawGroups(round);
+      std::vector<int> sizes;
+      std::multiset<int> seen;
+      for (const auto& g : groups) {
+        sizes.push_back(static_cast<int>(g.size()));
+        seen.insert(g.begin(), g.end());
+        if (method == DrawMethod::Abcd) {
+          std::set<char> flights;
+          for (int i : g) flights.insert(round.players[static_cast<std::size_t>(i)].flight);
+          EXPECT_EQ(flights.size(), g.size()) << "n " << n << ": a flight twice in one group";
+        }
+      }
+      EXPECT_EQ(sizes, GroupSizes(n)) << DrawMethodName(method) << " " << n;
+      ASSERT_EQ(static_cast<int>(seen.size()), n);
+      for (int i = 0; i < n; ++i) EXPECT_EQ(seen.count(i), 1u) << DrawMethodName(method) << " " << n;
+      EXPECT_EQ(DrawGroups(round), groups) << "the same seed draws the same groups";
+    }
+  }
+}
+
+TEST(DrawTest, TheMethodsOrderAsTheyShould) {
+  const Round byIndex = RoundOf(RoundLeague(8), ScheduleKind::FirstTee, DrawMethod::ByIndex);
+  EXPECT_EQ(DrawGroups(byIndex), (std::vector<std::vector<int>>{{0, 1, 2, 3}, {4, 5, 6, 7}}));
+  // Balanced: a snake 1 2 3, 3 2 1, 1 2 3.
+  EXPECT_EQ(DrawGroups(RoundOf(RoundLeague(9), ScheduleKind::FirstTee, DrawMethod::Balanced)),
+            (std::vector<std::vector<int>>{{0, 5, 6}, {1, 4, 7}, {2, 3, 8}}));
+  // The seed is what a draw depends on: a known seed gives known groups on
+  // every machine, and another seed other groups.
+  const Round a = RoundOf(RoundLeague(40), ScheduleKind::FirstTee, DrawMethod::Random, 7);
+  Round b = a;
+  b.seed = 8;
+  EXPECT_NE(DrawGroups(a), DrawGroups(b));
+  DrawRandom random(7);
+  std::vector<int> items = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  random.Shuffle(items);
+  std::mt19937_64 engine(7);
+  std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (std::size_t i = expected.size(); i > 1; --i) {
+    const std::uint64_t limit = std::mt19937_64::max() - std::mt19937_64::max() % i;
+    std::uint64_t x;
+    do x = engine();
+    while (x >= limit);
+    std::swap(expected[i - 1], expected[x % i]);
+  }
+  EXPECT_EQ(items, expected);
+}
+
+TEST(DrawTest, FourteenPlayersFromTheFirstTeeAtEight) {
+  Round round = RoundOf(RoundLeague(14));
+  PlaceGroups(round, DrawGroups(round));
+  std::vector<std::pair<std::size_t, std::string>> got;
+  for (const auto& g : round.groups) got.push_back({g.players.size(), g.time});
+  EXPECT_EQ(got, (std::vector<std::pair<std::size_t, std::string>>{{4, "0800"}, {4, "807"}, {3, "815"}, {3, "822"}}));
+  for (const auto& g : round.groups) EXPECT_EQ(g.tee, "1");
+}
+
+TEST(DrawTest, TimesAndTeesByStartKind) {
+  struct Case {
+    ScheduleKind kind;
+    std::vector<std::string> times, tees;
+  };
+  const std::vector<Case> cases = {
+      {ScheduleKind::FirstTee, {"0800", "807", "815", "822", "830", "837", "845"}, {"1", "1", "1", "1", "1", "1", "1"}},
+      {ScheduleKind::FirstAndTenthTee,
+       {"0800", "0800", "808", "808", "816", "816", "824"},
+       {"1", "10", "1", "10", "1", "10", "1"}},
+      {ScheduleKind::Shotgun,
+       {"0800", "0800", "0800", "0800", "0800", "0800", "0800"},
+       {"1", "1", "1", "2", "2", "2", "3"}},
+  };
+  for (const Case& c : cases) {
+    Round round = RoundOf(RoundLeague(28), c.kind);
+    PlaceGroups(round, DrawGroups(round));
+    std::vector<std::string> times, tees;
+    for (const auto& g : round.groups) {
+      times.push_back(g.time);
+      tees.push_back(g.tee);
+    }
+    EXPECT_EQ(times, c.times) << StartKindName(c.kind);
+    EXPECT_EQ(tees, c.tees) << StartKindName(c.kind);
+  }
+}
+
+TEST(RoundDateTest, MmddyChecksAndTheNearestYear) {
+  const DateTime today{2026, 12, 24};
+  EXPECT_EQ(CheckRoundDate(12246, today), 12246);
+  EXPECT_EQ(CheckRoundDate(1016, today), 1016);
+  EXPECT_EQ(CheckRoundDate(2298, today), 2298);  // 8 stands for 2028, a leap year
+  EXPECT_EQ(CheckRoundDate(2296, today), 2296);  // 2036, as the scores' exports read it
+  EXPECT_EQ(CheckRoundDate(2305, today), std::nullopt);
+  EXPECT_EQ(CheckRoundDate(4316, today), std::nullopt);
+  EXPECT_EQ(CheckRoundDate(13016, today), std::nullopt);
+  EXPECT_EQ(CheckRoundDate(12326, today), std::nullopt);
+  EXPECT_EQ(CheckRoundDate(10, today), std::nullopt);
+  EXPECT_EQ(CheckRoundDate(1224.5, today), std::nullopt);
+  for (const char* good : {"0800", "800", "1300", "2359", "0"}) EXPECT_TRUE(IsClockTime(good)) << good;
+  for (const char* bad : {"", "8:00", "2400", "0860", "12345", "-800"}) EXPECT_FALSE(IsClockTime(bad)) << bad;
+}
+
+TEST(RoundFileTest, RoundTripsThroughItsJsonAndNamesItsFile) {
+  TempFolder folder;
+  Round round = RoundOf({MakeGolfer("\x8F"
+                                    "STR\x94M",
+                                    "\x8F"
+                                    "str\x94m",
+                                    "Bo", 'W', 9.5f),
+                         MakeGolfer("SMITH")});
+  RoundPlayer& strom = round.players[round.players[0].key == "SMITH" ? 1 : 0];
+  strom.gross = 87;
+  strom.posted = true;
+  PlaceGroups(round, DrawGroups(round));
+  round.state = RoundState::Posting;
+  WriteRound(folder.Path(), round);
+  EXPECT_TRUE(FileExists(folder.PathOf("Rounds/2026-12-24.json")));
+  const Round back = ReadRound(folder.Path(), "2026-12-24");
+  EXPECT_EQ(RoundJson(back), RoundJson(round));
+  ASSERT_NE(back.Find("\x8F"
+                      "STR\x94M"),
+            nullptr);
+  EXPECT_EQ(back.Find("\x8F"
+                      "STR\x94M")
+                ->gross,
+            87);
+  EXPECT_NE(RoundJson(round).find("\"Åström\""), std::string::npos) << "UTF-8 in the file";
+  EXPECT_NE(RoundJson(round).find("71.2"), std::string::npos) << "the red rating as typed";
+  EXPECT_EQ(back.course.tees[2].rating, 71.2f);
+  EXPECT_EQ(FreeRoundNumber(folder.Path(), round), 2);
+  round.number = 2;
+  WriteRound(folder.Path(), round);
+  round.number = 10;
+  WriteRound(folder.Path(), round);
+  round.number = 1;
+  round.date = 1016;
+  round.year = 2027;
+  WriteRound(folder.Path(), round);
+  WriteFile(folder.PathOf("Rounds/notes.json"), "{}");
+  EXPECT_EQ(ListRounds(folder.Path()),
+            (std::vector<std::string>{"2026-12-24", "2026-12-24-2", "2026-12-24-10", "2027-01-01"}));
+}
+
+TEST(RoundFileTest, AFileThatIsNoRoundIsRefusedNamingIt) {
+  for (const char* text : {"", "{", "[]", R"({"date": 12246})", R"({"date": "x"})"}) {
+    try {
+      ParseRound(text, "Rounds/x.json");
+      ADD_FAILURE() << text;
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("Rounds/x.json: not a round file"), std::string::npos) << e.what();
+    }
+  }
+  std::string json = RoundJson(RoundOf(RoundLeague(4)));
+  json.replace(json.find("\"first tee\""), 11, "\"third tee\"");
+  EXPECT_THROW(ParseRound(json, "r"), FileError);
+}
+
+// The playing handicap at the draw is the screens' one by the league's rule
+// and allowance; without an index (under the current rule) the player plays
+// off 0.
+TEST(PlayingHandicapTest, TheScreensHandicapByTheRuleKeptAtTheDraw) {
+  const RoundCourse course = CourseOfRound(QuarryOak(), true);
+  const GolferRecord golfer = RoundLeague(1)[0];  // RND001 plays from the blue tees
+  const TeeValues blue{73.5f, 124.0f, 72.0f, true};
+  for (const HandicapRule& rule :
+       {HandicapRule{}, HandicapRule{HandicapRule::Kind::League, 90}, HandicapRule{HandicapRule::Kind::Current, 95}}) {
+    const RoundPlayer p = PlayerOfRound(golfer, course, rule);
+    EXPECT_TRUE(p.hasIndex);
+    EXPECT_EQ(p.courseHandicap, CourseHandicap(rule, golfer.handicapIndex, blue)) << rule.allowance;
+    EXPECT_EQ(p.playingHandicap, PlayingHandicap(rule, golfer.handicapIndex, blue)) << rule.allowance;
+  }
+  const GolferRecord twoScores =
+      MakeGolfer("NEW", "", "", 'W', 0.0f, {{12106, 90, 72.5f, 116}, {12096, 91, 72.5f, 116}});
+  const RoundPlayer none = PlayerOfRound(twoScores, course, HandicapRule{HandicapRule::Kind::Current});
+  EXPECT_FALSE(none.hasIndex);
+  EXPECT_EQ(none.playingHandicap, 0);
+}
+
+TEST(RoundSettingsTest, ThePointsOfThePlacesFromLeagueToml) {
+  TempFolder folder;
+  EXPECT_EQ(ReadPointsTable(folder.Path()), kDefaultPoints);
+  WriteFile(folder.PathOf("League.toml"), "[handicap]\nallowance = 90\n[results]\npoints = [5, 3, 1]\n");
+  EXPECT_EQ(ReadPointsTable(folder.Path()), (PointsTable{5, 3, 1}));
+  const std::vector<std::pair<const char*, const char*>> bad = {
+      {"[results]\npoints = 5\n", "League.toml line 2, results.points: must be a list of whole numbers"},
+      {"[results]\npoints = [1, \"x\"]\n", "League.toml line 2, results.points: must be a list of whole numbers"},
+      {"[results]\npoints = [3, -1]\n", "results.points: each place's points must be a whole number from 0 up"},
+      {"[results]\nprize = 3\n", "results.prize: unknown key"},
+      {"[results\n", "League.toml line 1"},
+  };
+  for (const auto& [text, message] : bad) {
+    WriteFile(folder.PathOf("League.toml"), text);
+    try {
+      ReadPointsTable(folder.Path());
+      ADD_FAILURE() << text;
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Nets 80 - 10, 75 - 5, 82 - 12, 79 - 9 all 70 in flight A but one; the
+// place after a tie is skipped; points after the table's end are 0.
+TEST(ResultsTest, NetsRankedWithinFlightsWithSharedPlaces) {
+  Round round = RoundOf(RoundLeague(8), ScheduleKind::FirstTee, DrawMethod::ByIndex);
+  const std::vector<std::pair<int, int>> grossAndHandicap = {{80, 10}, {75, 5},  {82, 12}, {79, 8},
+                                                             {90, 20}, {88, 20}, {0, 0},   {95, 20}};
+  for (std::size_t i = 0; i < round.players.size(); ++i) {
+    round.players[i].flight = i < 4 ? 'A' : 'B';
+    round.players[i].playingHandicap = grossAndHandicap[i].second;
+    if (grossAndHandicap[i].first > 0) round.players[i].gross = grossAndHandicap[i].first;
+  }
+  const auto lines = RoundResults(round, {10, 8, 6});
+  struct Want {
+    int player, place, net, points;
+  };
+  const std::vector<Want> want = {{0, 1, 70, 10}, {1, 1, 70, 10}, {2, 1, 70, 10}, {3, 4, 71, 0},
+                                  {5, 1, 68, 10}, {4, 2, 70, 8},  {7, 3, 75, 6},  {6, 0, 0, 0}};
+  ASSERT_EQ(lines.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(lines[i].player, want[i].player) << i;
+    EXPECT_EQ(lines[i].place, want[i].place) << i;
+    EXPECT_EQ(lines[i].net, want[i].net) << i;
+    EXPECT_EQ(lines[i].points, want[i].points) << i;
+  }
+  EXPECT_EQ(PointsFor(kDefaultPoints, 8), 1);
+  EXPECT_EQ(PointsFor(kDefaultPoints, 9), 0);
+}
+
+TEST(StandingsTest, PointsAddUpOverTheSeasonsRoundsInTheLatestFlight) {
+  TempFolder folder;
+  const auto league = RoundLeague(3);
+  auto play = [&](std::int16_t date, int year, std::vector<int> gross, char flightOfFirst) {
+    Round r = RoundOf(league, ScheduleKind::FirstTee, DrawMethod::ByIndex);
+    r.date = date;
+    r.year = year;
+    for (std::size_t i = 0; i < r.players.size(); ++i) {
+      r.players[i].flight = 'A';
+      r.players[i].playingHandicap = 0;
+      if (gross[i] > 0) r.players[i].gross = gross[i];
+    }
+    r.players[0].flight = flightOfFirst;
+    WriteRound(folder.Path(), r);
+    return r;
+  };
+  play(12036, 2026, {70, 71, 72}, 'A');  // 10, 8, 6
+  play(12106, 2026, {72, 71, 0}, 'A');   // 8, 10, -
+  play(12176, 2026, {70, 70, 75}, 'B');  // the first alone in B: 10; 10, 8
+  play(1017, 2027, {60, 60, 60}, 'A');   // another season
+  int season = 2026;
+  const auto lines = Standings(SeasonRounds(folder.Path(), season), kDefaultPoints);
+  ASSERT_EQ(lines.size(), 3u);
+  // The round holds its players in handicap order; their keys come from it.
+  std::map<std::string, StandingLine> byKey;
+  for (const auto& l : lines) byKey[l.key] = l;
+  const Round any = ReadRound(folder.Path(), "2026-12-03");
+  EXPECT_EQ(byKey[any.players[0].key].points, 28);
+  EXPECT_EQ(byKey[any.players[0].key].flight, 'B');
+  EXPECT_EQ(byKey[any.players[1].key].points, 28);
+  EXPECT_EQ(byKey[any.players[1].key].place, 1);
+  EXPECT_EQ(byKey[any.players[2].key].points, 14);
+  EXPECT_EQ(byKey[any.players[2].key].rounds, 2);
+  EXPECT_EQ(byKey[any.players[2].key].place, 2);
+  int latest = 0;
+  EXPECT_EQ(SeasonRounds(folder.Path(), latest).size(), 1u);
+  EXPECT_EQ(latest, 2027);
+}
+
+}  // namespace
+}  // namespace fairlog::test
