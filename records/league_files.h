@@ -22,6 +22,11 @@ inline constexpr const char* kRoundsFolder = "Rounds";
 
 inline constexpr int kMaxGolfers = 500;
 
+// The files one journalled step may change together (records/record_journal.h):
+// the golfers, the index history that goes with their indexes, and the
+// settings whose rule they are computed by.
+inline constexpr const char* kJournalledFiles[] = {kDataFileName, kHandicapLogFile, kSettingsFile};
+
 // What a backup holds and a restore puts back: one entry for each file or
 // folder of the league, in the order a restore puts them in place (the data
 // file last). A folder is copied whole, with every file in it. An entry that

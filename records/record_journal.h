@@ -1,28 +1,67 @@
 #pragma once
-// LeagData.Jnl: every write of a record in place and every append to
-// LeagData.Ran goes through it, so that a power loss never leaves a record
-// torn, half old and half new. The entry (the record number, the new 369
-// bytes and a CRC-32 of both) is written and flushed before the data file is
-// touched and removed after the data file's flush. The next program that
-// holds the lock writes a whole entry again, or drops a partial one, before
-// it reads the file.
+// LeagData.Jnl: every change of the league's records goes through it, with
+// the changes of the files that belong with them (the lines of the index
+// history, the settings of a switch of rule), as one step that a kill, a
+// failed write or a power loss leaves wholly before or wholly after.
+//
+// The journal holds each change of the step (bytes written into a file at an
+// offset, in place or at its end, or a file replaced whole) with what it
+// replaces, and a CRC-32 of all of it. It is written and flushed before any
+// file of the step is touched and removed once every file is flushed. A
+// change that fails part way is undone from it at once; the next program
+// that holds the lock finishes a whole step that was left (a power loss, a
+// kill, an undo that failed too), or drops a partial journal, before it
+// reads the files.
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "records/golfer_record.h"
+#include "system/files.h"
 
 namespace fairlog {
 
 inline constexpr const char* kJournalFile = "LeagData.Jnl";
 
+// One change of a step, in a file of the league folder (one of
+// kJournalledFiles). Changes of one step never overlap.
+struct FileChange {
+  enum class Kind : std::uint8_t { At = 1, Whole = 2 };
+  Kind kind = Kind::At;
+  std::string file;
+  std::uint64_t offset = 0;  // At: where the bytes go (at most the file's length)
+  std::string bytes;
+  static FileChange WriteAt(std::string file, std::uint64_t offset, std::string bytes) {
+    return {Kind::At, std::move(file), offset, std::move(bytes)};
+  }
+  static FileChange Replace(std::string file, std::string bytes) {
+    return {Kind::Whole, std::move(file), 0, std::move(bytes)};
+  }
+};
+
+// A step that failed. what() names the file and the error and says what is
+// on disk: nothing changed; or (only when undoing failed too) the step kept
+// in the journal for the next program to finish; or the change made, only
+// the journal's removal in doubt.
+struct StepFailed : FileError {
+  enum class OnDisk { Before, Pending, After };
+  StepFailed(const std::string& reason, OnDisk onDisk);
+  OnDisk onDisk;
+};
+
+// Makes the changes as one step (see above). A journal left by an earlier
+// step is finished first. The write call is the one the changes are written
+// with; the tests put in one that fails part way.
+void CommitStep(const std::string& folder, const std::vector<FileChange>& changes, WriteCall write = ::pwrite);
+
+// The journal of a one-record step, written and flushed but not acted on: what
+// a write leaves when the machine stops before it touches the data file.
 class RecordJournal {
  public:
   // The journal beside the data file at dataPath.
   explicit RecordJournal(const std::string& dataPath);
-  // Writes and flushes the entry (and the folder, so that the journal is
-  // there after a power loss); FileError when it cannot.
   void Record(int recordNumber, const GolferRecord::Bytes& bytes);
-  // The entry goes (and the folder is flushed), once the data file is.
-  void Drop();
   const std::string& Path() const { return path_; }
 
  private:
@@ -30,17 +69,24 @@ class RecordJournal {
   std::string path_;
 };
 
-// What a journal left by a stopped write is: nothing, a whole entry for
-// record n, or a partial (or foreign) one.
+// What a journal left by a stopped step is: nothing, a whole step (its
+// changes), or a partial (or foreign) one.
 struct JournalEntry {
   enum class Kind { None, Whole, Partial } kind = Kind::None;
+  struct Change {
+    FileChange change;
+    std::int64_t oldSize = -1;  // the file's length before it, -1 when it was not there
+    std::string oldBytes;       // At: what stood where the bytes go; Whole: the old file
+  };
+  std::vector<Change> changes;
+  // A one-record step: the record's number (0 for any other step).
   int recordNumber = 0;
-  GolferRecord::Bytes bytes{};
 };
 JournalEntry ReadJournal(const std::string& folder);
 
-// Writes a whole entry again (and flushes it) or drops a partial one; says
-// what it did, empty when there was no journal. act false: what it would do.
+// Finishes a whole step (every change made again, each file flushed) or
+// drops a partial one; says what it did, empty when there was no journal.
+// act false: what it would do.
 std::string ReplayJournal(const std::string& folder, bool act = true);
 
 }  // namespace fairlog
