@@ -11,6 +11,7 @@
 #include "records/golfer_record.h"
 #include "handicap/handicap.h"
 #include "handicap/handicap_by_rule.h"
+#include "handicap/golfer_history.h"
 #include "handicap/handicap_log.h"
 #include "handicap/handicap_rule.h"
 #include "handicap/league_settings.h"
@@ -62,30 +63,35 @@ void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, co
   }
 }
 
-// What the stored indexes are checked against: the league's rule and, under
-// the current rule, the index history.
+// What the stored indexes are checked against: the league's rule and the
+// index history it keeps.
 struct IndexRule {
   HandicapRule rule;
-  HandicapLog log;
+  LeagueHistory history;
+  DateTime now;
 };
 
-// The index the golfer's scores give by the rule, and how that is said.
+// The index the golfer's scores give by the rule, and how that is said (an
+// index of a history to a tenth, as it is kept); under a rule that keeps a
+// history, what of his record and his history does not agree.
 struct Expected {
   float index;
   std::string from;
+  std::string shown;
+  std::vector<std::string> problems;
 };
 Expected ExpectedIndex(const GolferRecord& g, const IndexRule& r) {
-  if (!r.rule.IsCurrent()) {
+  if (!r.history.Kept()) {
     GolferRecord computed = g;
     ScoreSlots slots;
     slots.LoadFrom(g);
     ComputeHandicap(computed, slots);
-    return {computed.handicapIndex, "its scores give"};
+    return {computed.handicapIndex, "its scores give", ShortestSingle(computed.handicapIndex), {}};
   }
-  const auto index = ExpectedCurrentIndex(g, r.log);
-  const bool hasLine = r.log.Last(HistoryKey(g)) != nullptr;
-  return {index ? IndexValue(*index) : 0.0f,
-          hasLine ? "its scores and its last line in " + std::string(kHandicapLogFile) + " give" : "its scores give"};
+  const HistoryAgreement a = CompareWithHistory(g, r.history, r.now);
+  return {a.index ? IndexValue(*a.index) : 0.0f,
+          a.hasHistory ? "his history in " + std::string(kHandicapLogFile) + " gives" : "its scores give",
+          a.index ? TenthsText(*a.index) : "none", a.problems};
 }
 
 void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vector<std::string>& out) {
@@ -105,9 +111,12 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
   }
   if (count) CheckScoreRule(who, g, *count, rule.rule, out);
   const Expected expected = ExpectedIndex(g, rule);
+  for (const std::string& p : expected.problems) out.push_back(who + ": " + p);
   if (!SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
-    out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) + " is not the one " + expected.from +
-                  " (" + ShortestSingle(expected.index) + ")");
+    const std::string stored =
+        rule.history.Kept() ? TenthsText(TenthsOf(g.handicapIndex)) : ShortestSingle(g.handicapIndex);
+    out.push_back(who + ": the stored index " + stored + " is not the one " + expected.from + " (" + expected.shown +
+                  ")");
   }
   if (g.teeType == '*') out.push_back(who + " is marked for deletion; a deletion in Scorbox1 takes him out");
 }
@@ -204,8 +213,9 @@ void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
 
 // League.toml: a setting that cannot be used, and the tables of no feature.
 // Its rule, when it can be read, is the one the indexes are checked by.
-IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out) {
+IndexRule CheckSettings(const std::string& folder, const DateTime& now, std::vector<std::string>& out) {
   IndexRule r;
+  r.now = now;
   try {
     const LeagueSettings settings = LeagueSettings::Read(folder);
     for (const auto& unknown : settings.Outside(kKnownSettingsTables))
@@ -217,8 +227,10 @@ IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out
     out.push_back(e.what());
   }
   try {
-    r.log = HandicapLog::Read(folder);
-    out.insert(out.end(), r.log.Problems().begin(), r.log.Problems().end());
+    r.history = ReadHistory(r.rule, folder);
+    const auto& problems = r.history.Log().Problems();
+    out.insert(out.end(), problems.begin(), problems.end());
+    if (!problems.empty()) out.push_back(std::string(kHandicapLogFile) + ": fairlog history repair mends it");
   } catch (const FileError& e) {
     out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
   }
@@ -227,9 +239,9 @@ IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out
 
 }  // namespace
 
-std::vector<std::string> CheckLeague(const std::string& folder) {
+std::vector<std::string> CheckLeague(const std::string& folder, const DateTime& now) {
   std::vector<std::string> out;
-  const IndexRule rule = CheckSettings(folder, out);
+  const IndexRule rule = CheckSettings(folder, now, out);
   CheckDataFile(folder, rule, out);
   CheckLeftovers(folder, out);
   CheckRestore(folder, out);

@@ -16,6 +16,7 @@
 #include "cli/restore.h"
 #include "cli/round_exchange.h"
 #include "cli/xlsx_table.h"
+#include "handicap/handicap_by_rule.h"
 #include "records/course_stats.h"
 #include "records/golfer_file.h"
 #include "records/league_files.h"
@@ -117,11 +118,13 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   // the new one takes its place.
   const FileId data = IdOfPath(o.league + "/" + kDataFileName);
   const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
-  ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
-  if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
-  ImportResult result =
-      PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, source,
-                 ReadLeagueRecords(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
+  ImportRule rule{ReadHandicapRule(o.league), {}, clock.Now()};
+  rule.history = ReadHistory(rule.rule, o.league);
+  std::vector<GolferRecord> league = ReadLeagueRecords(o.league);
+  // The history must be whole before anything is built on it.
+  if (const auto damage = rule.history.Damage(league)) throw Failure(*damage);
+  ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, source,
+                                   std::move(league), ParseCourseStats(home.bytes), home.found, std::move(rule));
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
     err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
@@ -135,8 +138,8 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   hold->Check(data);
   const std::string backup = BackupBeforeChange(o.league, clock);
   hold->Check(data);
-  WriteLeagueRecords(o.league, result.league);
-  if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
+  // The records and their history, one step.
+  WriteLeagueRecords(o.league, result.league, result.historyChanges);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;
@@ -149,8 +152,8 @@ int RoundCommand(const Options& o, Clock& clock, std::ostream& out, std::ostream
   return 0;
 }
 
-int Check(const Options& o, std::ostream& out) {
-  const auto problems = CheckLeague(o.league);
+int Check(const Options& o, Clock& clock, std::ostream& out) {
+  const auto problems = CheckLeague(o.league, clock.Now());
   for (const auto& p : problems) out << p << "\n";
   if (problems.empty()) out << "No problems found in " << AbsolutePath(o.league) << "\n";
   return problems.empty() ? 0 : 1;
@@ -254,7 +257,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     } else if (imp->parsed()) {
       status = Import(o, clock, out, err);
     } else if (check->parsed()) {
-      status = Check(o, out);
+      status = Check(o, clock, out);
     } else if (round->parsed()) {
       status = RoundCommand(o, clock, out, err);
     } else if (set->parsed()) {

@@ -7,7 +7,7 @@
 #include "cli/league_access.h"
 #include "records/golfer_file.h"
 #include "handicap/handicap_by_rule.h"
-#include "handicap/handicap_log.h"
+#include "records/record_journal.h"
 #include "handicap/handicap_rule.h"
 #include "records/league_files.h"
 #include "handicap/league_settings.h"
@@ -45,22 +45,19 @@ std::string TomlValue(const std::string& key, const std::string& value) {
 }
 
 // Every golfer's index under the rule; under the current rule each one's
-// history starts again here. Returns how many golfers there are.
-std::size_t RecomputeEveryIndex(const std::string& folder, const HandicapRule& rule, Clock& clock) {
-  std::vector<GolferRecord> golfers = ReadLeagueRecords(folder);
-  if (golfers.empty()) return 0;
-  HandicapLog log = rule.IsCurrent() ? HandicapLog::Read(folder) : HandicapLog{};
-  const std::string day = DayOf(clock.Now());
-  std::string history;
-  for (GolferRecord& g : golfers) {
-    if (const auto line = ComputeHandicap(rule, g, log, ScoreChange::Start, day)) {
-      log.Keep(*line);
-      history += FormatHistoryLine(*line);
-    }
-  }
-  WriteLeagueRecords(folder, golfers);
-  if (!history.empty()) AppendWhole(folder + "/" + kHandicapLogFile, history);
-  return golfers.size();
+// history starts again here. The changes of the records and the history.
+std::vector<FileChange> RecomputeEveryIndex(const std::string& folder, const HandicapRule& rule, Clock& clock,
+                                            std::size_t& golfers) {
+  std::vector<GolferRecord> league = ReadLeagueRecords(folder);
+  golfers = league.size();
+  if (league.empty()) return {};
+  LeagueHistory history = ReadHistory(rule, folder);
+  if (const auto damage = history.LineDamage()) throw Failure(*damage);
+  const DateTime now = clock.Now();
+  for (GolferRecord& g : league) ComputeHandicap(rule, g, history, ScoreChange::Start, now);
+  std::vector<FileChange> changes = {LeagueRecordsChange(league)};
+  for (FileChange& c : history.Changes()) changes.push_back(std::move(c));
+  return changes;
 }
 
 }  // namespace
@@ -99,14 +96,18 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
   hold.Check(data);
   const std::string backup = BackupBeforeChange(folder, clock);
   hold.Check(data);
-  // The indexes first: the rule is in force once League.toml says so.
+  // The indexes, their history and League.toml that says which rule they
+  // are under: one step.
   std::string recomputed;
+  std::vector<FileChange> step;
   if (key == "rule" && (!before || before->kind != rule.kind)) {
-    const std::size_t n = RecomputeEveryIndex(folder, rule, clock);
+    std::size_t n = 0;
+    step = RecomputeEveryIndex(folder, rule, clock, n);
     recomputed = "; " + std::to_string(n) + (n == 1 ? " golfer's index" : " golfers' indexes") + " recomputed under " +
                  (rule.IsCurrent() ? "the current rule" : "the league's rule");
   }
-  ReplaceFileAtomically(settings.Path(), text);
+  step.push_back(FileChange::Replace(kSettingsFile, text));
+  CommitStep(folder, step);
   PruneAfterChange(folder, clock);
   out << name << " = " << SettingValue(rule, key) << " in " << kSettingsFile << recomputed
       << "; the league before it is in the backup " << backup << "\n";

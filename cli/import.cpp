@@ -12,7 +12,9 @@
 #include "handicap/current_rule.h"
 #include "handicap/golfer_values.h"
 #include "handicap/handicap.h"
+#include "handicap/golfer_history.h"
 #include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_log.h"
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
@@ -205,13 +207,32 @@ std::string NumberText(double v) {
                                                   : ShortestSingle(static_cast<float>(v));
 }
 
+// A date given as YYYY-MM-DD (a day that exists), as the day itself.
+std::optional<std::string> IsoDay(const std::string& text) {
+  const std::string day = Trim(text);
+  if (!DayNumber(day)) return std::nullopt;
+  return day;
+}
+
+// The stored date (MMDDY) of such a day.
+double StoredDateOf(const std::string& day) {
+  const int year = std::stoi(day.substr(0, 4)), month = std::stoi(day.substr(5, 2)), d = std::stoi(day.substr(8, 2));
+  return month * 1000 + d * 10 + year % 10;
+}
+
 // The date, score, course rating and slope of a scores row as numbers, each
-// problem said; an empty date, course rating or slope is 0.
+// problem said; an empty date, course rating or slope is 0. A date may also
+// be a day, YYYY-MM-DD: it is stored as MMDDY, and the history dates the
+// score by it.
 std::optional<RowValues> NumberFields(const Row& row, Problems& problems) {
   RowValues values{};
   bool ok = true;
   for (const ValueColumn& c : kValueColumns) {
     const std::string& text = row[c.name];
+    if (c.which == ScoreValue::Date && IsoDay(text)) {
+      ValueOf(values, c.which) = StoredDateOf(*IsoDay(text));
+      continue;
+    }
     if (Trim(text).empty()) {
       if (c.which != ScoreValue::Score) continue;
       problems.Add(row.Line(), c.name, "is empty");
@@ -347,7 +368,7 @@ class Importer {
     r.problems = std::move(problems_.List());
     r.league = std::move(league_);
     r.summary = summary_;
-    r.history = history_;
+    r.historyChanges = rule_.history.Changes();
     return r;
   }
 
@@ -454,7 +475,7 @@ class Importer {
         }
       } else if (tee) {
         g.teeType = *tee;
-        int count = 0;
+        int count = -1;
         if (row.Has("score_count") && !Trim(row["score_count"]).empty()) {
           // Kept for the scores in slot form that complete the golfer.
           const auto n = ParseNumberEntry(row["score_count"]);
@@ -466,7 +487,9 @@ class Importer {
             count = static_cast<int>(*n);
           }
         }
-        g.SetScoreCount(count);
+        g.SetScoreCount(std::max(count, 0));
+        // His history starts here; one with a count waits for his scores.
+        if (ok && count <= 0) Recompute(g, ScoreChange::Start);
       }
       if (ok) league_.push_back(g);
     }
@@ -526,8 +549,16 @@ class Importer {
       if (!RuleTakes(row.Line(), *values, problems_, rule_.rule, fromHome)) continue;
       const auto entry = Storable(row.Line(), *values, problems_);
       if (!entry) continue;
+      // The history dates the score by its play day, which cannot lie ahead.
+      const std::optional<std::string> played = IsoDay(row["date"]);
+      if (rule_.history.Kept() && (played ? *played > DayOf(rule_.now) : PlayedAfter(entry->date, rule_.now))) {
+        problems_.Add(row.Line(), "date",
+                      QuotedShown(row["date"]) + " is after today (" + DayOf(rule_.now) +
+                          "); a score cannot be posted before it is played");
+        continue;
+      }
       AddScore(*g, *entry, entry->courseRating, entry->slope);
-      Recompute(*g, ScoreChange::NewScore);
+      if (!Recompute(*g, ScoreChange::NewScore, row.Line(), played)) continue;
       ++added;
       golfers.insert(KeyOf(*g));
     }
@@ -605,13 +636,22 @@ class Importer {
                Counted(touched.size(), "golfer");
   }
 
-  // Under the current rule the index from the golfer's history, and the
-  // line it gets; later rows of the same golfer build on it.
-  void Recompute(GolferRecord& g, ScoreChange change) {
-    if (!rule_.rule.IsCurrent()) return;
-    const auto line = ComputeHandicap(rule_.rule, g, rule_.log, change, rule_.day);
-    rule_.log.Keep(*line);
-    history_ += FormatHistoryLine(*line);
+  // The index by the rule; under a rule that keeps a history, from the
+  // golfer's history, which the change revises; later rows of the same
+  // golfer build on it. False (said at the line) when the history cannot
+  // take the change.
+  bool Recompute(GolferRecord& g, ScoreChange change, int line = 0,
+                 const std::optional<std::string>& played = std::nullopt) {
+    try {
+      ComputeHandicap(rule_.rule, g, rule_.history, change, rule_.now, true, played);
+    } catch (const FileError& e) {
+      if (line > 0)
+        problems_.Add(line, "key", e.what());
+      else
+        problems_.AddWhole(e.what());
+      return false;
+    }
+    return true;
   }
 
   Problems problems_;
@@ -620,7 +660,6 @@ class Importer {
   const CourseStats& home_;
   bool homeFound_;
   ImportRule rule_;
-  std::string history_;
   std::string summary_;
 };
 

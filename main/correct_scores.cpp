@@ -7,6 +7,7 @@
 #include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "system/clock.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 
@@ -43,10 +44,14 @@ void ShowRecord(MainProgram& p) {
 // the slot's other values may be older than the rule. nullopt: skip this
 // kind.
 std::optional<double> ReadValue(MainProgram& p, const KindPrompts& k, bool& leave) {
-  auto check = [&k, &p](const std::string& text) -> std::optional<std::string> {
+  const DateTime today = p.clock.Now();
+  auto check = [&k, &p, &today](const std::string& text) -> std::optional<std::string> {
     if (!NoComma(text)) return "";
     if (text.empty() || text == kEscAnswer) return std::nullopt;
-    return ValueRefusal(k.kind, NumericValue(text), p.state.rule);
+    if (auto refusal = ValueRefusal(k.kind, NumericValue(text), p.state.rule)) return refusal;
+    // A history dates each score by its play: no day after today.
+    if (k.kind == ScoreValue::Date && p.state.history.Kept()) return PlayDayRefusal(NumericValue(text), today);
+    return std::nullopt;
   };
   const std::string text = ReadChecked(p.con, 22, 7, k.value, check, EscMode::Answer);
   leave = text == kEscAnswer;
@@ -93,10 +98,21 @@ bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
   return !leave;
 }
 
-void Recompute(MainProgram& p, bool keep) {
-  p.ComputeIndex(ScoreChange::Correction, keep);
+LeagueHistory::Change Recompute(MainProgram& p, bool keep) {
+  const LeagueHistory::Change change = p.ComputeIndex(ScoreChange::Correction, keep);
   ClearWorkArea(p.con);
   ShowScoreRecord(p);
+  return change;
+}
+
+std::string IndexShown(const std::optional<Tenths>& index) { return index ? TenthsText(*index) : "NH"; }
+
+// Under a rule that keeps a history, what the correction did to it.
+void SayRevision(MainProgram& p, const LeagueHistory::Change& change) {
+  if (!p.state.history.Kept()) return;
+  PressAnyKey(p.con, "Index before the correction " + IndexShown(change.before) + ", after it " +
+                         IndexShown(change.after) + "; " + std::to_string(change.revised) +
+                         (change.revised == 1 ? " line" : " lines") + " of the history revised");
 }
 
 }  // namespace
@@ -120,8 +136,8 @@ void CorrectScores(MainProgram& p) {
     ClearBlock(p.con, 21, 23, 1, 80);
     if (key == keys::Esc) return;
     if (key.Is('S')) {
-      Recompute(p, true);
-      if (p.BeforeChange() && p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) p.SaveHistory();
+      const LeagueHistory::Change change = Recompute(p, true);
+      if (p.BeforeChange() && p.SaveRecord(st.index.CurrentRecordNumber())) SayRevision(p, change);
       p.DropUnsaved();
       CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");
       return;

@@ -47,14 +47,8 @@ void ConfirmAndSave(MainProgram& p) {
   CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
   if (p.MenuKey().Is('N') || !p.BeforeChange()) return p.DropUnsaved();
   const int number = st.file.RecordCount() + 1;
-  try {
-    st.file.Write(number, st.record);
-  } catch (const FileError& e) {
-    // A full disk: the record was not added, and nothing else changed.
-    PressAnyKey(p.con, e.what());
-    return p.DropUnsaved();
-  }
-  p.SaveHistory();
+  // A full disk: the record was not added, and nothing else changed.
+  if (!p.SaveRecord(number)) return p.DropUnsaved();
   IndexSortCursor cursor(p.con);
   AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }
@@ -67,7 +61,8 @@ void TypeScore(MainProgram& p, int slot) {
   MainState& st = p.state;
   const int row = slot <= 10 ? slot + 8 : slot - 2;
   const int col = slot <= 10 ? 2 : 42;
-  st.slots.date[slot] = AskDate(con, row, col, "Da" + FreeInt(slot) + ":");
+  const DateTime today = p.clock.Now();
+  st.slots.date[slot] = AskDate(con, row, col, "Da" + FreeInt(slot) + ":", st.history.Kept() ? &today : nullptr);
   st.slots.score[slot] = AskScore(con, row, col + 13, "Sc:");
   st.slots.courseRating[slot] = AskCourseRating(con, row, col + 19, "CR:", st.homeRating, st.rule);
   st.slots.slope[slot] = AskSlope(con, row, col + 27, "Sl:", st.homeSlope);

@@ -3,7 +3,6 @@
 #include "safekeeping/backups.h"
 #include "records/golfer_file.h"
 #include "handicap/handicap_by_rule.h"
-#include "handicap/handicap_log.h"
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
@@ -58,13 +57,20 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   const PostingPlan plan = PlanPosting(round, league, rule);
   result.problems = plan.problems;
   if (plan.players.empty()) return result;
+  // The history is read, and must be whole, before anything is written; it
+  // dates its scores by the round's own day, which cannot lie ahead.
+  LeagueHistory history = ReadHistory(rule, folder);
+  if (const auto damage = history.Damage(league)) throw FileError(*damage);
+  const std::string played = RoundName(round).substr(0, 10);
+  if (history.Kept() && played > DayOf(now)) {
+    result.problems.push_back("The round is dated " + played + ", after today: no score of it is posted");
+    return result;
+  }
   result.backup = MakeBackup(folder, now);
   Step(observer, PostingStep::Backup);
   round.state = RoundState::Posting;
   WriteRound(folder, round);
   Step(observer, PostingStep::RoundPosting);
-  HandicapLog log = rule.IsCurrent() ? HandicapLog::Read(folder) : HandicapLog{};
-  std::string history;
   for (int i : plan.players) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
     const ScoreEntry score = PostedScore(round, p);
@@ -72,14 +78,11 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
     AddScore(golfer, score, score.courseRating, score.slope);
     // Under the current rule the index comes from the history, as the score
     // browser's add computes it.
-    if (const auto line = ComputeHandicap(rule, golfer, log, ScoreChange::NewScore, DayOf(now))) {
-      log.Keep(*line);
-      history += FormatHistoryLine(*line);
-    }
+    ComputeHandicap(rule, golfer, history, ScoreChange::NewScore, now, true, played);
   }
-  WriteLeagueRecords(folder, league);
+  // The records and their history lines, one step.
+  WriteLeagueRecords(folder, league, history.Changes());
   Step(observer, PostingStep::League);
-  if (!history.empty()) AppendWhole(folder + "/" + kHandicapLogFile, history);
   for (int i : plan.players) round.players[static_cast<std::size_t>(i)].posted = true;
   round.state = RoundState::Posted;
   WriteRound(folder, round);

@@ -85,7 +85,11 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   EXPECT_FLOAT_EQ(golfers[2].handicapIndex, 10.0f);
   const HandicapLog log = HandicapLog::Read(l.folder.Path());
   ASSERT_EQ(log.Lines().size(), 3u);
-  EXPECT_EQ(FormatHistoryLine(log.Lines()[1]), "2026-12-24\tBAKER\t0\t-\tNH\t20.0/0.0 20.0/0.0\n");
+  // Each golfer's history starts here, from his record's scores, dated
+  // today where they have no date.
+  EXPECT_EQ(FormatHistoryLine(log.Lines()[1]),
+            "L\t2026-12-24\tBAKER\t1\tstart\t2\t1@2026-12-24@0/90/70/113 2@2026-12-24@0/90/70/113\t-\tNH\t"
+            "2:20.0/0.0 1:20.0/0.0\t\n");
   EXPECT_EQ(l.Run({"check"}).status, 0);
   const ToolRun csv = l.Run({"export", "golfers"});
   EXPECT_NE(csv.out.find(",home_playing_handicap,away_playing_handicap\r\n"), std::string::npos);
@@ -128,7 +132,7 @@ TEST(Config, CheckReportsTheHistoryAndTheSettings) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("Handicap.Log line 2: cannot be read"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("League.toml line 3: [colours] is no table"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("the stored index 19.2 is not the one its scores and its last line in Handicap.Log give (20)"),
+  EXPECT_NE(run.out.find("the stored index 19.2 is not the one his history in Handicap.Log gives (20.0)"),
             std::string::npos)
       << run.out;
   l.Write("League.toml", "[handicap]\nrule = \"curent\"\n");
@@ -171,11 +175,17 @@ TEST(Config, ImportUnderTheCurrentRuleWritesTheHistory) {
   l.Write("s.csv", "key,date,score\nBAKER,12106,90\nBAKER,12116,92\nBAKER,12126,85\n");
   ASSERT_EQ(l.Run({"import", "scores", l.Path("s.csv")}).status, 0);
   const HandicapLog log = HandicapLog::Read(l.folder.Path());
-  ASSERT_EQ(log.Lines().size(), 4u);
+  // A start for each new golfer, BAKER's without scores, then a line for
+  // each of his scores.
+  ASSERT_EQ(log.Lines().size(), 5u);
   // 10 x 113 / 113 + 72.0 = 82 on the white tees: 10.0 back.
   EXPECT_EQ(log.Lines()[0].after, 100);
-  EXPECT_EQ(log.Lines()[3].after, 110);  // 13.0 - 2.0
-  EXPECT_EQ(log.Lines()[3].date, 12126);
+  EXPECT_EQ(log.Lines()[1].kind, LineKind::Start);
+  EXPECT_TRUE(log.Lines()[1].facts.empty());
+  EXPECT_EQ(log.Lines()[4].after, 110);  // 13.0 - 2.0
+  ASSERT_EQ(log.Lines()[4].facts.size(), 1u);
+  EXPECT_EQ(log.Lines()[4].facts[0].entry.date, 12126);
+  EXPECT_EQ(log.Lines()[4].facts[0].played, "2026-12-12");
   EXPECT_EQ(l.Run({"check"}).status, 0);
   // Nine-hole rounds are not handled by the current rule.
   l.Write("n.csv", "key,date,score,course_rating,slope_rating\nBAKER,12136,40,35.2,113\n");

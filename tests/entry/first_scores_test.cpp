@@ -110,7 +110,9 @@ TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   const GolferRecord r = NewGolfer();
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 86, 71.3f, 130.0f})) << k;
   EXPECT_EQ(ReadFile(program.PathOf(kHandicapLogFile)),
-            "1993-07-04\tSMITH\t0\t-\t12.8\t12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0\n");
+            "L\t1993-07-04\tSMITH\t1\tstart\t5\t1@1993-07-04@0/86/71.3/130 2@1993-07-04@0/86/71.3/130 "
+            "3@1993-07-04@0/86/71.3/130 4@1993-07-04@0/86/71.3/130 5@1993-07-04@0/86/71.3/130\t-\t12.8\t"
+            "5:12.8/0.0 4:12.8/0.0 3:12.8/0.0 2:12.8/0.0 1:12.8/0.0\t\n");
 }
 
 TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
