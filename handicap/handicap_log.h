@@ -23,7 +23,11 @@
 //
 // Lines of the first form (the day of writing, the key, the date as stored,
 // the index before and after, the twenty) are read too; their writing day
-// stands for their play day.
+// stands for their play day. That form dated the history by the day of
+// writing, since a score's date may be 0 and keeps one digit of the year;
+// the history is now dated by play, each score's day resolved once, when its
+// line is written, so that a past imported at once, or a late round, takes
+// its place as the Rules of Handicapping have it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
