@@ -88,6 +88,8 @@ Expected ExpectedIndex(const GolferRecord& g, const IndexRule& r) {
     ComputeHandicap(computed, slots);
     return {computed.handicapIndex, "its scores give", ShortestSingle(computed.handicapIndex), {}};
   }
+  // A golfer marked for deletion: his history ended with the mark.
+  if (g.teeType == '*') return {g.handicapIndex, "", "", {}};
   const HistoryAgreement a = CompareWithHistory(g, r.history, r.now);
   return {a.index ? IndexValue(*a.index) : 0.0f,
           a.hasHistory ? "his history in " + std::string(kHandicapLogFile) + " gives" : "its scores give",

@@ -1,7 +1,9 @@
-// Scorbox1's golfer add, score add or deletion on the scripted console, for the fault
-// tests to run under the preload: ends with 0 when the program said nothing
-// went wrong (no message box), 1 when it showed one, 2 when it ended.
-//   fairlog_scorbox_driver FOLDER add|score|delete
+// Scorbox1's golfer add, score add, correction or deletion on the scripted
+// console, for the fault tests to run under the preload: ends with 0 when the
+// program said nothing went wrong (no message box but, for a correction, the
+// one that says what it did to the index), 1 when it showed another, 2 when
+// it ended.
+//   fairlog_scorbox_driver FOLDER add|score|correct|delete
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -10,6 +12,8 @@
 #include "terminal/console.h"
 #include "main/screens.h"
 #include "support/memory_terminal.h"
+#include "support/screen_text.h"
+#include "handicap/handicap_by_rule.h"
 #include "support/test_doubles.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +27,9 @@ int main(int argc, char** argv) {
   MainProgram p(con, clock, starter, argv[1]);
   try {
     p.ClaimLeague();
+    p.state.rule = ReadHandicapRule(argv[1]);
     p.OpenLeague();
+    p.state.history = ReadHistory(p.state.rule, argv[1]);
     const int tonesAtStart = term.tones;
     if (op == "add") {
       for (const char* line :
@@ -36,6 +42,15 @@ int main(int argc, char** argv) {
       term.Type("golfer002\r").Type("a").Type("w\r").Press(keys::Enter);
       term.Type("12241\r").Type("85\r").Type("\r").Type("\r").Type("s").Type("n").Press(keys::Esc).Press(keys::Enter);
       BrowseScores(p);
+    } else if (op == "correct") {
+      // The score of GOLFER002's slot 2 corrected to 95; under a rule that
+      // keeps a history the box that says what it did.
+      term.Type("golfer002\r").Type("c").Type("\r2\r95\r\r\r").Type("s").Snap().Press(keys::Enter);
+      term.Press(keys::Esc).Press(keys::Enter);
+      BrowseScores(p);
+      const bool said = !term.snaps.empty() &&
+                        test::Dump(term.snaps.front()).find("Index before the correction") != std::string::npos;
+      return term.tones == tonesAtStart + (said ? 1 : 0) ? 0 : 1;
     } else {
       // GOLFER002 of the league the fault tests make, deleted.
       term.Type("golfer002\r").Type("d").Type("y\r").Type(" ").Press(keys::Esc).Press(keys::Enter);
