@@ -113,8 +113,9 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
   }
   if (count) CheckScoreRule(who, g, *count, rule.rule, out);
   const Expected expected = ExpectedIndex(g, rule);
-  for (const std::string& p : expected.problems) out.push_back(who + ": " + p);
-  if (!SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
+  // A history that does not hold his scores is said once, with the repair.
+  for (const std::string& p : expected.problems) out.push_back(who + ": " + p + "; fairlog history repair mends it");
+  if (expected.problems.empty() && !SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
     const std::string stored =
         rule.history.Kept() ? TenthsText(TenthsOf(g.handicapIndex)) : ShortestSingle(g.handicapIndex);
     out.push_back(who + ": the stored index " + stored + " is not the one " + expected.from + " (" + expected.shown +

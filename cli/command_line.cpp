@@ -10,6 +10,7 @@
 #include "cli/config.h"
 #include "cli/export.h"
 #include "cli/export_output.h"
+#include "cli/history.h"
 #include "cli/import.h"
 #include "cli/league_access.h"
 #include "cli/messages.h"
@@ -160,7 +161,7 @@ int Check(const Options& o, Clock& clock, std::ostream& out) {
 }
 
 constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
-constexpr const char* kCommands = "(export, import, check, backup, restore, round, config, help)";
+constexpr const char* kCommands = "(export, import, check, backup, restore, round, history, config, help)";
 
 int UsageFailure(const std::string& what, std::ostream& err) {
   err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
@@ -218,10 +219,13 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
   round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));
   round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
+  CLI::App* history = app.add_subcommand(
+      "history", "the index history: repair keeps its whole lines and starts again what the records miss");
+  history->add_option("action", o.action, "repair")->required()->check(CLI::IsMember({"repair"}));
   std::string helpTopic;
   CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
   help->add_option("command", helpTopic, "the command whose help to show");
-  for (CLI::App* sub : {exp, imp, check, backup, restore, round, config, set, help}) sub->fallthrough();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, round, history, config, set, help}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -260,6 +264,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       status = Check(o, clock, out);
     } else if (round->parsed()) {
       status = RoundCommand(o, clock, out, err);
+    } else if (history->parsed()) {
+      RepairHistory(o.league, clock, out, err);
     } else if (set->parsed()) {
       SetConfig(o.league, o.setting, o.value, clock, out, err);
     } else if (config->parsed()) {

@@ -138,10 +138,12 @@ std::vector<Revision> GolferHistory::Revise() const {
   return done;
 }
 
-LeagueHistory LeagueHistory::Read(const std::string& folder) {
+LeagueHistory LeagueHistory::Read(const std::string& folder) { return Of(HandicapLog::Read(folder)); }
+
+LeagueHistory LeagueHistory::Of(HandicapLog log) {
   LeagueHistory h;
   h.kept_ = true;
-  h.log_ = HandicapLog::Read(folder);
+  h.log_ = std::move(log);
   h.committed_ = h.log_.Lines().size();
   for (std::size_t i = 0; i < h.log_.Lines().size(); ++i) h.byKey_[h.log_.Lines()[i].key].push_back(i);
   return h;
@@ -525,6 +527,33 @@ void LeagueHistory::Dropped() {
   marked_.clear();
   byKey_.clear();
   for (std::size_t i = 0; i < lines.size(); ++i) byKey_[lines[i].key].push_back(i);
+}
+
+}  // namespace fairlog
+
+namespace fairlog {
+
+HistoryRepair PlanHistoryRepair(const HandicapLog& log, std::vector<GolferRecord> league, const DateTime& now) {
+  HistoryRepair repair;
+  repair.dropped = log.DamagedLines();
+  // The whole lines, as a file of their own.
+  LeagueHistory history = LeagueHistory::Of(HandicapLog::Parse(log.WholeText(), kHandicapLogFile));
+  for (GolferRecord& g : league) {
+    if (g.teeType == '*') continue;  // his history ended with the mark
+    const HistoryAgreement a = CompareWithHistory(g, history, now);
+    if (!a.problems.empty()) {
+      const auto change = history.Start(g, now);
+      g.handicapIndex = change.after ? IndexValue(*change.after) : 0.0f;
+      repair.restarted.push_back(KeyOf(g));
+    } else if (a.hasHistory && (a.index ? IndexValue(*a.index) : 0.0f) != g.handicapIndex) {
+      g.handicapIndex = a.index ? IndexValue(*a.index) : 0.0f;
+      repair.reindexed.push_back(KeyOf(g));
+    }
+  }
+  repair.text = log.WholeText();
+  for (const FileChange& c : history.Changes()) repair.text += c.bytes;
+  repair.league = std::move(league);
+  return repair;
 }
 
 }  // namespace fairlog

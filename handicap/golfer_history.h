@@ -73,6 +73,8 @@ class LeagueHistory {
   // No history: a rule that keeps none.
   LeagueHistory() = default;
   static LeagueHistory Read(const std::string& folder);
+  // The history of lines already read.
+  static LeagueHistory Of(HandicapLog log);
 
   bool Kept() const { return kept_; }
   const HandicapLog& Log() const { return log_; }
@@ -140,5 +142,19 @@ struct HistoryAgreement {
   std::vector<std::string> problems;
 };
 HistoryAgreement CompareWithHistory(const GolferRecord& golfer, const LeagueHistory& history, const DateTime& now);
+
+// What `fairlog history repair` makes of a league's history: every whole
+// line kept, the damaged ones dropped; a golfer whose history does not hold
+// his scores (or who has none, with an index) starts one again from his
+// record; a stored index that is not the one his history gives takes that
+// one.
+struct HistoryRepair {
+  std::string text;  // Handicap.Log as it is to be
+  std::vector<GolferRecord> league;
+  std::vector<std::size_t> dropped;  // the numbers of the lines dropped
+  std::vector<std::string> restarted, reindexed;
+  bool Needed(const std::string& textNow) const { return text != textNow || !reindexed.empty() || !restarted.empty(); }
+};
+HistoryRepair PlanHistoryRepair(const HandicapLog& log, std::vector<GolferRecord> league, const DateTime& now);
 
 }  // namespace fairlog

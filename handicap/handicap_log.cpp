@@ -270,6 +270,7 @@ HandicapLog HandicapLog::Parse(const std::string& bytes, const std::string& path
       log.whole_.append(text).append("\n");
     } else {
       if (log.firstDamaged_ == 0) log.firstDamaged_ = number;
+      log.damaged_.push_back(number);
       if (++damaged <= kProblemsNamed)
         log.problems_.push_back(path + " line " + std::to_string(number) + ": " + problem);
     }

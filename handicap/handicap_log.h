@@ -116,6 +116,8 @@ class HandicapLog {
   const std::vector<std::string>& Problems() const { return problems_; }
   // The first problem with its line's number (0 when there is none).
   std::size_t FirstDamagedLine() const { return firstDamaged_; }
+  // The numbers of every line that cannot be read.
+  const std::vector<std::size_t>& DamagedLines() const { return damaged_; }
   const std::vector<HistoryLine>& Lines() const { return lines_; }
   std::vector<HistoryLine>& Lines() { return lines_; }
   // The whole lines as they stand in the file, the damaged ones left out.
@@ -129,6 +131,7 @@ class HandicapLog {
   std::string whole_;
   std::size_t size_ = 0;
   std::size_t firstDamaged_ = 0;
+  std::vector<std::size_t> damaged_;
   bool found_ = false;
 };
 

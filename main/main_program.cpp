@@ -21,6 +21,12 @@ void MainProgram::BuildOrder() {
 }
 
 LeagueHistory::Change MainProgram::ComputeIndex(ScoreChange change, bool keep) {
+  // A damaged history is not built on: the change is shown, and not saved.
+  if (const auto damage = state.history.LineDamage()) {
+    state.historyRefusal = damage;
+    PressAnyKey(con, *damage);
+    return {};
+  }
   try {
     return ComputeHandicap(state.rule, state.record, state.slots, state.history, change, clock.Now(), keep);
   } catch (const FileError& e) {

@@ -110,6 +110,27 @@ TEST_F(CurrentRuleScoresTest, AGolferWithAnIndexButNoHistoryIsNotSaved) {
   EXPECT_FALSE(FileExists(p.PathOf(kHandicapLogFile)));
 }
 
+// A history cut short is not built on: the save is refused, naming the file,
+// the line and the repair, and nothing changes.
+TEST_F(CurrentRuleScoresTest, ADamagedHistoryIsNotBuiltOn) {
+  OpenWithHistory({WithScores("ABLE", 5)});
+  const std::string log = Bytes(kHandicapLogFile);
+  WriteFile(p.PathOf(kHandicapLogFile), log.substr(0, log.size() - 3));
+  p.state.history = ReadHistory(p.state.rule, folder);
+  const std::string before = Bytes(kDataFileName) + Bytes(kHandicapLogFile);
+  Browse("a", [&] {
+    term.Type("a");
+    OneScore("6103", "80");
+    term.Snap().Press(keys::Enter).Type("s").Snap().Press(keys::Enter).Type("n");
+  });
+  ASSERT_EQ(term.snaps.size(), 2u);
+  for (const auto& snap : term.snaps) {
+    EXPECT_NE(Dump(snap).find("Handicap.Log line 1: cut short"), std::string::npos) << Dump(snap);
+    EXPECT_NE(Dump(snap).find("fairlog history repair"), std::string::npos) << Dump(snap);
+  }
+  EXPECT_EQ(Bytes(kDataFileName) + Bytes(kHandicapLogFile), before);
+}
+
 TEST_F(CurrentRuleScoresTest, OneSaveAfterTwoScoresWritesBothLines) {
   OpenWithHistory({WithScores("ABLE", 8)});
   Browse("a", [&] {
