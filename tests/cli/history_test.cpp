@@ -151,5 +151,61 @@ TEST(History, CheckNamesAStoredIndexThatIsNotTheHistorysToATenth) {
   EXPECT_EQ(l.Run({"check"}).status, 0);
 }
 
+// The index of the golfer of the key, from the golfers' export.
+std::string IndexOf(ToolLeague& l, const std::string& key) {
+  const std::string csv = l.Run({"export", "golfers"}).out;
+  const auto at = csv.find("\r\n" + key + ",");
+  if (at == std::string::npos) return "";
+  std::string line = csv.substr(at + 2, csv.find("\r\n", at + 2) - at - 2);
+  for (int field = 0; field < 9; ++field) line = line.substr(line.find(',') + 1);
+  return line.substr(0, line.find(','));
+}
+
+// The take-over: a league's first import holds two years of a
+// golfer's scores; dated by play, his first rounds of January 2025 are no
+// low index for the rounds of 2026, and a worse score the next day does not
+// bring his index down.
+TEST(History, ATakeOverOfTwoYearsIsDatedByPlay) {
+  ToolLeague l;
+  l.Write("HoCseDat.Seq", "\"Quarry Oak\",\"73.5\",\"72.0\",\"71.2\",\"124\",\"113\",\"113\",\"72\",\"72\",\"70\"\r\n");
+  l.Write("League.toml", "[handicap]\nrule = \"current\"\n");
+  l.Write("g.csv", "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee\r\nTAKE,,Take,T,,,,W\r\n");
+  std::string scores = "key,date,score\r\n";
+  for (int k = 0; k < 3; ++k) scores += "TAKE,2025-01-1" + std::to_string(k) + ",75\r\n";
+  for (int k = 0; k < 22; ++k) {
+    char day[16];
+    std::snprintf(day, sizeof day, "2025-%02d-%02d", 2 + k / 6, 1 + k % 6 * 4);
+    scores += std::string("TAKE,") + day + "," + std::to_string(90 + k % 5) + "\r\n";
+  }
+  for (int k = 0; k < 5; ++k)
+    scores += "TAKE,2026-" + std::string(k < 3 ? "0" : "") + std::to_string(7 + k) + "-15,92\r\n";
+  l.Write("s.csv", scores);
+  ASSERT_EQ(l.Run({"import", "golfers", l.Path("g.csv")}).status, 0);
+  const ToolRun imported = l.Run({"import", "scores", l.Path("s.csv")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  const std::string taken = IndexOf(l, "TAKE");
+  EXPECT_EQ(taken, "18.9");
+  l.clock.now.day = 25;
+  l.Write("next.csv", "key,date,score\r\nTAKE,2026-12-25,110\r\n");
+  ASSERT_EQ(l.Run({"import", "scores", l.Path("next.csv")}).status, 0);
+  EXPECT_GE(std::stod(IndexOf(l, "TAKE")), std::stod(taken));
+  EXPECT_EQ(l.Run({"check"}).status, 0);
+}
+
+// A score cannot be posted before it is played: a day after today, given
+// as YYYY-MM-DD or by a stored date the rule puts after today, is refused.
+TEST(History, AScoreDatedAfterTodayIsRefused) {
+  ToolLeague l;
+  SeasonLeague(l);
+  const std::string before = LeagueFiles(l);
+  l.Write("late.csv", "key,date,score\r\nSMITH,2026-12-25,80\r\nSMITH,12266,80\r\nSMITH,12246,80\r\n");
+  const ToolRun run = l.Run({"import", "scores", l.Path("late.csv")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 2, date: \"2026-12-25\" is after today (2026-12-24)"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 3, date: \"12266\" is after today"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("line 4"), std::string::npos) << run.err;  // today is no later
+  EXPECT_EQ(LeagueFiles(l), before);
+}
+
 }  // namespace
 }  // namespace fairlog::test
