@@ -455,6 +455,9 @@ class Importer {
         if (!h || !std::isfinite(*h)) {
           problems_.Add(row.Line(), "handicap", QuotedShown(row["handicap"]) + " is not a number");
           ok = false;
+        } else if (auto tooHigh = ExistingHandicapRefusal(rule_.rule, *h)) {
+          problems_.Add(row.Line(), "handicap", QuotedShown(handicap) + " is refused: " + *tooHigh);
+          ok = false;
         } else if (tee) {
           float rating = 0, slope = 0;
           if (HomeValues(row.Line(), "handicap", *tee, "a handicap", rating, slope) &&

@@ -1,5 +1,7 @@
 #include "handicap/score_entry.h"
 
+#include "handicap/current_rule.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +27,11 @@ double ScoreForHandicap(const HandicapRule& rule, double handicap, float slope, 
   if (!rule.IsCurrent()) return ScoreForHandicap(handicap, slope, rating);
   const double s = slope > 0.0f ? static_cast<double>(slope) : kStandardSlope;
   return std::nearbyint(handicap * s / kStandardSlope + static_cast<double>(rating));
+}
+
+std::optional<std::string> ExistingHandicapRefusal(const HandicapRule& rule, double handicap) {
+  if (!rule.IsCurrent() || !(handicap > kHighestIndex / 10.0)) return std::nullopt;
+  return "Under the current handicap rule an index is at most 54.0";
 }
 
 std::optional<std::string> HandicapScoreRefusal(double score) {

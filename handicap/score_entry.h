@@ -23,6 +23,10 @@ double ScoreForHandicap(double handicap, float slope, float rating);
 // The same by the league's rule: under the current rule h x slope / 113 +
 // rating, without the 0.96.
 double ScoreForHandicap(const HandicapRule& rule, double handicap, float slope, float rating);
+// Nothing when the rule takes the handicap a golfer already has: under the
+// current rule an index is at most 54.0, and a higher one is refused rather
+// than taken as 54.0.
+std::optional<std::string> ExistingHandicapRefusal(const HandicapRule& rule, double handicap);
 // Nothing when the score of a handicap may be stored; else the rule, with
 // the score it would give.
 std::optional<std::string> HandicapScoreRefusal(double score);

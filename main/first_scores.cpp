@@ -129,8 +129,9 @@ void ExistingHandicapScreen(MainProgram& p) {
     return ScoreForHandicap(st.rule, NumericValue(line), st.homeSlope, st.homeRating);
   };
   const std::string text =
-      ReadChecked(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [&scoreOf](const std::string& line) {
+      ReadChecked(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [&scoreOf, &st](const std::string& line) {
         if (line.find(',') != std::string::npos) return std::optional<std::string>("");
+        if (auto refusal = ExistingHandicapRefusal(st.rule, NumericValue(line))) return refusal;
         return HandicapScoreRefusal(scoreOf(line));
       });
   const auto score = static_cast<std::int16_t>(scoreOf(text));

@@ -52,12 +52,12 @@ TEST_F(CurrentRuleScoresTest, TwoScoresShowNhAndTheThirdGivesAnIndex) {
   });
   ASSERT_EQ(term.snaps.size(), 3u);
   for (std::size_t i : {0u, 1u}) {
-    EXPECT_EQ(At(term.snaps[i], 4, 30, 19), "USGA HCAP NDX:   NH") << i;
+    EXPECT_EQ(At(term.snaps[i], 4, 30, 19), "   HCAP INDEX:   NH") << i;
     EXPECT_EQ(At(term.snaps[i], 6, 52, 17), "HOME CSE HCAP: NH") << i;
     EXPECT_EQ(At(term.snaps[i], 7, 52, 17), "AWAY CSE HCAP: NH") << i;
   }
   // 18.0 less 2.0; the home course handicap 16 on slope 113, rating = par - 2.
-  EXPECT_EQ(At(term.snaps[2], 4, 30, 19), "USGA HCAP NDX: 16.0");
+  EXPECT_EQ(At(term.snaps[2], 4, 30, 19), "   HCAP INDEX: 16.0");
   EXPECT_EQ(At(term.snaps[2], 6, 52, 17), "HOME CSE HCAP: 14");
   EXPECT_EQ(At(term.snaps[2], 8, 3, 41), "Handicaps are based on  1  lowest scores.");
   EXPECT_FLOAT_EQ(Stored(1).handicapIndex, 16.0f);

@@ -207,5 +207,22 @@ TEST(History, AScoreDatedAfterTodayIsRefused) {
   EXPECT_EQ(LeagueFiles(l), before);
 }
 
+// An existing handicap above 54.0 is refused under the current rule, not
+// taken as 54.0; under the league's rule it is taken as it always was.
+TEST(History, AnExistingHandicapAbove54IsRefusedUnderTheCurrentRule) {
+  ToolLeague l;
+  l.Write("g.csv",
+          "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee,handicap\r\nHIGH,,High,H,,,,W,60\r\n");
+  l.Write("League.toml", "[handicap]\nrule = \"current\"\n");
+  const ToolRun refused = l.Run({"import", "golfers", l.Path("g.csv"), "--dry-run"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(
+      refused.err.find("line 2, handicap: \"60\" is refused: Under the current handicap rule an index is at most 54.0"),
+      std::string::npos)
+      << refused.err;
+  l.Write("League.toml", "[handicap]\nrule = \"league\"\n");
+  EXPECT_EQ(l.Run({"import", "golfers", l.Path("g.csv"), "--dry-run"}).status, 0);
+}
+
 }  // namespace
 }  // namespace fairlog::test

@@ -104,7 +104,7 @@ TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   Line("12.4");
   term.Snap().Press(Enter);
   Add();
-  EXPECT_NE(Row(term.snaps.at(0), 4).find("USGA HCAP NDX: 12.8"), std::string::npos) << Dump(term.snaps.at(0));
+  EXPECT_NE(Row(term.snaps.at(0), 4).find("   HCAP INDEX: 12.8"), std::string::npos) << Dump(term.snaps.at(0));
   // 12.8 x 130 / 113 - 0.7 = 14.03
   EXPECT_NE(Row(term.snaps.at(0), 6).find("HOME CSE HCAP: 14"), std::string::npos) << Dump(term.snaps.at(0));
   const GolferRecord r = NewGolfer();

@@ -82,7 +82,7 @@ GolferRecord Stored(const TmuxSession& t) {
 
 void ExpectShownAndStored(const TmuxSession& t, const Model& m, int round) {
   SCOPED_TRACE("round " + std::to_string(round));
-  ASSERT_TRUE(t.WaitFor("USGA HCAP NDX: " + m.IndexShown())) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("   HCAP INDEX: " + m.IndexShown())) << t.ScreenText();
   const std::string course = m.index ? (m.CourseHandicap() < 10 ? " " : "") + std::to_string(m.CourseHandicap()) : "NH";
   EXPECT_TRUE(t.WaitFor("HOME CSE HCAP: " + course)) << t.ScreenText();
   const GolferRecord g = Stored(t);
@@ -110,7 +110,7 @@ TEST(RulesEndToEnd, ASeasonUnderTheCurrentRule) {
   m.Post(95, true);
   m.Post(98, true);
   ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
-  EXPECT_TRUE(t.WaitFor("USGA HCAP NDX:   NH")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("   HCAP INDEX:   NH")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("HOME CSE HCAP: NH")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("Handicaps are based on  0  lowest scores.")) << t.ScreenText();
   t.Keys({"y"});
