@@ -13,6 +13,7 @@
 #include "handicap/golfer_values.h"
 #include "handicap/handicap.h"
 #include "handicap/handicap_by_rule.h"
+#include "records/key_and_tee.h"
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
@@ -135,29 +136,25 @@ std::optional<std::string> TextField(const Row& row, const TextColumn& column, P
   return trimmed;
 }
 
-// The key as the entry screen takes it: upper-cased (a to z), not empty, no
-// blank first; trailing blanks do not count.
+// The key as the entry screen takes it (records/key_and_tee.h); trailing
+// blanks do not count.
 std::optional<std::string> KeyField(const Row& row, Problems& problems) {
   auto key = TextField(row, kGolferText[0], problems);
   if (!key) return std::nullopt;
-  *key = UpperCase(*key);
-  if (key->empty()) {
-    problems.Add(row.Line(), "key", "is empty");
-    return std::nullopt;
-  }
-  if ((*key)[0] == ' ') {
-    problems.Add(row.Line(), "key", "starts with a blank");
+  *key = KeyAsStored(*key);
+  if (const auto fault = KeyFaultOf(*key)) {
+    problems.Add(row.Line(), "key", *fault == KeyFault::Empty ? "is empty" : "starts with a blank");
     return std::nullopt;
   }
   return key;
 }
 
-// The tee column: B, W, R (either case) or empty.
+// The tee column: one of the tees (either case) or empty.
 std::optional<char> TeeField(const Row& row, Problems& problems) {
   const std::string tee = Trim(UpperCase(std::string(FromCsvText(row["tee"]))));
-  if (tee.empty()) return ' ';
-  if (tee == "B" || tee == "W" || tee == "R") return tee[0];
-  if (tee == "*")
+  if (tee.empty()) return kNoTees;
+  if (tee.size() == 1 && IsTees(TeeCode(tee))) return TeeCode(tee);
+  if (tee.size() == 1 && TeeCode(tee) == kDeletionMark)
     problems.Add(row.Line(), "tee",
                  "\"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1");
   else

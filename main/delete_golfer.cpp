@@ -2,6 +2,7 @@
 // progress lines.
 #include "safekeeping/purge.h"
 #include "main/main_program.h"
+#include "records/key_and_tee.h"
 #include "main/screens.h"
 #include "terminal/console.h"
 #include "system/files.h"
@@ -46,7 +47,7 @@ void DeleteGolfer(MainProgram& p) {
   if (UpperCase(ReadAnswer(p.con, 11, 3, " Y or N ? ")) != "Y") return;
   if (!p.BeforeChange(MainProgram::Change::Deletion)) return;
 
-  st.record.teeType = '*';
+  st.record.teeType = kDeletionMark;
   if (!p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) {
     // Not marked (or, written but not flushed, marked: the next deletion
     // takes him out too); nothing else was touched.

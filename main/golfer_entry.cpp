@@ -1,6 +1,7 @@
 #include "main/edit_field.h"
 #include "main/first_scores.h"
 #include "main/main_program.h"
+#include "records/key_and_tee.h"
 #include "main/screens.h"
 #include "terminal/console.h"
 #include "screen/entry.h"
@@ -87,13 +88,14 @@ KeyCheck TakeNewKey(MainProgram& p, int& exitCode) {
   const EditedField edited = EditField(con, p.state.insertMode, Spec(kKeyField).row, kFieldColumn, "",
                                        static_cast<int>(GolferRecord::kKeyNameWidth));
   exitCode = edited.exitCode;
-  const std::string key = UpperCase(edited.text);
-  if (key.empty()) {
+  const std::string key = KeyAsStored(edited.text);
+  const auto fault = KeyFaultOf(key);
+  if (fault == KeyFault::Empty) {
     con.Write(4, 10, "You MUST enter a KeyName, Press Escape to Exit");
     con.Write(5, 10, "Press Carriage Return to continue with entry.");
     return p.MenuKey() == keys::Esc ? KeyCheck::Leave : KeyCheck::Restart;
   }
-  if (key[0] == ' ') {
+  if (fault == KeyFault::BlankFirst) {
     PressAnyKey(con, "A space is not allowed as the first character");
     return KeyCheck::Restart;
   }
@@ -128,7 +130,7 @@ KeyCheck TakeNewGolfer(MainProgram& p) {
 void AskForFirstHandicap(MainProgram& p) {
   Console& con = p.con;
   CenterText(con, 19, ">>> Press ENTER to quit editing <<< ");
-  p.state.record.teeType = ' ';
+  p.state.record.teeType = kNoTees;
   ClearBlock(con, 19, 19, 2, 77);
   ClearBlock(con, 21, 22, 1, 80);
   con.Write(21, 3, "Do you wish to use an existing handicap?");
