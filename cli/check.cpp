@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
+#include <sys/stat.h>
 
 #include "cli/round_exchange.h"
 #include "safekeeping/backups.h"
@@ -25,6 +27,7 @@
 #include "handicap/score_rule.h"
 #include "records/score_slots.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 #include "text/numtext.h"
@@ -115,7 +118,7 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
 void CheckDataFile(const std::string& folder, const IndexRule& rule, std::vector<std::string>& out) {
   FileContents data;
   try {
-    data = ReadWholeFile(folder + "/" + kDataFileName);
+    data = ReadEntry(folder, kDataFileName);
   } catch (const FileError& e) {
     out.push_back(std::string(kDataFileName) + " cannot be read: " + e.what());
     return;
@@ -145,7 +148,7 @@ void CheckDataFile(const std::string& folder, const IndexRule& rule, std::vector
 void CheckCourseFile(const std::string& folder, const char* name, const char* which, std::vector<std::string>& out) {
   FileContents f;
   try {
-    f = ReadWholeFile(folder + "/" + name);
+    f = ReadEntry(folder, name);
   } catch (const FileError& e) {
     out.push_back(std::string(name) + " (the " + which + " course) cannot be read: " + e.what());
     return;
@@ -164,7 +167,7 @@ void CheckLeftovers(const std::string& folder, std::vector<std::string>& out) {
   if (!HasPurgeLeftovers(folder)) return;
   std::string found;
   for (const char* work : {kPurgeCopyFile, kPurgeBackupFile})
-    if (FileExists(folder + "/" + work)) found += std::string(found.empty() ? "" : " and ") + work;
+    if (EntryExists(folder, work)) found += std::string(found.empty() ? "" : " and ") + work;
   const std::string holder = LeagueLock::HeldBy(folder);
   if (!holder.empty()) {
     out.push_back(found + " found while a writer holds the league: a deletion may be in progress (" + holder + ")");
@@ -186,7 +189,7 @@ void CheckRestore(const std::string& folder, std::vector<std::string>& out) {
 }
 
 void CheckJournal(const std::string& folder, std::vector<std::string>& out) {
-  if (!FileExists(folder + "/" + kJournalFile)) return;
+  if (!EntryExists(folder, kJournalFile)) return;
   const std::string holder = LeagueLock::HeldBy(folder);
   if (!holder.empty()) {
     out.push_back(std::string(kJournalFile) +
@@ -202,25 +205,54 @@ void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
                   "removes it");
 }
 
+// The league's files and folders as the programs find them: a symbolic link
+// in the place of one is refused by every program, and a folder's name
+// taken by something else cannot be used (a file's is said by the reader
+// of that file). Returns the names of the entries said here,
+// which the checks of their contents pass by.
+std::set<std::string> CheckEntries(const std::string& folder, std::vector<std::string>& out) {
+  std::set<std::string> said;
+  for (const LeagueEntry& e : kLeagueEntries) {
+    struct stat st {};
+    if (!StatEntry(folder, e.name, st)) continue;
+    const std::string kept = e.folder ? "folder" : "file";
+    if (S_ISLNK(st.st_mode))
+      out.push_back(std::string(e.name) +
+                    " is a symbolic link, which Fairlog does not follow out of the league folder; every program "
+                    "refuses it until the " +
+                    kept + " itself is put in its place");
+    else if (e.folder && !S_ISDIR(st.st_mode))
+      out.push_back(std::string(e.name) + " is not a folder, which the league keeps under this name");
+    else
+      continue;
+    said.insert(e.name);
+  }
+  return said;
+}
+
 // League.toml: a setting that cannot be used, and the tables of no feature.
 // Its rule, when it can be read, is the one the indexes are checked by.
-IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out) {
+IndexRule CheckSettings(const std::string& folder, const std::set<std::string>& said, std::vector<std::string>& out) {
   IndexRule r;
-  try {
-    const LeagueSettings settings = LeagueSettings::Read(folder);
-    for (const auto& unknown : settings.Outside(kKnownSettingsTables))
-      out.push_back(settings.Path() + " line " + std::to_string(unknown.line) + ": [" + unknown.name +
-                    "] is no table of this version of Fairlog");
-    r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
-    ReadPointsTable(settings.Table(kResultsTable));
-  } catch (const SettingsError& e) {
-    out.push_back(e.what());
+  if (!said.count(kSettingsFile)) {
+    try {
+      const LeagueSettings settings = LeagueSettings::Read(folder);
+      for (const auto& unknown : settings.Outside(kKnownSettingsTables))
+        out.push_back(settings.Path() + " line " + std::to_string(unknown.line) + ": [" + unknown.name +
+                      "] is no table of this version of Fairlog");
+      r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
+      ReadPointsTable(settings.Table(kResultsTable));
+    } catch (const SettingsError& e) {
+      out.push_back(e.what());
+    }
   }
-  try {
-    r.log = HandicapLog::Read(folder);
-    out.insert(out.end(), r.log.Problems().begin(), r.log.Problems().end());
-  } catch (const FileError& e) {
-    out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
+  if (!said.count(kHandicapLogFile)) {
+    try {
+      r.log = HandicapLog::Read(folder);
+      out.insert(out.end(), r.log.Problems().begin(), r.log.Problems().end());
+    } catch (const FileError& e) {
+      out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
+    }
   }
   return r;
 }
@@ -229,21 +261,27 @@ IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out
 
 std::vector<std::string> CheckLeague(const std::string& folder) {
   std::vector<std::string> out;
-  const IndexRule rule = CheckSettings(folder, out);
-  CheckDataFile(folder, rule, out);
-  CheckLeftovers(folder, out);
-  CheckRestore(folder, out);
-  CheckJournal(folder, out);
-  CheckBackups(folder, out);
-  CheckCourseFile(folder, kHomeCourseFile, "home", out);
-  CheckCourseFile(folder, kAwayCourseFile, "away", out);
+  const std::set<std::string> said = CheckEntries(folder, out);
+  const auto sound = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      if (said.count(name)) return false;
+    return true;
+  };
+  const IndexRule rule = CheckSettings(folder, said, out);
+  if (sound({kDataFileName})) CheckDataFile(folder, rule, out);
+  if (sound({kDataFileName, kPurgeCopyFile, kPurgeBackupFile, kLockFileName})) CheckLeftovers(folder, out);
+  if (sound({kRestoreMarker, kLockFileName})) CheckRestore(folder, out);
+  if (sound({kJournalFile, kDataFileName, kLockFileName})) CheckJournal(folder, out);
+  if (sound({kBackupFolder})) CheckBackups(folder, out);
+  if (sound({kHomeCourseFile})) CheckCourseFile(folder, kHomeCourseFile, "home", out);
+  if (sound({kAwayCourseFile})) CheckCourseFile(folder, kAwayCourseFile, "away", out);
   // A league that prints no tee-off schedules needs no Configur.Dat; one
   // that is there must be usable.
-  if (FileExists(folder + "/" + kConfigFileName)) {
+  if (sound({kConfigFileName}) && EntryExists(folder, kConfigFileName)) {
     const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);
     if (!config.usable) out.push_back(config.problem);
   }
-  CheckRounds(folder, out);
+  if (sound({kRoundsFolder, kArchiveFile, kDataFileName})) CheckRounds(folder, out);
   return out;
 }
 

@@ -21,6 +21,7 @@
 #include "records/league_files.h"
 #include "safekeeping/purge_recovery.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/version.h"
 
 namespace fairlog::cli {
@@ -115,8 +116,8 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   }
   // The data file read is the one that must still be under the name when
   // the new one takes its place.
-  const FileId data = IdOfPath(o.league + "/" + kDataFileName);
-  const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
+  const FileId data = IdOfEntry(o.league, kDataFileName);
+  const FileContents home = ReadEntry(o.league, kHomeCourseFile);
   ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
   if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
   ImportResult result =
@@ -136,7 +137,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   const std::string backup = BackupBeforeChange(o.league, clock);
   hold->Check(data);
   WriteLeagueRecords(o.league, result.league);
-  if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
+  if (!result.history.empty()) AppendToEntry(o.league, kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;

@@ -12,6 +12,7 @@
 #include "records/league_files.h"
 #include "handicap/league_settings.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog::cli {
 namespace {
@@ -59,7 +60,7 @@ std::size_t RecomputeEveryIndex(const std::string& folder, const HandicapRule& r
     }
   }
   WriteLeagueRecords(folder, golfers);
-  if (!history.empty()) AppendWhole(folder + "/" + kHandicapLogFile, history);
+  if (!history.empty()) AppendToEntry(folder, kHandicapLogFile, history);
   return golfers.size();
 }
 
@@ -80,7 +81,7 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
   const std::string toml = TomlValue(key, value);
   const WriterHold hold(folder, clock);
   RecoverAsWriter(folder, err);
-  const FileId data = IdOfPath(folder + "/" + kDataFileName);
+  const FileId data = IdOfEntry(folder, kDataFileName);
   const LeagueSettings settings = LeagueSettings::Read(folder);
   // A rule set again as it is keeps every golfer's history.
   std::optional<HandicapRule> before;
@@ -106,7 +107,7 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
     recomputed = "; " + std::to_string(n) + (n == 1 ? " golfer's index" : " golfers' indexes") + " recomputed under " +
                  (rule.IsCurrent() ? "the current rule" : "the league's rule");
   }
-  ReplaceFileAtomically(settings.Path(), text);
+  ReplaceEntry(folder, kSettingsFile, text);
   PruneAfterChange(folder, clock);
   out << name << " = " << SettingValue(rule, key) << " in " << kSettingsFile << recomputed
       << "; the league before it is in the backup " << backup << "\n";

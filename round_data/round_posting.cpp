@@ -8,6 +8,7 @@
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -79,7 +80,7 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   }
   WriteLeagueRecords(folder, league);
   Step(observer, PostingStep::League);
-  if (!history.empty()) AppendWhole(folder + "/" + kHandicapLogFile, history);
+  if (!history.empty()) AppendToEntry(folder, kHandicapLogFile, history);
   for (int i : plan.players) round.players[static_cast<std::size_t>(i)].posted = true;
   round.state = RoundState::Posted;
   WriteRound(folder, round);
