@@ -8,11 +8,13 @@
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "cli/league_access.h"
 #include "cli/messages.h"
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/unique_fd.h"
 
 namespace fairlog::cli {
@@ -53,11 +55,29 @@ bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_
 
 bool StatOf(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
 
+// Whether the file is one of those below the folder entry (never through a
+// link).
+bool HoldsFile(const std::string& league, const std::string& entry, const struct stat& file) {
+  std::vector<FolderItem> items;
+  try {
+    items = ListEntryFolder(league, entry);
+  } catch (const FileError&) {
+    return false;
+  }
+  for (const FolderItem& item : items) {
+    const std::string inner = entry + "/" + item.name;
+    struct stat st {};
+    if (item.kind == FolderItem::Kind::Folder && HoldsFile(league, inner, file)) return true;
+    if (item.kind == FolderItem::Kind::File && StatEntry(league, inner, st) && Same(st, file)) return true;
+  }
+  return false;
+}
+
 // An entry of the league (records/league_files.h), whatever name or link
 // leads to it: the file or folder itself by its device and inode (so a hard
-// link too), an entry's name in the league folder (one not there yet, as
-// the journal and the lock mostly are), or anything below one of the
-// league's own folders.
+// link too, of a file inside one of the league's folders as well), an
+// entry's name in the league folder (one not there yet, as the journal and
+// the lock mostly are), or anything below one of the league's own folders.
 void RefuseLeagueFile(const std::string& output, const std::string& target, const std::string& league) {
   struct stat leagueFolder {
   }, st{};
@@ -68,11 +88,17 @@ void RefuseLeagueFile(const std::string& output, const std::string& target, cons
   struct stat entries[std::size(kLeagueEntries)]{};
   bool have[std::size(kLeagueEntries)] = {};
   for (std::size_t i = 0; i < std::size(kLeagueEntries); ++i)
-    have[i] =
-        ::lstat((league + "/" + kLeagueEntries[i].name).c_str(), &entries[i]) == 0 && !S_ISLNK(entries[i].st_mode);
+    have[i] = StatEntry(league, kLeagueEntries[i].name, entries[i]) && !S_ISLNK(entries[i].st_mode);
   if (StatOf(target, st)) {
     for (std::size_t i = 0; i < std::size(kLeagueEntries); ++i)
       if (have[i] && Same(st, entries[i])) Refuse(output, why);
+    // A second name of a file inside one of the league's folders.
+    if (S_ISREG(st.st_mode) && st.st_nlink > 1) {
+      for (std::size_t i = 0; i < std::size(kLeagueEntries); ++i)
+        if (kLeagueEntries[i].folder && have[i] && S_ISDIR(entries[i].st_mode) &&
+            HoldsFile(league, kLeagueEntries[i].name, st))
+          Refuse(output, why);
+    }
   }
   struct stat folder {};
   if (!StatOf(FolderOf(target), folder)) return;

@@ -68,6 +68,15 @@ class Recovery {
 
   RecoveryResult Run() {
     const std::string data = kDataFileName, copy = kPurgeCopyFile, backup = kPurgeBackupFile;
+    // A link under one of the names is nobody's deletion: neither read nor
+    // renamed nor removed.
+    for (const std::string& name : {data, copy, backup}) {
+      struct stat st {};
+      if (!StatEntry(folder_, name, st) || !S_ISLNK(st.st_mode)) continue;
+      const std::string link = LinkRefused(EntryPath(folder_, name)).what();
+      return Untouched(link + "; nothing was touched",
+                       link + "; put the league's own file there or take the link away");
+    }
     const bool hasData = EntryExists(folder_, data), hasCopy = EntryExists(folder_, copy),
                hasBackup = EntryExists(folder_, backup);
     if (hasBackup && hasCopy) {
