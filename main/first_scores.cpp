@@ -42,10 +42,12 @@ void ShowNewHandicap(MainProgram& p) {
 }
 
 // The golfer is written whole and flushed before the index learns of him.
+// N or Esc drops him; any other key saves.
 void ConfirmAndSave(MainProgram& p) {
   MainState& st = p.state;
   CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
-  if (p.MenuKey().Is('N') || !p.BeforeChange()) return p.DropUnsaved();
+  const Key answer = p.MenuKey();
+  if (answer.Is('N') || answer == keys::Esc || !p.BeforeChange()) return p.DropUnsaved();
   const int number = st.file.RecordCount() + 1;
   try {
     st.file.Write(number, st.record);
