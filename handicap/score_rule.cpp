@@ -24,7 +24,7 @@ std::optional<std::string> DateRefusal(double date) {
     const int day = d / 10 % 100;
     if (month >= 1 && month <= 12 && day >= 1 && day <= DaysIn(month)) return std::nullopt;
   }
-  return "A date is MMDDY: 12106 is 10 December 2026";
+  return "A date is MMDDY, e.g. 12016 for 1 December 2026";
 }
 
 std::optional<std::string> ScoreRefusal(double score) {
