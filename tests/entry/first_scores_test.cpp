@@ -98,7 +98,7 @@ TEST_F(FirstScoresTest, AnExistingHandicapComesBackOnTeesWhoseRatingIsNotThePar)
 TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   WriteCourseFile(program.PathOf(kHomeCourseFile),
                   CourseStats{{"Quarry Oak", "74.1", "71.3", "70.2", "130", "130", "110", "73", "72", "70"}});
-  program.state.rule.kind = HandicapRule::Kind::Current;
+  program.state.rule = HandicapRuleOf("rule = \"current\"");
   TypeNewGolfer("smith", "Y");
   Line("W");
   Line("12.4");
