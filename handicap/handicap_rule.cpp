@@ -8,6 +8,7 @@ namespace fairlog {
 namespace {
 
 constexpr long kMinAllowance = 1, kMaxAllowance = 100;
+constexpr long kMostScores = GolferRecord::kScoreEntries;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -49,6 +50,25 @@ int AllowanceOf(const SettingsTable& t) {
   return static_cast<int>(*value);
 }
 
+// A whole number of the key from lowest to highest; absent, the default.
+int WholeOf(const SettingsTable& t, std::string_view key, long lowest, long highest, int otherwise,
+            const std::string& what) {
+  const auto value = t.Whole(key);
+  if (!value) return otherwise;
+  if (*value < lowest || *value > highest) t.Fail(key, what);
+  return static_cast<int>(*value);
+}
+
+// The average rule's keys: best from 1 to 20 scores, of from best to 20.
+void ReadAverage(const SettingsTable& t, RuleSettings& s) {
+  const RuleSettings defaults;
+  s.best = WholeOf(t, "best", 1, kMostScores, defaults.best, "is a number of scores from 1 to 20");
+  const int of = std::max(defaults.of, s.best);
+  s.of = WholeOf(t, "of", s.best, kMostScores, of,
+                 "is a number of scores from best (" + std::to_string(s.best) + ") to 20");
+  s.percent = WholeOf(t, "percent", 1, 100, defaults.percent, "is a percentage from 1 to 100");
+}
+
 }  // namespace
 
 HandicapRule::HandicapRule() : kind_(RuleKinds().front()) {}
@@ -59,6 +79,9 @@ std::string_view HandicapRule::Words() const { return kind_->Words(); }
 std::string HandicapRule::SettingValue(std::string_view key) const {
   if (key == "rule") return Quoted(Name());
   if (key == "allowance") return std::to_string(settings_.allowance);
+  if (key == "best") return std::to_string(settings_.best);
+  if (key == "of") return std::to_string(settings_.of);
+  if (key == "percent") return std::to_string(settings_.percent);
   return settings_.showPlaying ? "\"playing\"" : "\"course\"";
 }
 
@@ -112,7 +135,7 @@ void HandicapRule::SortOrder(HandicapOrder& order, const std::vector<bool>& hasI
 }
 
 std::span<const RuleKind* const> RuleKinds() {
-  static const RuleKind* const kinds[] = {&LeagueRuleKind(), &CurrentRuleKind()};
+  static const RuleKind* const kinds[] = {&LeagueRuleKind(), &CurrentRuleKind(), &AverageRuleKind()};
   return kinds;
 }
 
@@ -124,6 +147,7 @@ HandicapRule ReadHandicapRule(const SettingsTable& table) {
   RuleSettings settings;
   settings.allowance = AllowanceOf(table);
   settings.showPlaying = ShowsPlaying(table);
+  ReadAverage(table, settings);
   return HandicapRule(kind, settings);
 }
 

@@ -35,6 +35,9 @@ enum class ExportedHandicap { HomeCourse, AwayCourse, HomePlaying, AwayPlaying }
 struct RuleSettings {
   int allowance = 100;       // percent of the course handicap that is played
   bool showPlaying = false;  // show = "playing"
+  // The average rule's: the best differentials of the latest scores, and
+  // the percentage of their average that is the index.
+  int best = 3, of = 5, percent = 100;
   bool operator==(const RuleSettings&) const = default;
 };
 
@@ -135,6 +138,9 @@ inline constexpr HandicapKey kHandicapKeys[] = {
     {"rule", false, {}, {}},
     {"allowance", true, {}, "a percentage"},
     {"show", false, {}, "course or playing"},
+    {"best", true, "average", "a number of scores"},
+    {"of", true, "average", "a number of scores"},
+    {"percent", true, "average", "a percentage"},
 };
 // The keys the settings of the rule list, in the order of the table.
 std::vector<std::string_view> ListedKeys(const HandicapRule& rule);

@@ -44,6 +44,7 @@ class RuleKind {
 std::span<const RuleKind* const> RuleKinds();
 const RuleKind& LeagueRuleKind();
 const RuleKind& CurrentRuleKind();
+const RuleKind& AverageRuleKind();
 
 // The tees of a golfer as the current rule's formulas take them.
 inline TeeFigures FiguresOf(const TeeValues& tees) { return {tees.rating, tees.slope, tees.par}; }

@@ -91,11 +91,10 @@ struct RuleChoice {
 const RuleChoice kRuleChoices[] = {
     {"league", "allowance = 90\n"},
     {"current", "allowance = 95\nshow = \"playing\"\n"},
+    {"average", "best = 4\nof = 8\npercent = 90\nshow = \"playing\"\n"},
 };
 
-std::string SettingsOf(const RuleChoice& r) {
-  return "[handicap]\nrule = \"" + std::string(r.name) + "\"\n" + r.keys;
-}
+std::string SettingsOf(const RuleChoice& r) { return "[handicap]\nrule = \"" + std::string(r.name) + "\"\n" + r.keys; }
 
 // The played league with every index recomputed under the rule, as a switch
 // to it leaves them.
