@@ -33,10 +33,7 @@ std::optional<std::string> ScoreRefusal(double score) {
 }
 
 std::optional<std::string> CourseRatingRefusal(double rating, const HandicapRule& rule) {
-  if (rule.IsCurrent() && rating < kLowestCurrentRuleRating &&
-      Within(rating, kLowestCourseRating, kHighestCourseRating))
-    return "Under the current handicap rule a course rating is from 50.0 to 90.0: nine-hole rounds are not handled";
-  if (Within(rating, kLowestCourseRating, kHighestCourseRating)) return std::nullopt;
+  if (Within(rating, kLowestCourseRating, kHighestCourseRating)) return rule.RatingRefusal(rating);
   return "A course rating is from 20.0 to 90.0, such as 72.5 or 35.2";
 }
 

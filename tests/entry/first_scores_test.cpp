@@ -145,7 +145,7 @@ TEST_F(FirstScoresTest, AnExistingHandicapComesBackOnTeesWhoseRatingIsNotThePar)
 TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   WriteCourseFile(program.PathOf(kHomeCourseFile),
                   CourseStats{{"Quarry Oak", "74.1", "71.3", "70.2", "130", "130", "110", "73", "72", "70"}});
-  program.state.rule.kind = HandicapRule::Kind::Current;
+  program.state.rule = HandicapRuleOf("rule = \"current\"");
   TypeNewGolfer("smith", "Y");
   Line("W");
   Line("12.4");
@@ -158,6 +158,30 @@ TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 86, 71.3f, 130.0f})) << k;
   EXPECT_EQ(ReadFile(program.PathOf(kHandicapLogFile)),
             "1993-07-04\tSMITH\t0\t-\t12.8\t12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0\n");
+}
+
+// Under an average rule of the best 8 the handicap becomes eight scores, so
+// that it gives an index at once: 12.4 / 96 % x 130 / 113 + 71.3 = 86.16, 86;
+// each differential 14.7 x 113 / 130 = 12.78, 12.8, and 96 % of it 12.3; on
+// the home course 12.3 x 130 / 113 - 0.7 = 13.45, 13.
+TEST_F(FirstScoresTest, AnExistingHandicapUnderAnAverageOfTheBestEight) {
+  WriteCourseFile(program.PathOf(kHomeCourseFile),
+                  CourseStats{{"Quarry Oak", "74.1", "71.3", "70.2", "130", "130", "110", "73", "72", "70"}});
+  program.state.rule = HandicapRuleOf("rule = \"average\"\nbest = 8\nof = 20\npercent = 96");
+  TypeNewGolfer("smith", "Y");
+  Line("W");
+  Line("12.4");
+  term.Snap().Press(Enter);
+  Add();
+  EXPECT_NE(Row(term.snaps.at(0), 4).find("USGA HCAP NDX: 12.3"), std::string::npos) << Dump(term.snaps.at(0));
+  EXPECT_NE(Row(term.snaps.at(0), 6).find("HOME CSE HCAP: 13"), std::string::npos) << Dump(term.snaps.at(0));
+  EXPECT_NE(Row(term.snaps.at(0), 8).find("Handicaps are based on  8  lowest scores."), std::string::npos)
+      << Dump(term.snaps.at(0));
+  const GolferRecord r = NewGolfer();
+  EXPECT_EQ(r.ScoreCount(), 8);
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 86, 71.3f, 130.0f})) << k;
+  EXPECT_EQ(r.Entry(9), ScoreEntry{});
+  EXPECT_FALSE(FileExists(program.PathOf(kHandicapLogFile)));
 }
 
 TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
