@@ -12,7 +12,6 @@
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
 #include "handicap/handicap.h"
-#include "handicap/handicap_by_rule.h"
 #include "handicap/handicap_log.h"
 #include "handicap/handicap_rule.h"
 #include "handicap/league_settings.h"
@@ -65,8 +64,8 @@ void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, co
   }
 }
 
-// What the stored indexes are checked against: the league's rule and, under
-// the current rule, the index history.
+// What the stored indexes are checked against: the league's rule and the
+// index history, where the rule keeps one.
 struct IndexRule {
   HandicapRule rule;
   HandicapLog log;
@@ -77,18 +76,11 @@ struct Expected {
   float index;
   std::string from;
 };
-Expected ExpectedIndex(const GolferRecord& g, const IndexRule& r) {
-  if (!r.rule.IsCurrent()) {
-    GolferRecord computed = g;
-    ScoreSlots slots;
-    slots.LoadFrom(g);
-    ComputeHandicap(computed, slots);
-    return {computed.handicapIndex, "its scores give"};
-  }
-  const auto index = ExpectedCurrentIndex(g, r.log);
-  const bool hasLine = r.log.Last(HistoryKey(g)) != nullptr;
-  return {index ? IndexValue(*index) : 0.0f,
-          hasLine ? "its scores and its last line in " + std::string(kHandicapLogFile) + " give" : "its scores give"};
+Expected ExpectedIndexOf(const GolferRecord& g, const IndexRule& r) {
+  const ExpectedIndex expected = r.rule.Expected(g, r.log);
+  return {expected.index, expected.fromHistory
+                              ? "its scores and its last line in " + std::string(kHandicapLogFile) + " give"
+                              : "its scores give"};
 }
 
 void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vector<std::string>& out) {
@@ -107,7 +99,7 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
       out.push_back(who + ": the slope of slot " + std::to_string(k) + " is " + Shown(e.slope));
   }
   if (count) CheckScoreRule(who, g, *count, rule.rule, out);
-  const Expected expected = ExpectedIndex(g, rule);
+  const Expected expected = ExpectedIndexOf(g, rule);
   if (!SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
     out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) + " is not the one " + expected.from +
                   " (" + ShortestSingle(expected.index) + ")");

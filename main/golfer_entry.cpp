@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "main/edit_field.h"
 #include "main/first_scores.h"
 #include "main/main_program.h"
@@ -127,6 +129,13 @@ KeyCheck TakeNewGolfer(MainProgram& p) {
   return KeyCheck::Accepted;
 }
 
+// Y, or any other answer but N (NO) and Enter, is yes; Esc is no.
+bool WantsExistingHandicap(const std::optional<std::string>& answer) {
+  if (!answer) return false;
+  const std::string a = Trim(UpperCase(*answer));
+  return !a.empty() && a != "N" && a != "NO";
+}
+
 void AskForFirstHandicap(MainProgram& p) {
   Console& con = p.con;
   CenterText(con, 19, ">>> Press ENTER to quit editing <<< ");
@@ -134,8 +143,9 @@ void AskForFirstHandicap(MainProgram& p) {
   ClearBlock(con, 19, 19, 2, 77);
   ClearBlock(con, 21, 22, 1, 80);
   con.Write(21, 3, "Do you wish to use an existing handicap?");
-  const std::string answer = ReadAnswer(con, 22, 3, "Enter <Y> if Yes, else enter a Carriage Return:? ");
-  if (!answer.empty())
+  const std::optional<std::string> answer =
+      AskQuestion(con, 22, 3, "Enter <Y> if Yes, else enter a Carriage Return:? ");
+  if (WantsExistingHandicap(answer))
     ExistingHandicapScreen(p);
   else
     NewScoresScreen(p);

@@ -22,7 +22,7 @@ void MainProgram::BuildOrder() {
 }
 
 void MainProgram::ComputeIndex(ScoreChange change, bool keep) {
-  const auto line = ComputeHandicap(state.rule, state.record, state.slots, state.log, change, DayOf(clock.Now()));
+  const auto line = state.rule.ComputeIndex(state.record, state.slots, state.log, change, DayOf(clock.Now()));
   if (!line || !keep) return;
   state.log.Keep(*line);
   state.unsaved.push_back(*line);
@@ -62,7 +62,7 @@ void MainProgram::StartUp() {
   // A league started in the wrong folder is seen at once.
   const bool newLeague = !EntryExists(folder, kDataFileName);
   OpenLeague();
-  if (state.rule.IsCurrent()) state.log = HandicapLog::Read(folder);
+  state.log = state.rule.ReadHistory(folder);
   if (newLeague) {
     CenterText(con, 19, NewLeagueLine(AbsolutePath(folder)));
   }
