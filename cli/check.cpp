@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
+#include <sys/stat.h>
 
 #include "cli/round_exchange.h"
 #include "safekeeping/backups.h"
@@ -26,6 +28,7 @@
 #include "handicap/score_rule.h"
 #include "records/score_slots.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 #include "text/numtext.h"
@@ -80,20 +83,11 @@ struct Expected {
   std::string shown;
   std::vector<std::string> problems;
 };
-Expected ExpectedIndex(const GolferRecord& g, const IndexRule& r) {
-  if (!r.history.Kept()) {
-    GolferRecord computed = g;
-    ScoreSlots slots;
-    slots.LoadFrom(g);
-    ComputeHandicap(computed, slots);
-    return {computed.handicapIndex, "its scores give", ShortestSingle(computed.handicapIndex), {}};
-  }
-  // A golfer marked for deletion: his history ended with the mark.
-  if (g.teeType == '*') return {g.handicapIndex, "", "", {}};
-  const HistoryAgreement a = CompareWithHistory(g, r.history, r.now);
-  return {a.index ? IndexValue(*a.index) : 0.0f,
-          a.hasHistory ? "his history in " + std::string(kHandicapLogFile) + " gives" : "its scores give",
-          a.index ? TenthsText(*a.index) : "none", a.problems};
+Expected ExpectedIndexOf(const GolferRecord& g, const IndexRule& r) {
+  const ExpectedIndex expected = r.rule.Expected(g, r.history, r.now);
+  return {expected.index,
+          expected.fromHistory ? "his history in " + std::string(kHandicapLogFile) + " gives" : "its scores give",
+          expected.shown, expected.problems};
 }
 
 void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vector<std::string>& out) {
@@ -112,12 +106,13 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
       out.push_back(who + ": the slope of slot " + std::to_string(k) + " is " + Shown(e.slope));
   }
   if (count) CheckScoreRule(who, g, *count, rule.rule, out);
-  const Expected expected = ExpectedIndex(g, rule);
+  const Expected expected = ExpectedIndexOf(g, rule);
   // A history that does not hold his scores is said once, with the repair.
   for (const std::string& p : expected.problems) out.push_back(who + ": " + p + "; fairlog history repair mends it");
   if (expected.problems.empty() && !SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
+    // Indexes of the Rules' kind to a tenth, as they are kept.
     const std::string stored =
-        rule.history.Kept() ? TenthsText(TenthsOf(g.handicapIndex)) : ShortestSingle(g.handicapIndex);
+        rule.rule.UsesTheRulesTexts() ? TenthsText(TenthsOf(g.handicapIndex)) : ShortestSingle(g.handicapIndex);
     out.push_back(who + ": the stored index " + stored + " is not the one " + expected.from + " (" + expected.shown +
                   ")");
   }
@@ -127,7 +122,7 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
 void CheckDataFile(const std::string& folder, const IndexRule& rule, std::vector<std::string>& out) {
   FileContents data;
   try {
-    data = ReadWholeFile(folder + "/" + kDataFileName);
+    data = ReadEntry(folder, kDataFileName);
   } catch (const FileError& e) {
     out.push_back(std::string(kDataFileName) + " cannot be read: " + e.what());
     return;
@@ -157,7 +152,7 @@ void CheckDataFile(const std::string& folder, const IndexRule& rule, std::vector
 void CheckCourseFile(const std::string& folder, const char* name, const char* which, std::vector<std::string>& out) {
   FileContents f;
   try {
-    f = ReadWholeFile(folder + "/" + name);
+    f = ReadEntry(folder, name);
   } catch (const FileError& e) {
     out.push_back(std::string(name) + " (the " + which + " course) cannot be read: " + e.what());
     return;
@@ -176,7 +171,7 @@ void CheckLeftovers(const std::string& folder, std::vector<std::string>& out) {
   if (!HasPurgeLeftovers(folder)) return;
   std::string found;
   for (const char* work : {kPurgeCopyFile, kPurgeBackupFile})
-    if (FileExists(folder + "/" + work)) found += std::string(found.empty() ? "" : " and ") + work;
+    if (EntryExists(folder, work)) found += std::string(found.empty() ? "" : " and ") + work;
   const std::string holder = LeagueLock::HeldBy(folder);
   if (!holder.empty()) {
     out.push_back(found + " found while a writer holds the league: a deletion may be in progress (" + holder + ")");
@@ -198,7 +193,7 @@ void CheckRestore(const std::string& folder, std::vector<std::string>& out) {
 }
 
 void CheckJournal(const std::string& folder, std::vector<std::string>& out) {
-  if (!FileExists(folder + "/" + kJournalFile)) return;
+  if (!EntryExists(folder, kJournalFile)) return;
   const std::string holder = LeagueLock::HeldBy(folder);
   if (!holder.empty()) {
     out.push_back(std::string(kJournalFile) +
@@ -214,28 +209,58 @@ void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
                   "removes it");
 }
 
+// The league's files and folders as the programs find them: a symbolic link
+// in the place of one is refused by every program, and a folder's name
+// taken by something else cannot be used (a file's is said by the reader
+// of that file). Returns the names of the entries said here,
+// which the checks of their contents pass by.
+std::set<std::string> CheckEntries(const std::string& folder, std::vector<std::string>& out) {
+  std::set<std::string> said;
+  for (const LeagueEntry& e : kLeagueEntries) {
+    struct stat st {};
+    if (!StatEntry(folder, e.name, st)) continue;
+    const std::string kept = e.folder ? "folder" : "file";
+    if (S_ISLNK(st.st_mode))
+      out.push_back(std::string(e.name) +
+                    " is a symbolic link, which Fairlog does not follow out of the league folder; every program "
+                    "refuses it until the " +
+                    kept + " itself is put in its place");
+    else if (e.folder && !S_ISDIR(st.st_mode))
+      out.push_back(std::string(e.name) + " is not a folder, which the league keeps under this name");
+    else
+      continue;
+    said.insert(e.name);
+  }
+  return said;
+}
+
 // League.toml: a setting that cannot be used, and the tables of no feature.
 // Its rule, when it can be read, is the one the indexes are checked by.
-IndexRule CheckSettings(const std::string& folder, const DateTime& now, std::vector<std::string>& out) {
+IndexRule CheckSettings(const std::string& folder, const DateTime& now, const std::set<std::string>& said,
+                        std::vector<std::string>& out) {
   IndexRule r;
   r.now = now;
-  try {
-    const LeagueSettings settings = LeagueSettings::Read(folder);
-    for (const auto& unknown : settings.Outside(kKnownSettingsTables))
-      out.push_back(settings.Path() + " line " + std::to_string(unknown.line) + ": [" + unknown.name +
-                    "] is no table of this version of Fairlog");
-    r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
-    ReadPointsTable(settings.Table(kResultsTable));
-  } catch (const SettingsError& e) {
-    out.push_back(e.what());
+  if (!said.count(kSettingsFile)) {
+    try {
+      const LeagueSettings settings = LeagueSettings::Read(folder);
+      for (const auto& unknown : settings.Outside(kKnownSettingsTables))
+        out.push_back(settings.Path() + " line " + std::to_string(unknown.line) + ": [" + unknown.name +
+                      "] is no table of this version of Fairlog");
+      r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
+      ReadPointsTable(settings.Table(kResultsTable));
+    } catch (const SettingsError& e) {
+      out.push_back(e.what());
+    }
   }
-  try {
-    r.history = ReadHistory(r.rule, folder);
-    const auto& problems = r.history.Log().Problems();
-    out.insert(out.end(), problems.begin(), problems.end());
-    if (!problems.empty()) out.push_back(std::string(kHandicapLogFile) + ": fairlog history repair mends it");
-  } catch (const FileError& e) {
-    out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
+  if (!said.count(kHandicapLogFile)) {
+    try {
+      r.history = r.rule.ReadHistory(folder);
+      const auto& problems = r.history.Log().Problems();
+      out.insert(out.end(), problems.begin(), problems.end());
+      if (!problems.empty()) out.push_back(std::string(kHandicapLogFile) + ": fairlog history repair mends it");
+    } catch (const FileError& e) {
+      out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
+    }
   }
   return r;
 }
@@ -244,21 +269,27 @@ IndexRule CheckSettings(const std::string& folder, const DateTime& now, std::vec
 
 std::vector<std::string> CheckLeague(const std::string& folder, const DateTime& now) {
   std::vector<std::string> out;
-  const IndexRule rule = CheckSettings(folder, now, out);
-  CheckDataFile(folder, rule, out);
-  CheckLeftovers(folder, out);
-  CheckRestore(folder, out);
-  CheckJournal(folder, out);
-  CheckBackups(folder, out);
-  CheckCourseFile(folder, kHomeCourseFile, "home", out);
-  CheckCourseFile(folder, kAwayCourseFile, "away", out);
+  const std::set<std::string> said = CheckEntries(folder, out);
+  const auto sound = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      if (said.count(name)) return false;
+    return true;
+  };
+  const IndexRule rule = CheckSettings(folder, now, said, out);
+  if (sound({kDataFileName})) CheckDataFile(folder, rule, out);
+  if (sound({kDataFileName, kPurgeCopyFile, kPurgeBackupFile, kLockFileName})) CheckLeftovers(folder, out);
+  if (sound({kRestoreMarker, kLockFileName})) CheckRestore(folder, out);
+  if (sound({kJournalFile, kDataFileName, kLockFileName})) CheckJournal(folder, out);
+  if (sound({kBackupFolder})) CheckBackups(folder, out);
+  if (sound({kHomeCourseFile})) CheckCourseFile(folder, kHomeCourseFile, "home", out);
+  if (sound({kAwayCourseFile})) CheckCourseFile(folder, kAwayCourseFile, "away", out);
   // A league that prints no tee-off schedules needs no Configur.Dat; one
   // that is there must be usable.
-  if (FileExists(folder + "/" + kConfigFileName)) {
+  if (sound({kConfigFileName}) && EntryExists(folder, kConfigFileName)) {
     const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);
     if (!config.usable) out.push_back(config.problem);
   }
-  CheckRounds(folder, out);
+  if (sound({kRoundsFolder, kArchiveFile, kDataFileName})) CheckRounds(folder, out);
   return out;
 }
 

@@ -12,29 +12,26 @@
 #include "records/league_files.h"
 #include "handicap/league_settings.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog::cli {
 namespace {
 
-std::string SettingNames() {
-  std::string names;
-  for (const std::string_view key : kHandicapKeys)
-    names += (names.empty() ? "" : ", ") + std::string(kHandicapTable) + "." + std::string(key);
-  return names;
-}
-
 // The key of [handicap] that the name gives; a UsageError for any other.
-std::string KeyOf(const std::string& name) {
+const HandicapKey& KeyOf(const std::string& name) {
   const std::string prefix = std::string(kHandicapTable) + ".";
   const std::string key = name.starts_with(prefix) ? name.substr(prefix.size()) : "";
-  if (std::find(std::begin(kHandicapKeys), std::end(kHandicapKeys), key) == std::end(kHandicapKeys))
-    throw UsageError(name + " is no setting; the settings are " + SettingNames());
-  return key;
+  const auto found = std::find_if(std::begin(kHandicapKeys), std::end(kHandicapKeys),
+                                  [&](const HandicapKey& k) { return k.name == key; });
+  if (found == std::end(kHandicapKeys))
+    throw UsageError(name + " is no setting; the settings are " + HandicapKeyNames());
+  return *found;
 }
 
 // The value as League.toml writes it: a whole number bare, a text quoted.
-std::string TomlValue(const std::string& key, const std::string& value) {
-  if (key == "allowance") {
+std::string TomlValue(const HandicapKey& handicapKey, const std::string& value) {
+  const std::string key(handicapKey.name);
+  if (handicapKey.whole) {
     if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
       throw Failure(std::string(kHandicapTable) + "." + key + ": " + value + " is not a whole number");
     return value;
@@ -51,10 +48,10 @@ std::vector<FileChange> RecomputeEveryIndex(const std::string& folder, const Han
   std::vector<GolferRecord> league = ReadLeagueRecords(folder);
   golfers = league.size();
   if (league.empty()) return {};
-  LeagueHistory history = ReadHistory(rule, folder);
+  LeagueHistory history = rule.ReadHistory(folder);
   if (const auto damage = history.LineDamage()) throw Failure(*damage);
   const DateTime now = clock.Now();
-  for (GolferRecord& g : league) ComputeHandicap(rule, g, history, ScoreChange::Start, now);
+  for (GolferRecord& g : league) rule.ComputeIndex(g, history, ScoreChange::Start, now);
   std::vector<FileChange> changes = {LeagueRecordsChange(league)};
   for (FileChange& c : history.Changes()) changes.push_back(std::move(c));
   return changes;
@@ -67,17 +64,17 @@ void ShowConfig(const std::string& folder, std::ostream& out) {
   const HandicapRule rule = ReadHandicapRule(settings.Table(kHandicapTable));
   out << "# " << AbsolutePath(settings.Path())
       << (settings.Exists() ? "" : " is not there: every setting has its default") << "\n";
-  for (const std::string_view key : kHandicapKeys)
-    out << kHandicapTable << "." << key << " = " << SettingValue(rule, key) << "\n";
+  for (const std::string_view key : ListedKeys(rule))
+    out << kHandicapTable << "." << key << " = " << rule.SettingValue(key) << "\n";
 }
 
 void SetConfig(const std::string& folder, const std::string& name, const std::string& value, Clock& clock,
                std::ostream& out, std::ostream& err) {
-  const std::string key = KeyOf(name);
+  const HandicapKey& key = KeyOf(name);
   const std::string toml = TomlValue(key, value);
   const WriterHold hold(folder, clock);
   RecoverAsWriter(folder, err);
-  const FileId data = IdOfPath(folder + "/" + kDataFileName);
+  const FileId data = IdOfEntry(folder, kDataFileName);
   const LeagueSettings settings = LeagueSettings::Read(folder);
   // A rule set again as it is keeps every golfer's history.
   std::optional<HandicapRule> before;
@@ -88,7 +85,7 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
   std::string text;
   HandicapRule rule;
   try {
-    text = settings.WithValue(kHandicapTable, key, toml);
+    text = settings.WithValue(kHandicapTable, key.name, toml);
     rule = ReadHandicapRule(LeagueSettings::Parse(text, settings.Path()).Table(kHandicapTable));
   } catch (const SettingsError& e) {
     throw Failure(std::string(e.what()) + "; nothing was changed");
@@ -97,19 +94,20 @@ void SetConfig(const std::string& folder, const std::string& name, const std::st
   const std::string backup = BackupBeforeChange(folder, clock);
   hold.Check(data);
   // The indexes, their history and League.toml that says which rule they
-  // are under: one step.
+  // are under: one step. A setting that leaves the indexes as they are (the
+  // same rule set again, an allowance) keeps every golfer's history.
   std::string recomputed;
   std::vector<FileChange> step;
-  if (key == "rule" && (!before || before->kind != rule.kind)) {
+  if (before ? !rule.KeepsIndexesOf(*before) : key.name == "rule") {
     std::size_t n = 0;
     step = RecomputeEveryIndex(folder, rule, clock, n);
     recomputed = "; " + std::to_string(n) + (n == 1 ? " golfer's index" : " golfers' indexes") + " recomputed under " +
-                 (rule.IsCurrent() ? "the current rule" : "the league's rule");
+                 std::string(rule.Words());
   }
   step.push_back(FileChange::Replace(kSettingsFile, text));
   CommitStep(folder, step);
   PruneAfterChange(folder, clock);
-  out << name << " = " << SettingValue(rule, key) << " in " << kSettingsFile << recomputed
+  out << name << " = " << rule.SettingValue(key.name) << " in " << kSettingsFile << recomputed
       << "; the league before it is in the backup " << backup << "\n";
 }
 

@@ -10,6 +10,7 @@
 #include "records/league_files.h"
 #include "records/record_journal.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog::cli {
 namespace {
@@ -26,14 +27,14 @@ std::string Listed(const std::vector<std::string>& items) {
 void RepairHistory(const std::string& folder, Clock& clock, std::ostream& out, std::ostream& err) {
   const WriterHold hold(folder, clock);
   RecoverAsWriter(folder, err);
-  const FileId data = IdOfPath(folder + "/" + kDataFileName);
+  const FileId data = IdOfEntry(folder, kDataFileName);
   const HandicapRule rule = ReadHandicapRule(folder);
   const HandicapLog log = HandicapLog::Read(folder);
   // Under a rule that keeps no history only the damaged lines go.
-  const bool kept = ReadHistory(rule, folder).Kept();
+  const bool kept = rule.ReadHistory(folder).Kept();
   std::vector<GolferRecord> league = ReadLeagueRecords(folder);
   const HistoryRepair repair = PlanHistoryRepair(log, kept ? league : std::vector<GolferRecord>{}, clock.Now());
-  const FileContents now = ReadWholeFile(folder + "/" + kHandicapLogFile);
+  const FileContents now = ReadEntry(folder, kHandicapLogFile);
   if (!repair.Needed(now.bytes)) {
     out << kHandicapLogFile << " is whole and agrees with the records: nothing was changed\n";
     return;

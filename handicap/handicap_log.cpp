@@ -7,6 +7,7 @@
 #include "records/league_files.h"
 #include "system/files.h"
 #include "text/numform.h"
+#include "system/folder_entries.h"
 
 namespace fairlog {
 namespace {
@@ -239,7 +240,7 @@ std::optional<HistoryLine> ParseHistoryLine(std::string_view text) {
 
 HandicapLog HandicapLog::Read(const std::string& folder) {
   const std::string path = folder + "/" + kHandicapLogFile;
-  const FileContents f = ReadWholeFile(path);
+  const FileContents f = ReadEntry(folder, kHandicapLogFile);
   HandicapLog log = Parse(f.bytes, path);
   log.found_ = f.found;
   return log;

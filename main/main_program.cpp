@@ -7,6 +7,7 @@
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "league_screens/build_messages.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -28,7 +29,7 @@ LeagueHistory::Change MainProgram::ComputeIndex(ScoreChange change, bool keep) {
     return {};
   }
   try {
-    return ComputeHandicap(state.rule, state.record, state.slots, state.history, change, clock.Now(), keep);
+    return state.rule.ComputeIndex(state.record, state.slots, state.history, change, clock.Now(), keep);
   } catch (const FileError& e) {
     // The history cannot take the change: it is shown, and not saved.
     state.historyRefusal = e.what();
@@ -76,9 +77,9 @@ std::string NewLeagueLine(std::string_view folder) {
 void MainProgram::StartUp() {
   ShowWelcome(con, "Welcome to Fairlog");
   // A league started in the wrong folder is seen at once.
-  const bool newLeague = !FileExists(PathOf(kDataFileName));
+  const bool newLeague = !EntryExists(folder, kDataFileName);
   OpenLeague();
-  state.history = ReadHistory(state.rule, folder);
+  state.history = state.rule.ReadHistory(folder);
   if (const auto damage = state.history.LineDamage()) PressAnyKey(con, *damage);
   if (newLeague) {
     CenterText(con, 19, NewLeagueLine(AbsolutePath(folder)));

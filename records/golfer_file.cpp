@@ -9,21 +9,9 @@
 
 #include "records/record_journal.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog {
-namespace {
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
 
 void GolferFile::Open(const std::string& path, FileAccess access) {
   Close();
@@ -31,16 +19,17 @@ void GolferFile::Open(const std::string& path, FileAccess access) {
   count_ = 0;
   partial_ = 0;
   const bool readOnly = access == FileAccess::ReadOnly;
-  UniqueFd fd(::open(path.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
+  const std::string folder = FolderPart(path), name = NamePart(path);
+  UniqueFd fd = OpenEntry(folder, name, readOnly ? O_RDONLY : O_RDWR);
   if (!fd.Valid() && errno == ENOENT && readOnly) return;  // nothing to read, and nothing is made
   if (!fd.Valid() && errno == ENOENT) {
     // A missing data file is created empty, but never while a purge's work
     // files are there: they may hold the league.
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
     for (const char* work : {kPurgeCopyFile, kPurgeBackupFile}) {
-      if (FileExists(folder + work)) throw FileError(folder + work + ": an unfinished deletion is in the way");
+      if (EntryExists(folder, work))
+        throw FileError(EntryPath(folder, work) + ": an unfinished deletion is in the way");
     }
-    fd.Reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    fd = OpenEntry(folder, name, O_RDWR | O_CREAT);
   }
   if (!fd.Valid()) ThrowFileError(path, errno);
   struct stat st {};
@@ -84,9 +73,9 @@ void GolferFile::Write(int n, const GolferRecord& record, const std::vector<File
   // program; a write that fails (a full disk) is undone from it, so that
   // no part of a new golfer stays.
   std::vector<FileChange> step = {
-      FileChange::WriteAt(NameOf(path_), at, std::string(reinterpret_cast<const char*>(b.data()), b.size()))};
+      FileChange::WriteAt(NamePart(path_), at, std::string(reinterpret_cast<const char*>(b.data()), b.size()))};
   step.insert(step.end(), with.begin(), with.end());
-  CommitStep(FolderOf(path_), step, write_);
+  CommitStep(FolderPart(path_), step, write_);
   if (n == count_ + 1) ++count_;
 }
 

@@ -10,6 +10,7 @@
 
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/unique_fd.h"
 
 namespace fairlog {
@@ -26,16 +27,6 @@ constexpr std::size_t kRecordEntrySize = kCrcAt + 4;
 // old ones, each with its length), then a CRC-32 of everything after the
 // magic.
 constexpr char kStepMagic[4] = {'F', 'L', 'J', '2'};
-
-std::string FolderOfPath(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::uint32_t Crc(const char* bytes, std::size_t size) {
   return static_cast<std::uint32_t>(::crc32(0L, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(size)));
@@ -153,20 +144,19 @@ JournalEntry DecodeStep(const std::string& bytes) {
   return e;
 }
 
-std::int64_t SizeOf(const std::string& path) {
+// The entry's length, -1 when it is not there.
+std::int64_t SizeOf(const std::string& folder, const std::string& name) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return static_cast<std::int64_t>(st.st_size);
-  if (errno == ENOENT) return -1;
-  ThrowFileError(path, errno);
+  return StatEntry(folder, name, st) ? static_cast<std::int64_t>(st.st_size) : -1;
 }
 
 // What the change replaces, read before the step is journalled.
 JournalEntry::Change WithWhatItReplaces(const std::string& folder, const FileChange& change) {
-  if (FileNumber(change.file) < 0) throw FileError(folder + "/" + change.file + ": not a file a step may change");
-  const std::string path = folder + "/" + change.file;
-  JournalEntry::Change c{change, SizeOf(path), {}};
+  const std::string path = EntryPath(folder, change.file);
+  if (FileNumber(change.file) < 0) throw FileError(path + ": not a file a step may change");
+  JournalEntry::Change c{change, SizeOf(folder, change.file), {}};
   if (change.kind == FileChange::Kind::Whole) {
-    c.oldBytes = ReadWholeFile(path).bytes;
+    c.oldBytes = ReadEntry(folder, change.file).bytes;
     return c;
   }
   const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(c.oldSize, 0));
@@ -174,7 +164,7 @@ JournalEntry::Change WithWhatItReplaces(const std::string& folder, const FileCha
     throw FileError(path + ": cannot be written at byte " + std::to_string(change.offset) + " of " +
                     std::to_string(size));
   if (change.offset < size) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd = OpenEntry(folder, change.file, O_RDONLY);
     if (!fd.Valid()) ThrowFileError(path, errno);
     c.oldBytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(change.bytes.size(), size - change.offset)));
     std::size_t done = 0;
@@ -192,9 +182,11 @@ JournalEntry::Change WithWhatItReplaces(const std::string& folder, const FileCha
 }
 
 // Writes bytes at the offset of the file (made when absent) and flushes it.
-void WriteAtSynced(const std::string& path, const std::string& bytes, std::uint64_t offset, WriteCall write) {
-  const bool existed = FileExists(path);
-  UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+void WriteAtSynced(const std::string& folder, const std::string& name, const std::string& bytes, std::uint64_t offset,
+                   WriteCall write) {
+  const std::string path = EntryPath(folder, name);
+  const bool existed = EntryExists(folder, name);
+  UniqueFd fd = OpenEntry(folder, name, O_RDWR | O_CREAT);
   if (!fd.Valid()) ThrowFileError(path, errno);
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);
@@ -202,30 +194,29 @@ void WriteAtSynced(const std::string& path, const std::string& bytes, std::uint6
   WriteWholeAt(fd.Get(), bytes, at, std::max<off_t>(st.st_size, at + static_cast<off_t>(bytes.size())), path, write);
   if (::fdatasync(fd.Get()) != 0) throw NotDurable(path, errno);
   if (const int err = fd.Close()) ThrowFileError(path, err);
-  if (!existed) SyncFolderOf(path);
+  if (!existed) SyncEntryParent(folder, name);
 }
 
 void Apply(const std::string& folder, const FileChange& c, WriteCall write) {
-  const std::string path = folder + "/" + c.file;
   if (c.kind == FileChange::Kind::Whole)
-    ReplaceFileAtomically(path, c.bytes);
+    ReplaceEntry(folder, c.file, c.bytes);
   else
-    WriteAtSynced(path, c.bytes, c.offset, write);
+    WriteAtSynced(folder, c.file, c.bytes, c.offset, write);
 }
 
 // Puts the file back as it was before the change.
 void Undo(const std::string& folder, const JournalEntry::Change& c) {
-  const std::string path = folder + "/" + c.change.file;
+  const std::string path = EntryPath(folder, c.change.file);
   if (c.oldSize < 0) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError(path, errno);
-    SyncFolderOf(path);
+    RemoveEntry(folder, c.change.file);
+    SyncEntryParent(folder, c.change.file);
     return;
   }
   if (c.change.kind == FileChange::Kind::Whole) {
-    ReplaceFileAtomically(path, c.oldBytes);
+    ReplaceEntry(folder, c.change.file, c.oldBytes);
     return;
   }
-  UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+  UniqueFd fd = OpenEntry(folder, c.change.file, O_RDWR);
   if (!fd.Valid()) ThrowFileError(path, errno);
   if (::ftruncate(fd.Get(), static_cast<off_t>(c.oldSize)) != 0) ThrowFileError(path, errno);
   const auto at = static_cast<off_t>(c.change.offset);
@@ -233,23 +224,31 @@ void Undo(const std::string& folder, const JournalEntry::Change& c) {
   if (::fdatasync(fd.Get()) != 0) throw NotDurable(path, errno);
 }
 
-void WriteJournal(const std::string& path, const std::string& entry, const std::string& named) {
+void DropJournalQuietly(const std::string& folder) {
+  try {
+    RemoveEntry(folder, kJournalFile);
+  } catch (const FileError&) {
+  }
+}
+
+void WriteJournal(const std::string& folder, const std::string& entry, const std::string& named) {
   // A journal that cannot be written stops the step before any file is
   // touched; the message names the first file, which is what was to change.
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  // A link planted under its name is refused (and left as it is).
+  UniqueFd fd = OpenEntry(folder, kJournalFile, O_WRONLY | O_CREAT | O_TRUNC);
   int err = fd.Valid() ? 0 : errno;
   if (err == 0) err = WriteEveryByte(fd.Get(), entry.data(), entry.size());
   if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
   if (err == 0) err = fd.Close();
   if (err != 0) {
-    ::unlink(path.c_str());
+    DropJournalQuietly(folder);
     throw FileError(DescribeError(named + " (its journal " + kJournalFile + ")", err));
   }
   try {
-    SyncFolderOf(path);
+    SyncEntryParent(folder, kJournalFile);
   } catch (const FileError&) {
     // Not known to be on disk: the step is not made.
-    ::unlink(path.c_str());
+    DropJournalQuietly(folder);
     throw;
   }
 }
@@ -286,13 +285,12 @@ StepFailed::StepFailed(const std::string& reason, OnDisk where)
 
 void CommitStep(const std::string& folder, const std::vector<FileChange>& changes, WriteCall write) {
   if (changes.empty()) return;
-  const std::string journal = folder + "/" + kJournalFile;
   std::vector<JournalEntry::Change> step;
   try {
     // A step left by an earlier failure comes first: this one builds on it.
-    if (FileExists(journal)) ReplayJournal(folder);
+    if (EntryExists(folder, kJournalFile)) ReplayJournal(folder);
     for (const FileChange& c : changes) step.push_back(WithWhatItReplaces(folder, c));
-    WriteJournal(journal, Encode(step), folder + "/" + changes.front().file);
+    WriteJournal(folder, Encode(step), EntryPath(folder, changes.front().file));
   } catch (const FileError& e) {
     throw StepFailed(e.what(), StepFailed::OnDisk::Before);
   }
@@ -303,8 +301,8 @@ void CommitStep(const std::string& folder, const std::vector<FileChange>& change
     const std::string reason = e.what();
     try {
       for (std::size_t i = std::min(made + 1, step.size()); i-- > 0;) Undo(folder, step[i]);
-      RemoveFile(journal);
-      SyncFolderOf(journal);
+      RemoveEntry(folder, kJournalFile);
+      SyncEntryParent(folder, kJournalFile);
     } catch (const FileError&) {
       throw StepFailed(reason, StepFailed::OnDisk::Pending);
     }
@@ -313,27 +311,26 @@ void CommitStep(const std::string& folder, const std::vector<FileChange>& change
   // Every file is flushed: the step is made. A journal whose removal fails
   // is finished again by the next program, which changes nothing.
   try {
-    RemoveFile(journal);
-    SyncFolderOf(journal);
+    RemoveEntry(folder, kJournalFile);
+    SyncEntryParent(folder, kJournalFile);
   } catch (const FileError& e) {
     throw StepFailed(e.what(), StepFailed::OnDisk::After);
   }
 }
 
 RecordJournal::RecordJournal(const std::string& dataPath)
-    : dataPath_(dataPath), path_(FolderOfPath(dataPath) + "/" + kJournalFile) {}
+    : dataPath_(dataPath), folder_(FolderPart(dataPath)), path_(EntryPath(folder_, kJournalFile)) {}
 
 void RecordJournal::Record(int recordNumber, const GolferRecord::Bytes& bytes) {
-  const std::string folder = FolderOfPath(dataPath_);
   const FileChange change =
-      FileChange::WriteAt(BaseName(dataPath_), static_cast<std::uint64_t>(recordNumber - 1) * GolferRecord::kSize,
+      FileChange::WriteAt(NamePart(dataPath_), static_cast<std::uint64_t>(recordNumber - 1) * GolferRecord::kSize,
                           std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  JournalEntry::Change c{change, SizeOf(dataPath_), {}};
-  WriteJournal(path_, Encode({c}), dataPath_);
+  JournalEntry::Change c{change, SizeOf(folder_, change.file), {}};
+  WriteJournal(folder_, Encode({c}), dataPath_);
 }
 
 JournalEntry ReadJournal(const std::string& folder) {
-  const FileContents f = ReadWholeFile(folder + "/" + kJournalFile);
+  const FileContents f = ReadEntry(folder, kJournalFile);
   if (!f.found) return {};
   if (f.bytes.size() >= 4 && std::memcmp(f.bytes.data(), kRecordMagic, 4) == 0) return DecodeRecordEntry(f.bytes);
   if (f.bytes.size() >= 4 && std::memcmp(f.bytes.data(), kStepMagic, 4) == 0) return DecodeStep(f.bytes);
@@ -345,13 +342,12 @@ JournalEntry ReadJournal(const std::string& folder) {
 std::string ReplayJournal(const std::string& folder, bool act) {
   const JournalEntry e = ReadJournal(folder);
   if (e.kind == JournalEntry::Kind::None) return "";
-  const std::string journal = folder + "/" + kJournalFile;
   // A whole step writes nothing past the end of a file as it stands: one
   // that would is not this league's.
   bool fits = e.kind == JournalEntry::Kind::Whole;
   for (const auto& c : e.changes) {
     if (!fits || c.change.kind != FileChange::Kind::At) continue;
-    const std::int64_t size = SizeOf(folder + "/" + c.change.file);
+    const std::int64_t size = SizeOf(folder, c.change.file);
     fits = c.change.offset <= static_cast<std::uint64_t>(std::max<std::int64_t>(size, 0));
   }
   const std::string what =
@@ -361,8 +357,8 @@ std::string ReplayJournal(const std::string& folder, bool act) {
                 : std::string("recovery would drop ") + kJournalFile + ", the unfinished entry of a stopped write";
   if (fits)
     for (const auto& c : e.changes) Apply(folder, c.change, ::pwrite);
-  RemoveFile(journal);
-  SyncFolderOf(journal);
+  RemoveEntry(folder, kJournalFile);
+  SyncEntryParent(folder, kJournalFile);
   if (!fits)
     return std::string("The unfinished entry of a stopped record write was dropped: ") + kDataFileName +
            " is as it was before it";

@@ -18,11 +18,10 @@
 #include <vector>
 
 #include "records/golfer_record.h"
+#include "records/league_files.h"
 #include "system/files.h"
 
 namespace fairlog {
-
-inline constexpr const char* kJournalFile = "LeagData.Jnl";
 
 // One change of a step, in a file of the league folder (one of
 // kJournalledFiles). Changes of one step never overlap.
@@ -51,8 +50,10 @@ struct StepFailed : FileError {
 };
 
 // Makes the changes as one step (see above). A journal left by an earlier
-// step is finished first. The write call is the one the changes are written
-// with; the tests put in one that fails part way.
+// step is finished first. Every file is reached as an entry of the folder,
+// never through a symbolic link (system/folder_entries.h). The write call is
+// the one the changes are written with; the tests put in one that fails part
+// way.
 void CommitStep(const std::string& folder, const std::vector<FileChange>& changes, WriteCall write = ::pwrite);
 
 // The journal of a one-record step, written and flushed but not acted on: what
@@ -66,6 +67,7 @@ class RecordJournal {
 
  private:
   std::string dataPath_;
+  std::string folder_;
   std::string path_;
 };
 

@@ -2,11 +2,13 @@
 
 #include "safekeeping/backups.h"
 #include "records/golfer_file.h"
-#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_rule.h"
+#include "handicap/handicap_log.h"
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -59,7 +61,7 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   if (plan.players.empty()) return result;
   // The history is read, and must be whole, before anything is written; it
   // dates its scores by the round's own day, which cannot lie ahead.
-  LeagueHistory history = ReadHistory(rule, folder);
+  LeagueHistory history = rule.ReadHistory(folder);
   if (const auto damage = history.Damage(league)) throw FileError(*damage);
   const std::string played = RoundName(round).substr(0, 10);
   if (history.Kept() && played > DayOf(now)) {
@@ -76,9 +78,9 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
     const ScoreEntry score = PostedScore(round, p);
     GolferRecord& golfer = league[static_cast<std::size_t>(FindGolfer(league, p.key))];
     AddScore(golfer, score, score.courseRating, score.slope);
-    // Under the current rule the index comes from the history, as the score
-    // browser's add computes it.
-    ComputeHandicap(rule, golfer, history, ScoreChange::NewScore, now, true, played);
+    // The index by the rule, from the history where it keeps one, as the
+    // score browser's add computes it.
+    rule.ComputeIndex(golfer, history, ScoreChange::NewScore, now, true, played);
   }
   // The records and their history lines, one step.
   WriteLeagueRecords(folder, league, history.Changes());

@@ -16,7 +16,7 @@ class CurrentRuleScoresTest : public MainFixture {
   void SetUp() override {
     WriteFile(p.PathOf(kHomeCourseFile),
               "\"Quarry Oak\",\"73.5\",\"70.0\",\"71.2\",\"124\",\"113\",\"113\",\"72\",\"72\",\"70\"\r\n");
-    p.state.rule.kind = HandicapRule::Kind::Current;
+    p.state.rule = HandicapRuleOf("rule = \"current\"");
   }
   // Scores of 1 June 1993, a month before the clock's day.
   static GolferRecord WithScores(const std::string& key, int n, int score = 90) {
@@ -29,10 +29,10 @@ class CurrentRuleScoresTest : public MainFixture {
   // starts them), opened as at start-up.
   void OpenWithHistory(std::vector<GolferRecord> golfers) {
     LeagueHistory history = LeagueHistory::Read(folder);
-    for (GolferRecord& g : golfers) ComputeHandicap(p.state.rule, g, history, ScoreChange::Start, clock.Now());
+    for (GolferRecord& g : golfers) p.state.rule.ComputeIndex(g, history, ScoreChange::Start, clock.Now());
     CommitStep(folder, history.Changes());
     Open(golfers);
-    p.state.history = ReadHistory(p.state.rule, folder);
+    p.state.history = p.state.rule.ReadHistory(folder);
   }
   void OneScore(const std::string& date, const std::string& score) {
     term.Type("w\r").Press(keys::Enter).Type(date + "\r" + score + "\r\r\r");
@@ -42,7 +42,7 @@ class CurrentRuleScoresTest : public MainFixture {
 
 TEST_F(CurrentRuleScoresTest, TwoScoresShowNhAndTheThirdGivesAnIndex) {
   Open({WithScores("ABLE", 1)});
-  p.state.history = ReadHistory(p.state.rule, folder);
+  p.state.history = p.state.rule.ReadHistory(folder);
   Browse("a", [&] {
     term.Snap().Type("a");
     OneScore("6103", "88");
@@ -96,7 +96,7 @@ TEST_F(CurrentRuleScoresTest, AChangeLeftUnsavedWritesNoLine) {
 // index would lose its caps and reductions.
 TEST_F(CurrentRuleScoresTest, AGolferWithAnIndexButNoHistoryIsNotSaved) {
   Open({WithScores("ABLE", 5)});
-  p.state.history = ReadHistory(p.state.rule, folder);
+  p.state.history = p.state.rule.ReadHistory(folder);
   const std::string before = Bytes(kDataFileName);
   Browse("a", [&] {
     term.Type("a");
@@ -116,7 +116,7 @@ TEST_F(CurrentRuleScoresTest, ADamagedHistoryIsNotBuiltOn) {
   OpenWithHistory({WithScores("ABLE", 5)});
   const std::string log = Bytes(kHandicapLogFile);
   WriteFile(p.PathOf(kHandicapLogFile), log.substr(0, log.size() - 3));
-  p.state.history = ReadHistory(p.state.rule, folder);
+  p.state.history = p.state.rule.ReadHistory(folder);
   const std::string before = Bytes(kDataFileName) + Bytes(kHandicapLogFile);
   Browse("a", [&] {
     term.Type("a");

@@ -216,9 +216,8 @@ TEST(History, AnExistingHandicapAbove54IsRefusedUnderTheCurrentRule) {
   l.Write("League.toml", "[handicap]\nrule = \"current\"\n");
   const ToolRun refused = l.Run({"import", "golfers", l.Path("g.csv"), "--dry-run"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(
-      refused.err.find("line 2, handicap: \"60\" is refused: Under the current handicap rule an index is at most 54.0"),
-      std::string::npos)
+  EXPECT_NE(refused.err.find("line 2, handicap: \"60\" is refused: Under the current rule an index is at most 54.0"),
+            std::string::npos)
       << refused.err;
   l.Write("League.toml", "[handicap]\nrule = \"league\"\n");
   EXPECT_EQ(l.Run({"import", "golfers", l.Path("g.csv"), "--dry-run"}).status, 0);

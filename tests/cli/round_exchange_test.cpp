@@ -157,7 +157,7 @@ TEST(RoundUnderTheCurrentRule, PostsAsImportAddsTheSameScores) {
     ASSERT_EQ(l->Run({"config", "set", "handicap.rule", "current"}).status, 0);
   }
   const HandicapRule rule = ReadHandicapRule(posted.folder.Path());
-  ASSERT_TRUE(rule.IsCurrent());
+  ASSERT_EQ(rule.Name(), "current");
   Round r = RoundOf(golfers);
   PlaceGroups(r, DrawGroups(r));
   std::string csv = "key,date,score\r\n";

@@ -41,7 +41,7 @@ using Files = std::map<std::string, std::string>;
 Files LeagueFiles(const std::string& folder) {
   Files files;
   for (const LeagueEntry& e : kLeagueEntries)
-    if (!e.folder && fs::exists(folder + "/" + e.name)) files[e.name] = ReadFile(folder + "/" + e.name);
+    if (e.backedUp && !e.folder && fs::exists(folder + "/" + e.name)) files[e.name] = ReadFile(folder + "/" + e.name);
   return files;
 }
 
@@ -309,13 +309,13 @@ void CurrentRuleLeague(const std::string& folder, const DateTime& written, int d
   WriteFile(folder + "/League.toml", "[handicap]\nrule = \"current\"\n");
   std::vector<GolferRecord> golfers = NumberedLeague(5);
   const HandicapRule rule = ReadHandicapRule(folder);
-  LeagueHistory history = ReadHistory(rule, folder);
+  LeagueHistory history = rule.ReadHistory(folder);
   for (std::size_t i = 0; i < golfers.size(); ++i) {
     GolferRecord& g = golfers[i];
     for (int k = 1; k <= 6; ++k)
       g.Entry(k) = ScoreEntry{static_cast<std::int16_t>(date), static_cast<std::int16_t>(84 + k + i), 72.0f, 113.0f};
     g.SetScoreCount(6);
-    ComputeHandicap(rule, g, history, ScoreChange::Start, written);
+    rule.ComputeIndex(g, history, ScoreChange::Start, written);
   }
   WriteLeagueRecords(folder, golfers, history.Changes());
 }
@@ -420,7 +420,7 @@ TEST(FaultSweep, TheSwitchToTheCurrentRule) {
            // The indexes as the league's rule gives them.
            std::vector<GolferRecord> golfers = ReadLeagueRecords(folder);
            LeagueHistory none;
-           for (GolferRecord& g : golfers) ComputeHandicap(HandicapRule{}, g, none, ScoreChange::Start, DateTime{});
+           for (GolferRecord& g : golfers) HandicapRule{}.ComputeIndex(g, none, ScoreChange::Start, DateTime{});
            WriteLeagueRecords(folder, golfers);
          },
          [](const std::string&) {

@@ -216,7 +216,7 @@ std::map<std::string, std::string> StepFiles(const std::string& folder) {
 // agree: his scores are the ones it holds, his index the one it gives.
 void HistoryAgrees(const std::string& folder, const std::string& where) {
   const HandicapRule rule = ReadHandicapRule(folder);
-  const LeagueHistory history = ReadHistory(rule, folder);
+  const LeagueHistory history = rule.ReadHistory(folder);
   if (!history.Kept()) return;
   EXPECT_TRUE(history.Log().Problems().empty()) << where << ": " << history.Log().Problems().front();
   for (const GolferRecord& g : ReadLeagueRecords(folder)) {
@@ -354,8 +354,8 @@ void CurrentRuleLeague(const std::string& folder, const DateTime& written) {
   WriteFile(folder + "/League.toml", "[handicap]\nrule = \"current\"\n");
   const HandicapRule rule = ReadHandicapRule(folder);
   std::vector<GolferRecord> golfers = ReadLeagueRecords(folder);
-  LeagueHistory history = ReadHistory(rule, folder);
-  for (GolferRecord& g : golfers) ComputeHandicap(rule, g, history, ScoreChange::Start, written);
+  LeagueHistory history = rule.ReadHistory(folder);
+  for (GolferRecord& g : golfers) rule.ComputeIndex(g, history, ScoreChange::Start, written);
   WriteLeagueRecords(folder, golfers, history.Changes());
 }
 

@@ -25,7 +25,7 @@
 namespace fairlog::test {
 namespace {
 
-const HandicapRule kCurrent{HandicapRule::Kind::Current};
+const HandicapRule kCurrent = HandicapRuleOf("rule = \"current\"");
 
 DateTime Day(int y, int m, int d) { return DateTime{y, m, d, 12, 0, 0, 0}; }
 std::int16_t Stored(const DateTime& d) { return static_cast<std::int16_t>(d.month * 1000 + d.day * 10 + d.year % 10); }
@@ -47,19 +47,19 @@ class History {
                              float rating = 70.0f, float slope = 113.0f) {
     GolferRecord& g = Golfer(key);
     AddScore(g, ScoreEntry{Stored(played), static_cast<std::int16_t>(score), rating, slope}, rating, slope);
-    const auto change = ComputeHandicap(kCurrent, g, history, ScoreChange::NewScore, written);
+    const auto change = kCurrent.ComputeIndex(g, history, ScoreChange::NewScore, written);
     Save();
     return change;
   }
   LeagueHistory::Change Correct(const std::string& key, int slot, int score, const DateTime& written) {
     GolferRecord& g = Golfer(key);
     g.Entry(slot).score = static_cast<std::int16_t>(score);
-    const auto change = ComputeHandicap(kCurrent, g, history, ScoreChange::Correction, written);
+    const auto change = kCurrent.ComputeIndex(g, history, ScoreChange::Correction, written);
     Save();
     return change;
   }
   void Start(const std::string& key, const DateTime& written) {
-    ComputeHandicap(kCurrent, Golfer(key), history, ScoreChange::Start, written);
+    kCurrent.ComputeIndex(Golfer(key), history, ScoreChange::Start, written);
     Save();
   }
   void Delete(const std::string& key, const DateTime& written) {
@@ -98,7 +98,7 @@ TEST(HandicapHistory, TwoScoresHaveNoIndexAndTheThirdGivesTheLowestLessTwo) {
   EXPECT_EQ(h.Index("SMITH"), std::nullopt);
   h.Post("SMITH", 95, day, day);
   EXPECT_EQ(h.Index("SMITH"), 160);  // 18.0 - 2.0
-  EXPECT_EQ(ScoresUsed(kCurrent, h.Golfer("SMITH")), 1);
+  EXPECT_EQ(kCurrent.ScoresUsed(h.Golfer("SMITH")), 1);
   // Each line names its score by number and dates it by play.
   const auto revisions = h.Revisions("SMITH");
   ASSERT_EQ(revisions.size(), 3u);  // the start (his first score) and two more

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     p.ClaimLeague();
     p.state.rule = ReadHandicapRule(argv[1]);
     p.OpenLeague();
-    p.state.history = ReadHistory(p.state.rule, argv[1]);
+    p.state.history = p.state.rule.ReadHistory(argv[1]);
     const int tonesAtStart = term.tones;
     if (op == "add") {
       for (const char* line :
