@@ -36,6 +36,7 @@ struct Options {
   std::string output;
   std::string file;
   bool dryRun = false;
+  bool yes = false;
   std::string backup;
   std::string setting, value;
   std::string round;  // a round's name: YYYY-MM-DD[-N]
@@ -215,6 +216,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   CLI::App* config = app.add_subcommand("config", "show the league's settings (League.toml), or set one");
   CLI::App* set = config->add_subcommand("set", "set one setting and recompute every index when the rule changes");
   set->add_option("setting", o.setting, HandicapKeyNames())->required();
+  set->add_flag("--yes", o.yes, "make a switch of rule that changes indexes, once it has said what it changes");
   set->add_option("value", o.value, HandicapKeyValues())->required();
   CLI::App* round =
       app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
@@ -268,7 +270,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
     } else if (history->parsed()) {
       RepairHistory(o.league, clock, out, err);
     } else if (set->parsed()) {
-      SetConfig(o.league, o.setting, o.value, clock, out, err);
+      SetConfig(o.league, o.setting, o.value, o.yes, clock, out, err);
     } else if (config->parsed()) {
       ShowConfig(o.league, out);
     } else if (backup->parsed()) {

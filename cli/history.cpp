@@ -18,7 +18,7 @@ namespace {
 std::string Listed(const std::vector<std::string>& items) {
   std::string out;
   for (std::size_t i = 0; i < items.size(); ++i)
-    out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + Shown(items[i]);
+    out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + ShownStored(items[i]);
   return out;
 }
 

@@ -83,6 +83,7 @@ TEST(AverageRule, SettingsShownAndSet) {
   for (const Step& s : steps) {
     std::vector<std::string> args = {"config", "set"};
     args.insert(args.end(), s.set.begin(), s.set.end());
+    args.push_back("--yes");
     const ToolRun run = l.Run(args);
     ASSERT_EQ(run.status, 0) << run.err;
     if (s.says)

@@ -74,7 +74,7 @@ TEST(Config, BadNamesAndValuesChangeNothing) {
 TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   ToolLeague l;
   l.Golfers({WithScores("ABLE", 5, 90), WithScores("BAKER", 2, 90), WithScores("CHASE", 20, 80)});
-  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current"}).status, 0);
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current", "--yes"}).status, 0);
   std::vector<GolferRecord> golfers;
   GolferFile file;
   file.Open(l.Path("LeagData.Ran"), FileAccess::ReadOnly);
@@ -110,7 +110,7 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   EXPECT_EQ(again.out.find("recomputed"), std::string::npos) << again.out;
   EXPECT_EQ(l.Read("Handicap.Log"), history);
   // And back: the league's rule as it always was.
-  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "league"}).status, 0);
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "league", "--yes"}).status, 0);
   file.Open(l.Path("LeagData.Ran"), FileAccess::ReadOnly);
   EXPECT_EQ(Template("##.#", file.Read(1).handicapIndex), "19.2");
   EXPECT_EQ(HandicapLog::Read(l.folder.Path()).Lines().size(), 3u);  // no lines under the league's rule
@@ -119,7 +119,7 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
 TEST(Config, CheckReportsTheHistoryAndTheSettings) {
   ToolLeague l;
   l.Golfers({WithScores("ABLE", 5, 90)});
-  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current"}).status, 0);
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current", "--yes"}).status, 0);
   AppendWhole(l.Path("Handicap.Log"), "2026-12-24\tABLE\tgarbage\n");
   l.Write("League.toml", "[handicap]\nrule = \"current\"\n[colours]\nred = 1\n");
   GolferFile file;
@@ -144,7 +144,7 @@ TEST(Config, BackupsAndRestoreKeepTheRuleAndTheHistoryWithTheGolfers) {
   l.Golfers({WithScores("ABLE", 5, 90)});
   const std::string plain = l.Run({"backup"}).out;  // before the switch: no League.toml
   l.clock.now.minute = 50;
-  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current"}).status, 0);
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current", "--yes"}).status, 0);
   l.clock.now.minute = 55;
   const std::string name = l.Run({"backup"}).out;
   const std::string toml = l.Read("League.toml"), history = l.Read("Handicap.Log"), data = l.Read("LeagData.Ran");

@@ -223,5 +223,58 @@ TEST(History, AnExistingHandicapAbove54IsRefusedUnderTheCurrentRule) {
   EXPECT_EQ(l.Run({"import", "golfers", l.Path("g.csv"), "--dry-run"}).status, 0);
 }
 
+// A league under the current rule with a golfer held by the hard cap and
+// one whose exceptional score took 1.0 off his differentials.
+void CappedAndReduced(ToolLeague& l) {
+  l.Write("League.toml", "[handicap]\nrule = \"current\"\n");
+  l.Write("g.csv",
+          "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee\r\n"
+          "SMITH,,Smith,S,,,,W\r\nJONES,,Jones,J,,,,W\r\n");
+  std::string scores = "key,date,score\r\n";
+  for (int k = 0; k < 20; ++k)
+    scores += "SMITH,2025-09-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1) + ",80\r\n";
+  for (int k = 0; k < 20; ++k)
+    scores += "SMITH,2026-06-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1) + ",90\r\n";
+  for (int k = 0; k < 8; ++k) scores += "JONES,2026-07-0" + std::to_string(k + 1) + ",90\r\n";
+  scores += "JONES,2026-07-20,82\r\n";
+  l.Write("s.csv", scores);
+  ASSERT_EQ(l.Run({"import", "golfers", l.Path("g.csv")}).status, 0);
+  const ToolRun run = l.Run({"import", "scores", l.Path("s.csv")});
+  ASSERT_EQ(run.status, 0) << run.err;
+}
+
+// A switch of rule says what it changes before it is made: how many indexes
+// change, and which caps and reductions no longer apply; --yes makes it.
+TEST(History, ASwitchOfRuleSaysWhatItChangesBeforeItIsMade) {
+  ToolLeague l;
+  CappedAndReduced(l);
+  ASSERT_EQ(IndexOf(l, "SMITH"), "11.0");  // the hard cap: 6.0 of September + 5.0
+  const std::string before = LeagueFiles(l), backups = l.Run({"restore"}).out;
+  const ToolRun asked = l.Run({"config", "set", "handicap.rule", "league"});
+  EXPECT_EQ(asked.status, 1);
+  EXPECT_NE(asked.out.find("Under the league's rule 2 of 2 golfers' indexes change; what no longer applies:\n"),
+            std::string::npos)
+      << asked.out;
+  EXPECT_NE(
+      asked.out.find("  SMITH: the hard cap no longer applies (11.0 held to the low index 6.0, 18.0 without it)\n"),
+      std::string::npos)
+      << asked.out;
+  EXPECT_NE(
+      asked.out.find("  JONES: the reductions of exceptional scores no longer apply (up to 1.0 on 9 differentials)\n"),
+      std::string::npos)
+      << asked.out;
+  EXPECT_NE(asked.err.find("is made by the same command with --yes; nothing was changed"), std::string::npos)
+      << asked.err;
+  EXPECT_EQ(LeagueFiles(l), before);
+  EXPECT_EQ(l.Run({"restore"}).out, backups);  // not even a backup
+  // An allowance changes no index and asks nothing.
+  EXPECT_EQ(l.Run({"config", "set", "handicap.allowance", "95"}).status, 0);
+  const ToolRun made = l.Run({"config", "set", "handicap.rule", "league", "--yes"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_NE(made.out.find("2 golfers' indexes recomputed under the league's rule"), std::string::npos) << made.out;
+  EXPECT_NE(made.out.find("SMITH: the hard cap no longer applies"), std::string::npos) << made.out;
+  EXPECT_EQ(l.Run({"check"}).status, 0);
+}
+
 }  // namespace
 }  // namespace fairlog::test

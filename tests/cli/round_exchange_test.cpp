@@ -154,7 +154,7 @@ TEST(RoundUnderTheCurrentRule, PostsAsImportAddsTheSameScores) {
     l->Golfers(golfers);
     l->Write("League.toml", settings);
     // The switch starts every golfer's history.
-    ASSERT_EQ(l->Run({"config", "set", "handicap.rule", "current"}).status, 0);
+    ASSERT_EQ(l->Run({"config", "set", "handicap.rule", "current", "--yes"}).status, 0);
   }
   const HandicapRule rule = ReadHandicapRule(posted.folder.Path());
   ASSERT_EQ(rule.Name(), "current");

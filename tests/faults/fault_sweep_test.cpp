@@ -424,7 +424,7 @@ TEST(FaultSweep, TheSwitchToTheCurrentRule) {
            WriteLeagueRecords(folder, golfers);
          },
          [](const std::string&) {
-           return std::vector<std::string>{"config", "set", "handicap.rule", "current"};
+           return std::vector<std::string>{"config", "set", "handicap.rule", "current", "--yes"};
          },
          Unchanged, HistoryAgrees, true});
 }

@@ -403,7 +403,7 @@ TEST(PowerLoss, AnImportOfScoresUnderTheCurrentRule) {
 TEST(PowerLoss, TheSwitchToTheCurrentRule) {
   Operation op{"config set handicap.rule current",
                [](const std::string& l, const std::string&) { StandardLeague(l); },
-               {"fairlog", "--league", "LEAGUE", "config", "set", "handicap.rule", "current"}};
+               {"fairlog", "--league", "LEAGUE", "config", "set", "handicap.rule", "current", "--yes"}};
   op.oneStep = true;
   Replay(op);
 }
