@@ -48,7 +48,7 @@ struct Options {
 // a backup named by a path.
 void CheckUsage(const Options& o, bool exporting, bool restoring) {
   if (exporting && o.format == "html" && (o.kind == "golfers" || o.kind == "scores"))
-    throw UsageError("--format html is for handicaps, round and standings only");
+    throw UsageError("--format html is for handicaps, scoring-record, round and standings only");
   if (exporting && o.kind == "round" && o.round.empty()) throw UsageError("export round needs the round's date");
   if (exporting && o.kind != "round" && !o.round.empty()) throw UsageError("only export round takes a date");
   if (exporting && o.kind != "standings" && o.season != 0) throw UsageError("only export standings takes --season");
@@ -81,13 +81,16 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     return 0;
   }
   const DateTime today = clock.Now();
+  const bool record = o.kind == "scoring-record" || o.kind == "history";
   const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
                       : o.kind == "scores" ? ScoresTable(o.league, today)
+                      : record             ? ScoringRecordTable(o.league, today)
                                            : HandicapsTable(o.league);
-  const std::string bytes = o.format == "json"   ? TableJson(table)
-                            : o.format == "html" ? HandicapPage(table, o.league, today)
-                            : o.format == "xlsx" ? TableXlsx(table, o.kind)
-                                                 : TableCsv(table);
+  const std::string bytes = o.format == "json"             ? TableJson(table)
+                            : o.format == "html" && record ? ScoringRecordPage(o.league, today)
+                            : o.format == "html"           ? HandicapPage(table, o.league, today)
+                            : o.format == "xlsx"           ? TableXlsx(table, record ? "scoring-record" : o.kind)
+                                                           : TableCsv(table);
   WriteExport(o.output, o.league, bytes, out, o.format == "xlsx");
   return 0;
 }
@@ -195,9 +198,9 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       "which only an authorised club may issue.");
 
   CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
-  exp->add_option("what", o.kind, "golfers, scores or handicaps")
+  exp->add_option("what", o.kind, "golfers, scores, handicaps, scoring-record (history), round or standings")
       ->required()
-      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "round", "standings"}));
+      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "scoring-record", "history", "round", "standings"}));
   exp->add_option("date", o.round, "for round: the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)");
   exp->add_option("--season", o.season, "for standings: the year (default: the latest round's)");
   exp->add_option("--format", o.format, "csv (the default), json, xlsx, or html for handicaps, round and standings")

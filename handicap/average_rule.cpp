@@ -94,6 +94,11 @@ class AverageKind final : public RuleKind {
     return std::nearbyint(handicap * 100.0 / s.percent * sl / kStandardSlope + static_cast<double>(rating));
   }
 
+  ScoringRecord Record(const RuleSettings& s, const GolferRecord& golfer, const LeagueHistory&,
+                       const DateTime&) const override {
+    return AverageScoringRecord(s, golfer);
+  }
+
   std::span<const ExportedHandicap> ExportedHandicaps() const override { return kExported; }
   void SortOrder(HandicapOrder& order, const std::vector<bool>& hasIndex) const override {
     SortIndexedFirst(order, hasIndex);

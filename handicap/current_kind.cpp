@@ -70,6 +70,11 @@ class CurrentKind final : public RuleKind {
     return std::nearbyint(handicap * s / kStandardSlope + static_cast<double>(rating));
   }
 
+  ScoringRecord Record(const RuleSettings&, const GolferRecord& golfer, const LeagueHistory& history,
+                       const DateTime& now) const override {
+    return CurrentScoringRecord(golfer, history, now);
+  }
+
   std::span<const ExportedHandicap> ExportedHandicaps() const override { return kExported; }
   void SortOrder(HandicapOrder& order, const std::vector<bool>& hasIndex) const override {
     SortIndexedFirst(order, hasIndex);

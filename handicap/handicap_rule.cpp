@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "handicap/golfer_values.h"
 #include "handicap/rule_kind.h"
+#include "handicap/scoring_record.h"
 
 namespace fairlog {
 namespace {
@@ -112,6 +114,22 @@ bool HandicapRule::UsesTheRulesTexts() const { return kind_->UsesTheRulesTexts()
 
 std::optional<std::string> HandicapRule::ExistingHandicapRefusal(double handicap) const {
   return kind_->ExistingHandicapRefusal(handicap);
+}
+
+ScoringRecord HandicapRule::Record(const GolferRecord& golfer, const LeagueHistory& history, const CourseFiles& courses,
+                                   const DateTime& now) const {
+  ScoringRecord r = kind_->Record(settings_, golfer, history, now);
+  r.index = IndexText(*this, golfer, "##.#");
+  // A score played on the tees of the golfer at the home or away course.
+  const TeeValues home = ValuesFor(courses.home, golfer.teeType), away = ValuesFor(courses.away, golfer.teeType);
+  for (auto* rows : {&r.rows, &r.replaced})
+    for (ScoringRow& row : *rows) {
+      const auto at = [&row](const TeeValues& t) {
+        return t.selected && t.rating == row.entry.courseRating && t.slope == row.entry.slope;
+      };
+      row.course = at(home) ? courses.home.Name() : at(away) ? courses.away.Name() : "";
+    }
+  return r;
 }
 
 bool HandicapRule::HasIndex(const GolferRecord& golfer) const { return kind_->HasIndex(settings_, golfer); }

@@ -20,6 +20,8 @@ namespace fairlog {
 
 struct TeeValues;
 struct HandicapOrder;
+struct CourseFiles;
+struct ScoringRecord;
 class RuleKind;
 
 // How the scores changed: a new score in slot 1 (which may bring an
@@ -95,6 +97,11 @@ class HandicapRule {
   bool UsesTheRulesTexts() const;
   // The rule's refusal of a handicap a new golfer already has.
   std::optional<std::string> ExistingHandicapRefusal(double handicap) const;
+  // The golfer's handicap record (handicap/scoring_record.h): his latest
+  // scores, the course of each where it is the home or away course, and how
+  // the index is made of them.
+  ScoringRecord Record(const GolferRecord& golfer, const LeagueHistory& history, const CourseFiles& courses,
+                       const DateTime& now) const;
 
   // False for a golfer who has no index yet ("NH" on screen and paper).
   bool HasIndex(const GolferRecord& golfer) const;

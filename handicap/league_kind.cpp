@@ -64,6 +64,11 @@ class LeagueKind final : public RuleKind {
     return fairlog::ScoreForHandicap(handicap, slope, rating);
   }
 
+  ScoringRecord Record(const RuleSettings&, const GolferRecord& golfer, const LeagueHistory&,
+                       const DateTime&) const override {
+    return LeagueScoringRecord(golfer);
+  }
+
   std::span<const ExportedHandicap> ExportedHandicaps() const override { return kExported; }
   void SortOrder(HandicapOrder& order, const std::vector<bool>&) const override {
     SortHandicapOrder(order);

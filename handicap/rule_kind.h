@@ -6,6 +6,7 @@
 #include "handicap/golfer_values.h"
 #include "handicap/handicap_order.h"
 #include "handicap/handicap_rule.h"
+#include "handicap/scoring_record.h"
 
 namespace fairlog {
 
@@ -39,6 +40,9 @@ class RuleKind {
   virtual int ExistingHandicapScores(const RuleSettings& s) const = 0;
   virtual double ScoreForHandicap(const RuleSettings& s, double handicap, float slope, float rating) const = 0;
 
+  virtual ScoringRecord Record(const RuleSettings& s, const GolferRecord& golfer, const LeagueHistory& history,
+                               const DateTime& now) const = 0;
+
   virtual std::span<const ExportedHandicap> ExportedHandicaps() const = 0;
   virtual void SortOrder(HandicapOrder& order, const std::vector<bool>& hasIndex) const = 0;
 };
@@ -48,6 +52,11 @@ std::span<const RuleKind* const> RuleKinds();
 const RuleKind& LeagueRuleKind();
 const RuleKind& CurrentRuleKind();
 const RuleKind& AverageRuleKind();
+
+// Each kind's handicap record of a golfer (handicap/scoring_record.cpp).
+ScoringRecord LeagueScoringRecord(const GolferRecord& golfer);
+ScoringRecord CurrentScoringRecord(const GolferRecord& golfer, const LeagueHistory& history, const DateTime& now);
+ScoringRecord AverageScoringRecord(const RuleSettings& s, const GolferRecord& golfer);
 
 // The tees of a golfer as the current rule's formulas take them.
 inline TeeFigures FiguresOf(const TeeValues& tees) { return {tees.rating, tees.slope, tees.par}; }

@@ -5,6 +5,7 @@
 
 #include "handicap/handicap_by_rule.h"
 #include "handicap/handicap_log.h"
+#include "handicap/score_entry.h"
 #include "records/record_journal.h"
 #include "support/golden_screen.h"
 
@@ -129,6 +130,38 @@ TEST_F(CurrentRuleScoresTest, ADamagedHistoryIsNotBuiltOn) {
     EXPECT_NE(Dump(snap).find("fairlog history repair"), std::string::npos) << Dump(snap);
   }
   EXPECT_EQ(Bytes(kDataFileName) + Bytes(kHandicapLogFile), before);
+}
+
+// Key H of the score browser: the handicap record, with the reduction an
+// exceptional score brought and the hard cap that holds the index.
+TEST_F(CurrentRuleScoresTest, KeyHShowsTheHandicapRecordWithTheCapAndTheReduction) {
+  GolferRecord g = MakeGolfer("ABLE", "Able", "Al", 'W');
+  LeagueHistory history = LeagueHistory::Read(folder);
+  const auto post = [&](int score, int month, int day, int year) {
+    AddScore(g,
+             ScoreEntry{static_cast<std::int16_t>(month * 1000 + day * 10 + year % 10),
+                        static_cast<std::int16_t>(score), 70.0f, 113.0f},
+             70.0f, 113.0f);
+    p.state.rule.ComputeIndex(g, history, ScoreChange::NewScore, DateTime{year, month, day, 12, 0, 0, 0});
+  };
+  for (int k = 1; k <= 20; ++k) post(78, 9, k, 1992);
+  for (int k = 1; k <= 19; ++k) post(88, 6, k, 1993);
+  post(74, 6, 25, 1993);
+  CommitStep(folder, history.Changes());
+  Open({g});
+  p.state.history = p.state.rule.ReadHistory(folder);
+  Browse("a", [&] { term.Type("h").Snap().Press(keys::PgDn).Snap().Press(keys::Esc); });
+  ASSERT_EQ(term.snaps.size(), 2u);
+  const std::string first = Dump(term.snaps[0]), second = Dump(term.snaps[1]);
+  EXPECT_NE(first.find("H A N D I C A P   R E C O R D"), std::string::npos) << first;
+  EXPECT_NE(first.find("ABLE  Able, Al   HCAP INDEX: 11.0"), std::string::npos) << first;
+  EXPECT_NE(first.find("*  1 1993-06-25 Quarry Oak             70   113    74    4.0  -1.0"), std::string::npos)
+      << first;
+  EXPECT_NE(first.find("Low index 6.0 (the year to 1993-06-25): soft and hard cap, 15.3 held at 11.0"),
+            std::string::npos)
+      << first;
+  EXPECT_NE(first.find("Page 1 of 2"), std::string::npos) << first;
+  EXPECT_NE(second.find("   20 1993-06-01"), std::string::npos) << second;
 }
 
 TEST_F(CurrentRuleScoresTest, OneSaveAfterTwoScoresWritesBothLines) {

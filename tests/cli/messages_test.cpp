@@ -84,7 +84,8 @@ TEST(UsageMessages, OneLineWithTheToolsNameAndWhereToLearnMore) {
       {{"frobnicate"},
        "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, round, history, config, "
        "help)"},
-      {{"export", "golfers", "--format", "html"}, "fairlog: --format html is for handicaps, round and standings only"},
+      {{"export", "golfers", "--format", "html"},
+       "fairlog: --format html is for handicaps, scoring-record, round and standings only"},
       {{"help", "nope"},
        "fairlog: \"nope\" is not a command (export, import, check, backup, restore, round, history, config, help)"},
       {{"export", "golfers", "--format"}, "fairlog: --format: 1 required TEXT:{csv,json,xlsx,html} missing"},

@@ -4,6 +4,10 @@
 // with the course rating less par; the playing handicap where it is chosen.
 #include "print_fixture.h"
 
+#include "handicap/handicap_by_rule.h"
+#include "handicap/score_entry.h"
+#include "records/record_journal.h"
+
 namespace fairlog::test {
 namespace {
 
@@ -116,6 +120,48 @@ TEST_F(CurrentRuleTest, APlusIndexAndAPlayingHandicapAreShownAsTheRulesNameThem)
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[1].substr(40), "   HCAP INDEX: +6.6");
   EXPECT_EQ(lines[3].substr(51, 15), "HOME PLAY HCP: ");
+}
+
+// Key S of the browse prints the handicap record, with the reduction an
+// exceptional score brought and the hard cap; the golfer shown only, or
+// every golfer from him on.
+TEST_F(CurrentRuleTest, KeySPrintsTheHandicapRecordWithTheCapAndTheReduction) {
+  const HandicapRule rule = ReadHandicapRule(folder);
+  GolferRecord able = MakeGolfer("ABLE", "Able", "Al", 'W'), baker = MakeGolfer("BAKER", "Baker", "Bo", 'W');
+  LeagueHistory history = LeagueHistory::Read(folder);
+  const auto post = [&](GolferRecord& g, int score, int month, int day, int year) {
+    AddScore(g,
+             ScoreEntry{static_cast<std::int16_t>(month * 1000 + day * 10 + year % 10),
+                        static_cast<std::int16_t>(score), 71.3f, 130.0f},
+             71.3f, 130.0f);
+    rule.ComputeIndex(g, history, ScoreChange::NewScore, DateTime{year, month, day, 12, 0, 0, 0});
+  };
+  for (int k = 1; k <= 20; ++k) post(able, 80, 9, k, 1992);
+  for (int k = 1; k <= 19; ++k) post(able, 90, 6, k, 1993);
+  post(able, 75, 6, 25, 1993);
+  for (int k = 1; k <= 3; ++k) post(baker, 95, 6, k, 1993);
+  CommitStep(folder, history.Changes());
+  League({able, baker});
+  for (const char* choice : {"O", "A"}) {
+    printer.output.clear();
+    Session s(folder, clock, printer);
+    s.term.Type("2").Type("ABLE").Press(keys::Enter).Type("S").Type(choice).Press(keys::Enter);
+    for (int i = 0; i < 2; ++i) s.term.Elapse();
+    s.term.Press(keys::Esc).Press(keys::Esc);
+    s.program.Run();
+    const auto lines = PrintedLines(printer.output);
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    // 7.6 for 80 on 71.3 / 130, less 2.0 with three scores: the low index
+    // 5.6, and 5.0 above it the most.
+    EXPECT_NE(all.find("  ABLE  Able, Al   HCAP INDEX: 10.6\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("  *  1 1993-06-25 Willow Run           71.3   130    75    3.2  -1.0\n"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("  Low index 5.6 (the year to 1993-06-25): soft and hard cap, 13.7 held at 10.6\n"),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("BAKER") != std::string::npos, std::string(choice) == "A") << all;
+  }
 }
 
 TEST_F(CurrentRuleTest, ABadSettingEndsTheProgramBeforeItShowsAnything) {

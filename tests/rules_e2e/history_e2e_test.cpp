@@ -138,5 +138,51 @@ TEST(HistoryEndToEnd, ACorrectionInScorbox1RevisesTheHistoryAsIfTheRightScoreHad
   EXPECT_EQ(superseded, 2u) << log;
 }
 
+// Key H of the score browser in the real terminal: the handicap record of a
+// golfer held by the hard cap, his exceptional score's reduction on every
+// line, and back to the score record with Esc.
+TEST(HistoryEndToEnd, KeyHShowsTheHandicapRecordOfAGolferWithACapAndAReduction) {
+  TmuxSession t;
+  WriteFile(t.PathOf("HoCseDat.Seq"),
+            "\"Quarry Oak\",\"73.5\",\"72.0\",\"71.2\",\"124\",\"113\",\"113\",\"72\",\"72\",\"70\"\r\n");
+  WriteFile(t.PathOf("AwCseDat.Seq"), ReadFile(t.PathOf("HoCseDat.Seq")));
+  WriteFile(t.PathOf("League.toml"), "[handicap]\nrule = \"current\"\n");
+  TempFolder files;
+  WriteFile(files.PathOf("g.csv"),
+            "key,entry_date,last_name,first_name,street,city_state_zip,phone,tee\r\nSMITH,,Smith,Sam,,,,W\r\n");
+  std::string scores = "key,date,score\r\n";
+  for (int k = 1; k <= 20; ++k)
+    scores += "SMITH,2025-09-" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ",80\r\n";
+  for (int k = 1; k <= 19; ++k)
+    scores += "SMITH,2026-06-" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ",90\r\n";
+  scores += "SMITH,2026-06-25,76\r\n";
+  WriteFile(files.PathOf("s.csv"), scores);
+  ASSERT_EQ(Tool(t, {"import", "golfers", files.PathOf("g.csv")}).status, 0);
+  ASSERT_EQ(Tool(t, {"import", "scores", files.PathOf("s.csv")}).status, 0);
+
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor("There are currently 1 records in the file")) << t.ScreenText();
+  t.Keys({"3"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, "smith");
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  t.Keys({"h"});
+  ASSERT_TRUE(t.WaitFor("H A N D I C A P   R E C O R D")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("SMITH  Smith, Sam   HCAP INDEX: 11.0")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("*  1 2026-06-25 Quarry Oak             72   113    76    4.0  -1.0")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("Exceptional scores took up to 1.0 off 20 differentials")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("Low index 6.0 (the year to 2026-06-25): soft and hard cap, 15.3 held at 11.0"))
+      << t.ScreenText();
+  t.Keys({"PageDown"});
+  ASSERT_TRUE(t.WaitFor("Page 2 of 2")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("HCAP INDEX: 11.0")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"8"});
+  ASSERT_TRUE(t.WaitForExit());
+}
+
 }  // namespace
 }  // namespace fairlog::test
