@@ -494,7 +494,7 @@ std::vector<FileChange> LeagueHistory::Changes() const {
   std::string text;
   for (std::size_t i = committed_; i < log_.Lines().size(); ++i)
     if (!log_.Lines()[i].superseded) text += FormatHistoryLine(log_.Lines()[i]);
-  if (!text.empty()) changes.push_back(FileChange::WriteAt(kHandicapLogFile, log_.Size(), std::move(text)));
+  if (!text.empty()) changes.push_back(FileChange::Append(kHandicapLogFile, log_.Size(), std::move(text)));
   return changes;
 }
 

@@ -163,6 +163,9 @@ JournalEntry::Change WithWhatItReplaces(const std::string& folder, const FileCha
   if (change.offset > size)
     throw FileError(path + ": cannot be written at byte " + std::to_string(change.offset) + " of " +
                     std::to_string(size));
+  if (change.append && change.offset != size)
+    throw FileError(path + ": has changed since it was read (" + std::to_string(size) + " bytes, not " +
+                    std::to_string(change.offset) + "); start the program again");
   if (change.offset < size) {
     UniqueFd fd = OpenEntry(folder, change.file, O_RDONLY);
     if (!fd.Valid()) ThrowFileError(path, errno);

@@ -31,8 +31,14 @@ struct FileChange {
   std::string file;
   std::uint64_t offset = 0;  // At: where the bytes go (at most the file's length)
   std::string bytes;
+  // At: the bytes go at the file's end, which must be the offset: a file
+  // that grew since its writer read it is not written over.
+  bool append = false;
   static FileChange WriteAt(std::string file, std::uint64_t offset, std::string bytes) {
     return {Kind::At, std::move(file), offset, std::move(bytes)};
+  }
+  static FileChange Append(std::string file, std::uint64_t end, std::string bytes) {
+    return {Kind::At, std::move(file), end, std::move(bytes), true};
   }
   static FileChange Replace(std::string file, std::string bytes) {
     return {Kind::Whole, std::move(file), 0, std::move(bytes)};

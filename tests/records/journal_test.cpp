@@ -174,6 +174,25 @@ TEST_F(JournalTest, AStepKilledPartWayIsFinishedByTheNextProgram) {
   gKill = false;
 }
 
+// Lines appended where the writer last saw the file's end: a file that has
+// grown since is not written over.
+TEST_F(JournalTest, AnAppendToAFileThatGrewSinceItWasReadIsRefused) {
+  WriteFile(dir.PathOf(kHandicapLogFile), "L line one\nL line two\n");
+  const std::string data = ReadFile(Data());
+  try {
+    CommitStep(dir.Path(), {FileChange::WriteAt(kDataFileName, 0, std::string(369, 'x')),
+                            FileChange::Append(kHandicapLogFile, 11, "L line three\n")});
+    FAIL() << "written over";
+  } catch (const StepFailed& e) {
+    EXPECT_NE(std::string(e.what()).find("has changed since it was read"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("nothing was changed"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadFile(dir.PathOf(kHandicapLogFile)), "L line one\nL line two\n");
+  EXPECT_EQ(ReadFile(Data()), data);
+  CommitStep(dir.Path(), {FileChange::Append(kHandicapLogFile, 22, "L line three\n")});
+  EXPECT_EQ(ReadFile(dir.PathOf(kHandicapLogFile)), "L line one\nL line two\nL line three\n");
+}
+
 TEST_F(JournalTest, FilesWrittenAsideAndNeverRenamedAreRemovedByTheNextWriter) {
   const std::string before = ReadFile(Data());
   WriteFile(Data() + ".new", "half a replacement");
