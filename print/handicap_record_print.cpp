@@ -19,7 +19,7 @@ namespace fairlog {
 void PrintHandicapRecords(PrintProgram& p) {
   Console& con = p.con;
   ClearWorkArea(con);
-  CenterText(con, 2, "  P R I N T  H A N D I C A P  R E C O R D S  ");
+  CenterText(con, 2, " H A N D I C A P  R E C O R D ");
   con.Write(5, 3, "Enter <O>ne to print the handicap record of " + TrimRight(p.state.record.keyName) + ",");
   con.Write(6, 3, "<A>ll to print it for every golfer from this one on.");
   const std::string choice = UpperCase(Trim(ReadText(con, 8, 3, "Enter choice? ")));
