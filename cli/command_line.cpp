@@ -20,6 +20,7 @@
 #include "records/golfer_file.h"
 #include "records/league_files.h"
 #include "safekeeping/purge_recovery.h"
+#include "system/command_line.h"
 #include "system/files.h"
 #include "system/version.h"
 
@@ -186,7 +187,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   app.footer(
       "The handicap rule is the league's choice in League.toml (fairlog config). Under the current rules of "
       "handicapping the index is the league's own figure by the current formula, not an official Handicap Index, "
-      "which only an authorised club may issue.");
+      "which only an authorised club may issue.\n\n" +
+      SuiteSentence());
 
   CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
   exp->add_option("what", o.kind, "golfers, scores or handicaps")
