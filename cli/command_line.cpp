@@ -163,9 +163,7 @@ int Demo(const Options& o, Clock& clock, std::ostream& out) {
   for (std::size_t i = 0; i < posted.size(); ++i)
     rounds += (i == 0 ? "" : i + 1 == posted.size() ? " and " : ", ") + posted[i];
   out << "A demonstration league is in " << ShownPath(made.folder) << ": " << made.golfers << " golfers with "
-      << made.scores << " scores under the "
-      << (o.demoRule == "current" ? "current rules of handicapping" : "league's rule") << ", the round of the week "
-      << rounds << " posted";
+      << made.scores << " scores under " << made.rule << ", the round of the week " << rounds << " posted";
   if (!made.openRound.empty())
     out << " and " << made.openRound << " drawn and scored, to be posted on Scorrnd1's score sheet";
   out << ".\nExplore it with: Scorbox1 --league " << ShownPath(made.folder) << "\n";
@@ -241,8 +239,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
   CLI::App* demo = app.add_subcommand("demo", "make a league to explore, in a new or empty folder");
   demo->add_option("folder", o.demoFolder, "the folder to make it in (made when it is not there)")->required();
-  demo->add_option("--rule", o.demoRule, "the handicap rule of its League.toml: league (the default) or current")
-      ->check(CLI::IsMember({"league", "current"}));
+  demo->add_option("--rule", o.demoRule,
+                   "the handicap rule of its League.toml, as handicap.rule names it (default: league)");
   std::string helpTopic;
   CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
   help->add_option("command", helpTopic, "the command whose help to show");

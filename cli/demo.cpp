@@ -203,6 +203,7 @@ class DemoMaker {
     DemoLeague made;
     made.folder = folder_;
     made.golfers = kGolferCount;
+    made.rule = std::string(rule_.Words());
     int week = kWeeks - static_cast<int>(std::size(kRounds));
     for (const DemoRound& round : kRounds) {
       made.rounds.push_back(PlayRound(round, week++));
@@ -243,8 +244,8 @@ class DemoMaker {
     if (d.handicap >= 0) {
       float rating = 0, slope = 0;
       SelectTeeValues(kHome, d.tee, rating, slope);
-      const double score = ScoreForHandicap(rule_, d.handicap, slope, rating);
-      GiveExistingHandicap(g, d.tee, static_cast<std::int16_t>(score), rating, slope);
+      const double score = rule_.ScoreForHandicap(d.handicap, slope, rating);
+      GiveExistingHandicap(rule_, g, d.tee, static_cast<std::int16_t>(score), rating, slope);
       Recompute(g, ScoreChange::Start, week);
     }
     return g;
@@ -303,10 +304,10 @@ class DemoMaker {
     throw Failure(std::string("the demonstration lost its golfer ") + d.key);
   }
 
-  // Under the current rule the index from the golfer's history, and the
-  // line it gets, on the evening's day.
+  // The index by the rule, from the golfer's history where the rule keeps
+  // one, and the line it gets, on the evening's day.
   void Recompute(GolferRecord& g, ScoreChange change, int week) {
-    if (const auto line = ComputeHandicap(rule_, g, log_, change, Day(week))) {
+    if (const auto line = rule_.ComputeIndex(g, log_, change, Day(week))) {
       log_.Keep(*line);
       history_ += FormatHistoryLine(*line);
     }
@@ -368,6 +369,16 @@ class DemoMaker {
 }  // namespace
 
 DemoLeague MakeDemoLeague(const std::string& folder, const std::string& ruleName, Clock& clock) {
+  // A rule League.toml does not take is said before anything is made.
+  try {
+    HandicapRuleOf("rule = \"" + ruleName + "\"");
+  } catch (const SettingsError& e) {
+    // Said of the option, not of a line of a file.
+    const std::string what = e.what();
+    const std::string key = std::string(kHandicapTable) + ".rule: ";
+    const auto at = what.find(key);
+    throw UsageError("--rule: " + (at == std::string::npos ? what : what.substr(at + key.size())));
+  }
   RequireEmptyFolder(folder);
   const std::string absolute = AbsolutePath(folder);
   // Held from the first file to the last, so that no program opens the

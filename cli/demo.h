@@ -15,6 +15,7 @@ namespace fairlog::cli {
 // What the league was made of, for the report.
 struct DemoLeague {
   std::string folder;  // made absolute
+  std::string rule;    // in words: "the league's rule"
   int golfers = 0;
   int scores = 0;                   // in the golfers' records, the posted round's included
   std::vector<std::string> rounds;  // their names, oldest first
@@ -22,7 +23,8 @@ struct DemoLeague {
 };
 
 // Makes the league in folder (made, with its parents, when it is not there)
-// under the rule named as League.toml names it ("league" or "current"), its
+// under the rule named as League.toml names it ("league", "current" ...; one
+// it does not take is a UsageError before anything is made), its
 // season of sixteen Friday evenings ending on the last
 // Friday before the clock's day; the last two are the rounds of the week,
 // the first posted, the second drawn and scored but not yet posted. A

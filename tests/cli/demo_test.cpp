@@ -60,8 +60,9 @@ TEST(Demo, MakesALeagueThatCheckPassesUnderEitherRule) {
     const char* says;
   } const cases[] = {
       {{}, "\"league\"", false, "under the league's rule"},
-      {{"--rule", "current"}, "\"current\"", true, "under the current rules of handicapping"},
+      {{"--rule", "current"}, "\"current\"", true, "under the current rule"},
       {{"--rule", "league"}, "\"league\"", false, "under the league's rule"},
+      {{"--rule", "average"}, "\"average\"", false, "under the average rule"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -194,7 +195,9 @@ TEST(Demo, AFolderThatHoldsAnythingIsRefusedAndLeftAsItWas) {
       {"LeagData.Ran", false, "holds a league (LeagData.Ran)"},
       {"HoCseDat.Seq", false, "holds a league (HoCseDat.Seq)"},
       {"Rounds", true, "holds a league (Rounds)"},
-      {"Configur.Dat", false, "is not empty (it holds Configur.Dat)"},
+      {"Configur.Dat", false, "holds a league (Configur.Dat)"},
+      {"Backups", true, "holds a league (Backups)"},
+      {"PRINTER.TXT", false, "is not empty (it holds PRINTER.TXT)"},
       {"notes.txt", false, "is not empty (it holds notes.txt)"},
   };
   for (const Case& c : cases) {
@@ -240,7 +243,8 @@ TEST(Demo, AWrongCommandLineIsStatusTwo) {
     const char* says;
   } const cases[] = {
       {{}, "folder is required"},
-      {{top.PathOf("d"), "--rule", "usga"}, "--rule"},
+      {{top.PathOf("d"), "--rule", "usga"},
+       "fairlog: --rule: \"usga\" is no rule; it is \"league\", \"current\" or \"average\"\n"},
   };
   for (const Case& c : cases) {
     const ToolRun run = Demo(c.args);
