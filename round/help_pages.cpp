@@ -35,8 +35,8 @@ HelpPage PageOne(const RoundProgram& p) {
 HelpPage PageTwo() {
   return {" O N  L I N E  H E L P  P A G E  T W O ",
           {{4, "Option #4 prints the tee sheet of the draw in the tee-off schedule's"},
-           {5, "layout: the time, the tee and the players of each group, each as LAST F,"},
-           {6, "under the title of Configur.Dat when the league has one."},
+           {5, "layout: the time, the tee and the players of each group, each by his last"},
+           {6, "name and first initial, under the title of Configur.Dat when there is one."},
            {7, kRule},
            {8, "Option #5 is the score sheet, a line for each player, group by group."},
            {9, "Type a player's gross score and Enter; Up and Down move, Del clears."},
