@@ -40,8 +40,9 @@ bench: build
 	$(BUILD)/bin/fairlog_print_bench
 
 # The readers of outside bytes under libFuzzer, apart from `make test` (which
-# runs only their seed corpora): the course file reader, the key parser and
-# fairlog's CSV import (its dry run). FUZZ_SECONDS sets how long each runs.
+# runs only their seed corpora): the course file reader, the key parser,
+# fairlog's CSV import (its dry run) and its spreadsheet reader. FUZZ_SECONDS
+# sets how long each runs.
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS    = -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
@@ -52,13 +53,16 @@ FUZZ_KEYS     = tests/unit/fuzz/key_parser_fuzz.cpp terminal/key_parser.cpp term
 FUZZ_IMPORT   = tests/cli/fuzz/import_fuzz.cpp cli/import.cpp cli/csv_io.cpp handicap/golfer_values.cpp \
                 handicap/handicap.cpp handicap/score_entry.cpp records/score_slots.cpp records/golfer_record.cpp \
                 records/course_stats.cpp system/files.cpp $(wildcard text/*.cpp) -lcsv
+FUZZ_XLSX     = tests/cli/fuzz/xlsx_reader_fuzz.cpp cli/xlsx_reader.cpp cli/zip_archive.cpp cli/csv_io.cpp \
+                $(wildcard text/*.cpp) -lzip -lexpat -lcsv
 
-# One fuzz target: its name, its sources (and libraries), its seed corpus.
+# One fuzz target: its name, its sources (and libraries), its seed corpus,
+# and the longest input, 4096 bytes unless given.
 # What it finds goes into $(FUZZ_BUILD)/NAME-corpus.
 define FUZZ_RUN
 	mkdir -p $(FUZZ_BUILD)/$(1)-corpus
 	clang++ $(FUZZ_FLAGS) $(2) -o $(FUZZ_BUILD)/$(1)_fuzz
-	$(FUZZ_BUILD)/$(1)_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ_BUILD)/$(1)-corpus $(3)
+	$(FUZZ_BUILD)/$(1)_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(or $(4),4096) $(FUZZ_BUILD)/$(1)-corpus $(3)
 
 endef
 
@@ -67,6 +71,7 @@ fuzz:
 	$(call FUZZ_RUN,course_reader,$(FUZZ_COURSE),tests/course/fuzz/corpus/course)
 	$(call FUZZ_RUN,key_parser,$(FUZZ_KEYS),tests/unit/fuzz/corpus/keys)
 	$(call FUZZ_RUN,import,$(FUZZ_IMPORT),tests/cli/fuzz/corpus/import)
+	$(call FUZZ_RUN,xlsx_reader,$(FUZZ_XLSX),tests/cli/fuzz/corpus/xlsx,16384)
 
 # The whole suite once more, alone, under AddressSanitizer (with
 # LeakSanitizer) and UndefinedBehaviorSanitizer, built by clang++ in a folder

@@ -198,9 +198,9 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       ->check(CLI::IsMember({"csv", "json", "xlsx", "html"}));
   exp->add_option("--output", o.output, "the file to write; - or none: standard output");
 
-  CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV");
+  CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV or xlsx");
   imp->add_option("what", o.kind, "golfers or scores")->required()->check(CLI::IsMember({"golfers", "scores"}));
-  imp->add_option("file", o.file, "the CSV file; - is standard input")->required();
+  imp->add_option("file", o.file, "the CSV or xlsx file; - is standard input")->required();
   imp->add_flag("--dry-run", o.dryRun, "check every row and report, write nothing");
 
   CLI::App* check = app.add_subcommand("check", "report what is wrong with the league's files, changing nothing");

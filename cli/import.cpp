@@ -84,6 +84,11 @@ class Row {
     auto it = columns_.find(column);
     return it == columns_.end() ? kNone : row_.fields[it->second];
   }
+  // Whether the column's cell of a sheet held a number (not text).
+  bool FromNumber(const std::string& column) const {
+    auto it = columns_.find(column);
+    return it != columns_.end() && it->second < row_.fromNumbers.size() && row_.fromNumbers[it->second];
+  }
   // A text column's value: a CSV's with the apostrophe of CsvTextValue
   // taken off; a sheet's text cell as it stands.
   std::string Text(const std::string& column) const {
@@ -324,9 +329,8 @@ std::optional<RowValues> NumberFields(const Row& row, Problems& problems) {
   RowValues values{};
   bool ok = true;
   for (const ValueColumn& c : kValueColumns) {
-    const std::string& text = c.which == ScoreValue::Date && !Trim(row[kDateStoredColumn]).empty()
-                                  ? row[kDateStoredColumn]
-                                  : row[c.name];
+    const std::string& text =
+        c.which == ScoreValue::Date && !Trim(row[kDateStoredColumn]).empty() ? row[kDateStoredColumn] : row[c.name];
     if (Trim(text).empty()) {
       if (c.which != ScoreValue::Score) continue;
       problems.Add(row.Line(), c.name, "is empty");
@@ -489,10 +493,11 @@ class Importer {
   }
 
   // An all-digit key that is a key of the league without its leading zeros
-  // is one a spreadsheet changed (007 saved as 7): refused, said with the
-  // way round it; true when it is one.
+  // may be one a spreadsheet changed (007 saved as 7): refused, said with
+  // the way round it; true when it is one. A CSV cannot tell 7 typed from 7
+  // made of 007; a sheet's text cell can, and only a number cell is such.
   bool ZerosDropped(const Row& row, const std::string& key) {
-    if (!AllDigits(key)) return false;
+    if (!AllDigits(key) || (row.FromSheet() && !row.FromNumber("key"))) return false;
     const auto it = withZeros_.find(key);
     if (it == withZeros_.end()) return false;
     std::string theirs;
@@ -500,10 +505,9 @@ class Importer {
       theirs += (i == 0 ? "" : i + 1 == it->second.size() ? " or " : ", ") + ShownStored(it->second[i]);
     const std::string is = ShownStored(key) + " is the league's " + theirs + " without its leading zeros";
     problems_.Add(row.Line(), "key",
-                  row.FromSheet()
-                      ? is + ", as a cell that holds the number shows it; make the key a text cell"
-                      : is + ", as a spreadsheet writes a key it took for a number into a CSV; import the "
-                             "spreadsheet's .xlsx file itself, which keeps keys as typed");
+                  row.FromSheet() ? is + ", as a cell that holds a number shows it; make the key a text cell"
+                                  : is + ", as a spreadsheet writes a key it took for a number into a CSV; import the "
+                                         "spreadsheet's .xlsx file itself, which keeps keys as typed");
     return true;
   }
 

@@ -351,12 +351,14 @@ class SheetPart : public XmlHandler {
     } else if (name == "row") {
       const auto r = Attribute(a, "r");
       const auto n = r ? Whole(*r) : std::nullopt;
-      if (r && (!n || *n == 0 || *n > kMostRows)) throw XlsxError(Where() + "the row number " + Quoted(*r) + " is no row");
+      if (r && (!n || *n == 0 || *n > kMostRows))
+        throw XlsxError(Where() + "the row number " + Quoted(*r) + " is no row");
       rowNumber_ = n ? *n : rowNumber_ + 1;
       if (!rows_.empty() && rowNumber_ <= static_cast<std::size_t>(rows_.back().line))
         throw XlsxError(Where() + "row " + std::to_string(rowNumber_) + " comes after row " +
                         std::to_string(rows_.back().line));
       row_.clear();
+      numbers_.clear();
       nextColumn_ = 0;
     } else if (name == "c") {
       const auto ref = Attribute(a, "r");
@@ -396,16 +398,18 @@ class SheetPart : public XmlHandler {
       inCell_ = false;
       std::string shown = CellText();
       if (!shown.empty()) {
-        if (row_.size() <= column_) Grow(row_, column_ + 1);
+        if (row_.size() <= column_) Grow(column_ + 1);
         row_[column_] = std::move(shown);
+        numbers_[column_] = type_ == "n";
       }
     } else if (name == "row") {
       const bool any = std::any_of(row_.begin(), row_.end(), [](const std::string& f) { return !f.empty(); });
       if (any) {
-        if (!rows_.empty() && row_.size() < rows_.front().fields.size()) Grow(row_, rows_.front().fields.size());
-        rows_.push_back({static_cast<int>(rowNumber_), std::move(row_)});
+        if (!rows_.empty() && row_.size() < rows_.front().fields.size()) Grow(rows_.front().fields.size());
+        rows_.push_back({static_cast<int>(rowNumber_), std::move(row_), std::move(numbers_)});
       }
       row_.clear();
+      numbers_.clear();
     }
   }
 
@@ -423,10 +427,12 @@ class SheetPart : public XmlHandler {
 
   static std::string Quoted(std::string_view text) { return "\"" + std::string(text.substr(0, 20)) + "\""; }
 
-  void Grow(std::vector<std::string>& fields, std::size_t size) {
-    fields_ += size - fields.size();
+  // The row made size cells wide.
+  void Grow(std::size_t size) {
+    fields_ += size - row_.size();
     if (fields_ > kMostFields) throw XlsxError("the sheet holds more cells than an import can take");
-    fields.resize(size);
+    row_.resize(size);
+    numbers_.resize(size);
   }
 
   std::string CellText() const {
@@ -451,6 +457,7 @@ class SheetPart : public XmlHandler {
   std::string type_, value_;
   std::string* text_ = nullptr;
   std::vector<std::string> row_;
+  std::vector<bool> numbers_;  // of row_: the cells that held a number
   std::vector<CsvRow> rows_;
 };
 

@@ -22,8 +22,9 @@ struct XlsxError : std::runtime_error {
 bool IsZipArchive(std::string_view bytes);
 
 // Every row of the first sheet that holds a cell with something in it; its
-// line is the sheet's row number (the header row is 1). A row shorter than
-// the first one is filled with empty fields to its width. Throws XlsxError.
+// line is the sheet's row number (the header row is 1), and fromNumbers
+// says which of its cells held a number. A row shorter than the first one is
+// filled with empty fields to its width. Throws XlsxError.
 std::vector<CsvRow> ReadXlsxRows(std::string_view bytes);
 
 }  // namespace fairlog::cli

@@ -64,8 +64,11 @@ std::string ZipParts(const std::vector<ZipPart>& parts) {
       throw ZipError(part.name + ": " + why);
     }
     const auto at = static_cast<zip_uint64_t>(index);
+    // A plain file that its owner may write and all may read, as unzip makes it.
+    constexpr zip_uint32_t kPlainFile = (0100644u) << 16;
     if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, kDeflateLevel) != 0 ||
-        zip_file_set_mtime(archive, at, when, 0) != 0) {
+        zip_file_set_mtime(archive, at, when, 0) != 0 ||
+        zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, kPlainFile) != 0) {
       const std::string why = Reason(zip_get_error(archive));
       zip_discard(archive);
       throw ZipError(part.name + ": " + why);
