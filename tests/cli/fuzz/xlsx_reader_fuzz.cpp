@@ -18,8 +18,8 @@
 #include "cli/zip_archive.h"
 #include "text/cp437.h"
 
-#ifndef FAIRLOG_FUZZ_ENTRY
-#define FAIRLOG_FUZZ_ENTRY LLVMFuzzerTestOneInput
+#ifndef FAIRLOG_XLSX_FUZZ_ENTRY
+#define FAIRLOG_XLSX_FUZZ_ENTRY LLVMFuzzerTestOneInput
 #endif
 
 namespace {
@@ -64,7 +64,7 @@ bool IsUtf8(std::string_view text) {
 
 }  // namespace
 
-extern "C" int FAIRLOG_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
+extern "C" int FAIRLOG_XLSX_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::string file = data[0] % 2 == 0 ? std::string(rest) : Packed(rest);
