@@ -184,7 +184,6 @@ std::optional<LabelSheet> ParseLabels(std::string_view text) {
 
 PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile) {
   PrinterSettings s;
-  s.unprintedFolder = kUnprintedFolder;
   if (const std::string d = Value(env, "FAIRLOG_PRINTER"); !d.empty()) s.destination = d;
   if (s.IsQueue() && s.Queue().find_first_of(" \t/#") != std::string::npos)
     Refuse("FAIRLOG_PRINTER", s.destination, "a print queue's name has no blank, / or #");

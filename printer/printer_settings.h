@@ -63,8 +63,6 @@ std::optional<std::string> LabelSheetProblem(const LabelSheet& sheet, const Pape
 
 inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 inline constexpr const char* kDefaultDestination = "PRINTER.TXT";
-// In the league folder.
-inline constexpr const char* kUnprintedFolder = "Unprinted";
 
 struct PrinterSettings {
   // A file or device, "|command words", or "lp:QUEUE".
