@@ -154,7 +154,7 @@ expect "root, all there: nothing run" "$(cat "$work/log")" ""
 # The packages that the build (./run) and the tests bring in, in the one
 # list; man-db and groff with the build, so that man works after ./run.
 for p in g++ cmake make libncurses-dev libgtest-dev libgmock-dev libcairo2-dev libcli11-dev libcsv-dev \
-  nlohmann-json3-dev libtomlplusplus-dev libxlsxwriter-dev man-db groff-base; do
+  nlohmann-json3-dev libtomlplusplus-dev libzip-dev libexpat1-dev man-db groff-base; do
   run build 1000 "$p" ""
   expect "$p is in the build's list" "$(tail -1 "$work/out")" "su -c 'apt-get update && apt-get install -y $p'"
 done
