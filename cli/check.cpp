@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "cli/course_exchange.h"
 #include "cli/round_exchange.h"
 #include "safekeeping/backups.h"
 #include "records/course_stats.h"
@@ -237,6 +238,7 @@ std::vector<std::string> CheckLeague(const std::string& folder) {
   CheckBackups(folder, out);
   CheckCourseFile(folder, kHomeCourseFile, "home", out);
   CheckCourseFile(folder, kAwayCourseFile, "away", out);
+  CheckCourseHoles(folder, out);
   // A league that prints no tee-off schedules needs no Configur.Dat; one
   // that is there must be usable.
   if (FileExists(folder + "/" + kConfigFileName)) {

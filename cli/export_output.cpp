@@ -22,9 +22,9 @@ namespace {
 
 // The league's own files, which an export never replaces, and the folders
 // whose every file is the league's.
-constexpr const char* kLeagueFiles[] = {kDataFileName,    kHomeCourseFile, kAwayCourseFile,
-                                        kArchiveFile,     kConfigFileName, kPurgeCopyFile,
-                                        kPurgeBackupFile, kLockFileName,   "League.toml"};
+constexpr const char* kLeagueFiles[] = {kDataFileName,   kHomeCourseFile, kAwayCourseFile,  kArchiveFile,
+                                        kConfigFileName, kPurgeCopyFile,  kPurgeBackupFile, kLockFileName,
+                                        "League.toml",   kHomeHolesFile,  kAwayHolesFile};
 constexpr const char* kLeagueFolders[] = {kBackupFolder, "Rounds", "Unprinted"};
 
 [[noreturn]] void Refuse(const std::string& output, const std::string& why) {
