@@ -263,14 +263,24 @@ int ImportCourseHoles(const std::string& folder, bool home, const std::string& c
 
 void CheckCourseHoles(const std::string& folder, std::vector<std::string>& out) {
   for (const bool home : {true, false}) {
+    CourseHoles holes;
     try {
-      const CourseHoles holes = ReadCourseHoles(folder, home);
-      const char* courseFile = home ? kHomeCourseFile : kAwayCourseFile;
-      for (const std::string& d : ParDifferences(holes, ReadCourseFile(folder + "/" + courseFile), courseFile))
-        out.push_back(std::string(HolesFileName(home)) + ": " + d);
+      holes = ReadCourseHoles(folder, home);
     } catch (const FileError& e) {
       out.push_back(e.what());
+      continue;
     }
+    if (holes.Empty()) continue;
+    // A course file that cannot be read is named by its own check.
+    const char* courseFile = home ? kHomeCourseFile : kAwayCourseFile;
+    CourseStats course;
+    try {
+      course = ReadCourseFile(folder + "/" + courseFile);
+    } catch (const FileError&) {
+      continue;
+    }
+    for (const std::string& d : ParDifferences(holes, course, courseFile))
+      out.push_back(std::string(HolesFileName(home)) + ": " + d);
   }
 }
 

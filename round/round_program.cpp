@@ -5,6 +5,7 @@
 #include "round_data/round_posting.h"
 #include "league_screens/build_messages.h"
 #include "report/report.h"
+#include "round/holes_screen.h"
 #include "round/screens.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -121,8 +122,8 @@ using Item = MenuItem<RoundProgram>;
 // The last item says where Esc goes: back to Scorbox1 when it started this
 // program, else out.
 template <const char* Last>
-const std::array<Item, 8>& MenuItems() {
-  static const std::array<Item, 8> kItems = {{
+const std::array<Item, 9>& MenuItems() {
+  static const std::array<Item, 9> kItems = {{
       {"1 - <N>ew round or the open one.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
       {"2 - <P>layers of the round.", KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
       {"3 - <D>raw the groups.", KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
@@ -131,6 +132,8 @@ const std::array<Item, 8>& MenuItems() {
       {"6 - <R>esults of the round.", KeysOf("6R"), ShowScreen<RoundProgram, ShowResults>},
       {"7 - Standings of the season (<L>eague table).", KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
       {Last, KeysOf("8GE", {keys::Esc}), Leave},
+      {"9 - <H>oles of the courses: par, stroke index, yards.", KeysOf("9H"),
+       ShowScreen<RoundProgram, CourseHolesScreen>},
   }};
   return kItems;
 }

@@ -82,10 +82,11 @@ TEST(UsageMessages, OneLineWithTheToolsNameAndWhereToLearnMore) {
       {{"check", "--frob"}, "fairlog: The following argument was not expected: --frob"},
       {{}, "fairlog: A subcommand is required"},
       {{"frobnicate"},
-       "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, round, config, help)"},
+       "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, round, course, config, "
+       "help)"},
       {{"export", "golfers", "--format", "html"}, "fairlog: --format html is for handicaps, round and standings only"},
       {{"help", "nope"},
-       "fairlog: \"nope\" is not a command (export, import, check, backup, restore, round, config, help)"},
+       "fairlog: \"nope\" is not a command (export, import, check, backup, restore, round, course, config, help)"},
       {{"export", "golfers", "--format"}, "fairlog: --format: 1 required TEXT:{csv,json,xlsx,html} missing"},
   };
   for (const auto& c : cases) {

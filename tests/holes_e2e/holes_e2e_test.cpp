@@ -1,0 +1,94 @@
+// The holes of a course in tmux at 80x25: the blue tees typed into Scorrnd1's
+// grid, copied to the white tees with one key and saved; fairlog course
+// export gives them back, and an import of a mended CSV shows on the grid.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "holes/holes_fixture.h"
+#include "support/e2e_steps.h"
+#include "support/fairlog_run.h"
+#include "support/league_files.h"
+#include "support/tmux_harness.h"
+
+namespace fairlog::test {
+namespace {
+
+const char* const kRoundMenu = "R O U N D  O F  T H E  W E E K";
+
+TEST(HolesInTheTerminal, TypedCopiedSavedExportedAndImportedBack) {
+  TmuxSession t;
+  WriteLeague(t.PathOf("LeagData.Ran"), NumberedLeague(2));
+  WriteFile(t.PathOf("HoCseDat.Seq"), kQuarryOakLine);
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor("9 - <H>oles of the courses: par, stroke index, yards.")) << t.ScreenText();
+  t.Keys({"9"});
+  ASSERT_TRUE(t.WaitFor("The holes of which course: <H>ome or <A>way?")) << t.ScreenText();
+  t.Keys({"h"});
+  ASSERT_TRUE(t.WaitFor("Tees: BLUE")) << t.ScreenText();
+  const TeeHoles blue = BlueHoles();
+  std::string front, back;
+  for (int h = 0; h < 9; ++h) front += std::to_string(blue.par[static_cast<std::size_t>(h)]);
+  for (int h = 9; h < 18; ++h) back += std::to_string(blue.par[static_cast<std::size_t>(h)]);
+  t.Type(front);
+  for (int h = 0; h < 9; ++h) {
+    t.Type(std::to_string(blue.strokeIndex[static_cast<std::size_t>(h)]));
+    t.Keys({"Enter"});
+  }
+  for (int h = 0; h < 9; ++h) t.Keys({"Enter"});  // no yards
+  t.Type("37.3");
+  t.Keys({"Enter"});
+  t.Type("131");
+  t.Keys({"Enter"});
+  t.Type(back);
+  for (int h = 9; h < 18; ++h) {
+    t.Type(std::to_string(blue.strokeIndex[static_cast<std::size_t>(h)]));
+    t.Keys({"Enter"});
+  }
+  ASSERT_TRUE(t.WaitFor("Index      8   12   16    2   10    4   18    6   14")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("Total: par 72, 0 yards.  HoCseDat.Seq: par 72 for these tees.")) << t.ScreenText();
+  t.Keys({"w"});
+  ASSERT_TRUE(t.WaitFor("<C> copies the BLUE tees' holes here")) << t.ScreenText();
+  t.Keys({"c"});
+  ASSERT_TRUE(t.WaitFor("Par        4    4    3    5    4    4    3    5    4    36")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("HomeHoles.toml is saved: the holes of the tees B, W.")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("WHITE")) << "the white pars add up to 72, the course file has 71: " << t.ScreenText();
+  t.Keys({"Enter"});
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+
+  const FairlogRun exported = RunFairlogCommand({"--league", t.Folder(), "course", "export", "home"});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_NE(exported.out.find("B,4,5,1,0,,\r\n"), std::string::npos) << exported.out;
+  EXPECT_NE(exported.out.find("W,front,36,,0,,\r\n"), std::string::npos) << "the ratings are not copied";
+  EXPECT_NE(exported.out.find("B,front,36,,0,37.3,131\r\n"), std::string::npos) << exported.out;
+  EXPECT_NE(exported.out.find("B,back,36,,0,,\r\n"), std::string::npos) << exported.out;
+
+  // The white 18th mended to a par 4 in the CSV (and the back nine's par
+  // with it) and imported while
+  // Scorrnd1 holds the league: refused, then done once it has ended.
+  std::string mended = exported.out;
+  mended.replace(mended.find("W,18,5,"), 7, "W,18,4,");
+  mended.replace(mended.find("W,back,36,"), 10, "W,back,35,");
+  WriteFile(t.PathOf("holes.csv"), mended);
+  const FairlogRun refused =
+      RunFairlogCommand({"--league", t.Folder(), "course", "import", "home", t.PathOf("holes.csv")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("Scorrnd1"), std::string::npos) << refused.err;
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
+  const FairlogRun imported =
+      RunFairlogCommand({"--league", t.Folder(), "course", "import", "home", t.PathOf("holes.csv")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.err, "");
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"h", "h", "w"});
+  ASSERT_TRUE(t.WaitFor("Total: par 71, 0 yards.  HoCseDat.Seq: par 71 for these tees.")) << t.ScreenText();
+  t.Keys({"Escape", "Escape"});
+  EXPECT_TRUE(t.WaitForExit());
+}
+
+}  // namespace
+}  // namespace fairlog::test
