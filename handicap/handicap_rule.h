@@ -19,6 +19,18 @@ struct HandicapRule {
   Shown show = Shown::Course;
 
   bool IsCurrent() const { return kind == Kind::Current; }
+  // The most a hole counts for handicap purposes: the equitable stroke
+  // control table of the league's rule (its last edition before 2020), net
+  // double bogey under the current rule.
+  enum class HoleLimit { EquitableStrokeControl, NetDoubleBogey };
+  HoleLimit HoleScoreLimit() const {
+    return IsCurrent() ? HoleLimit::NetDoubleBogey : HoleLimit::EquitableStrokeControl;
+  }
+  // Whether a course handicap adds the course rating less par.
+  bool AddsRatingLessPar() const { return IsCurrent(); }
+  // Whether a course handicap's half goes up (the league's rule rounds it to
+  // the even neighbour).
+  bool RoundsHalfUp() const { return IsCurrent(); }
   bool operator==(const HandicapRule&) const = default;
 };
 
