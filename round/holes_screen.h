@@ -7,7 +7,17 @@
 namespace fairlog {
 
 class RoundProgram;
+struct Round;
 
 void CourseHolesScreen(RoundProgram& p);
+
+// At a new round on a course with holes: all 18 holes, the front or the back
+// nine, and on 18 holes the sheet of totals or of holes. A course without
+// holes plays 18 by totals, as always.
+void AskRoundHoles(RoundProgram& p, Round& round);
+
+// The score sheet of a round by holes: a row a player, a cell a hole, a key
+// a hole; S posts every complete card of 18 holes.
+void HoleSheet(RoundProgram& p);
 
 }  // namespace fairlog

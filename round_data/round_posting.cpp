@@ -7,6 +7,7 @@
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
+#include "round_data/round_holes.h"
 #include "system/files.h"
 #include "text/text.h"
 
@@ -21,8 +22,9 @@ int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key) 
 
 ScoreEntry PostedScore(const Round& round, const RoundPlayer& player) {
   const RoundTee* tee = round.course.Tee(player.tee);
-  return ScoreEntry{round.date, static_cast<std::int16_t>(player.gross.value_or(0)), tee ? tee->rating : 0.0f,
-                    tee ? tee->slope : 0.0f};
+  // A card by holes posts its gross held hole by hole to the maximum.
+  const int score = player.adjusted.value_or(player.gross.value_or(0));
+  return ScoreEntry{round.date, static_cast<std::int16_t>(score), tee ? tee->rating : 0.0f, tee ? tee->slope : 0.0f};
 }
 
 PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule) {
@@ -30,6 +32,7 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
   for (int i : round.InGroupOrder()) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
     if (!p.gross || p.posted) continue;
+    if (NotPostedBecause(round, p)) continue;  // the score sheet says why
     if (FindGolfer(league, p.key) < 0) {
       plan.problems.push_back(p.key + " is no longer in the league; his score is not posted");
     } else if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
@@ -95,6 +98,7 @@ bool SettlePosting(const std::string& folder, Round& round) {
   bool any = false;
   for (RoundPlayer& p : round.players) {
     if (!p.gross || p.posted) continue;
+    if (NotPostedBecause(round, p)) continue;  // the score sheet says why
     const int g = FindGolfer(league, p.key);
     const bool inRecord = g >= 0 && league[static_cast<std::size_t>(g)].ScoreCount() > 0 &&
                           league[static_cast<std::size_t>(g)].Entry(1) == PostedScore(round, p);

@@ -1,11 +1,16 @@
 // The holes of a course in tmux at 80x25: the blue tees typed into Scorrnd1's
 // grid, copied to the white tees with one key and saved; fairlog course
 // export gives them back, and an import of a mended CSV shows on the grid.
+// A round of eighteen holes by holes opened, drawn, its cards typed at a key
+// a hole and posted: each record takes the card's adjusted gross.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "holes/holes_fixture.h"
+#include "round/round_fixture.h"
+#include "round_data/round_holes.h"
+#include "round_data/round_posting.h"
 #include "support/e2e_steps.h"
 #include "support/fairlog_run.h"
 #include "support/league_files.h"
@@ -88,6 +93,76 @@ TEST(HolesInTheTerminal, TypedCopiedSavedExportedAndImportedBack) {
   ASSERT_TRUE(t.WaitFor("Total: par 71, 0 yards.  HoCseDat.Seq: par 71 for these tees.")) << t.ScreenText();
   t.Keys({"Escape", "Escape"});
   EXPECT_TRUE(t.WaitForExit());
+}
+
+TEST(HolesInTheTerminal, ARoundByHolesTypedAtAKeyAHoleAndItsAdjustedGrossPosted) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = RoundLeague(8);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kQuarryOakLine);
+  WriteCourseHoles(t.Folder(), true, QuarryOakHoles(), "Quarry Oak");
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("Date of the round")) << t.ScreenText();
+  for (const char* answer : {"12246", "h", "1", "0800"}) Answer(t, answer);
+  ASSERT_TRUE(t.WaitFor("Holes: 1 all 18, 2 the front nine, 3 the back nine?")) << t.ScreenText();
+  Answer(t, "1");
+  ASSERT_TRUE(t.WaitFor("Score sheet: 1 totals, 2 hole by hole?")) << t.ScreenText();
+  Answer(t, "2");
+  ASSERT_TRUE(t.WaitFor("is open: choose its players with 2")) << t.ScreenText();
+  t.Keys({"Enter", "2"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 0 of 8 golfers")) << t.ScreenText();
+  for (int i = 0; i < 8; ++i) t.Keys({"Space"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 8 of 8 golfers")) << t.ScreenText();
+  t.Keys({"Escape", "3"});
+  ASSERT_TRUE(t.WaitFor("Method: 1 ABCD")) << t.ScreenText();
+  Answer(t, "1");
+  ASSERT_TRUE(t.WaitFor("<K>eep this draw")) << t.ScreenText();
+  t.Keys({"k"});
+  ASSERT_TRUE(t.WaitFor("The draw is kept")) << t.ScreenText();
+  t.Keys({"Enter", "5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  C A R D S  12-24-2026")) << t.ScreenText();
+
+  // Realistic cards: bogey golf with a double, a 10 and an 11 here and there,
+  // a hole picked up on the last card.
+  const Round drawn = ReadRound(t.Folder(), "2026-12-24");
+  std::size_t keys = 0, holes = 0;
+  for (int i : drawn.InGroupOrder()) {
+    const RoundPlayer& p = drawn.players[static_cast<std::size_t>(i)];
+    const TeeHoles* tee = drawn.course.holes.Tee(p.tee);
+    ASSERT_NE(tee, nullptr);
+    std::string card;
+    for (int h = 0; h < 18; ++h) {
+      const int score = tee->par[static_cast<std::size_t>(h)] + 1 + (h % 5 == 0 ? 1 : 0);
+      card += std::to_string(score);
+    }
+    card[7] = '0';              // a 10 on the eighth
+    card.replace(12, 1, "+1");  // an 11 on the thirteenth
+    if (i == drawn.InGroupOrder().back()) card[3] = 'X';
+    t.Type(card);
+    keys += card.size();
+    holes += 18;
+  }
+  EXPECT_LE(static_cast<double>(keys) / static_cast<double>(holes), 1.3);
+  t.Keys({"Up"});
+  ASSERT_TRUE(t.WaitFor("to post; the adjusted goes into the record")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("8 scores posted (backup")) << t.ScreenText();
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+
+  const Round posted = ReadRound(t.Folder(), "2026-12-24");
+  const std::vector<GolferRecord> after = ReadLeagueRecords(t.Folder());
+  for (const RoundPlayer& p : posted.players) {
+    ASSERT_TRUE(p.posted) << p.key;
+    ASSERT_TRUE(p.adjusted && p.gross);
+    EXPECT_LT(*p.adjusted, *p.gross) << p.key << ": the 10 and the 11 are held to the maximum";
+    EXPECT_EQ(*p.adjusted, TotalsOf(posted, p, HandicapRule{}).adjusted);
+    EXPECT_EQ(after[static_cast<std::size_t>(FindGolfer(after, p.key))].Entry(1).score, *p.adjusted) << p.key;
+  }
 }
 
 }  // namespace
