@@ -9,6 +9,7 @@
 #include "handicap/score_rule.h"
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 #include "text/numtext.h"
@@ -244,7 +245,7 @@ std::string FormatCourseHoles(const CourseHoles& holes, std::string_view courseN
 }
 
 void WriteCourseHoles(const std::string& folder, bool home, const CourseHoles& holes, std::string_view courseName) {
-  ReplaceFileAtomically(folder + "/" + HolesFileName(home), FormatCourseHoles(holes, courseName));
+  ReplaceEntry(folder, HolesFileName(home), FormatCourseHoles(holes, courseName));
 }
 
 }  // namespace fairlog

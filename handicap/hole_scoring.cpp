@@ -9,7 +9,6 @@ namespace fairlog {
 namespace {
 
 long long FloorDiv(long long n, long long d) { return n / d - ((n % d != 0) && ((n < 0) != (d < 0)) ? 1 : 0); }
-long long HalfUp(long long n, long long d) { return FloorDiv(2 * n + d, 2 * d); }
 // n / d to the nearest whole number, an exact half to the even neighbour (d > 0).
 long long HalfEven(long long n, long long d) {
   const long long q = FloorDiv(n, d), r = n - q * d;
@@ -24,14 +23,14 @@ constexpr long long kNineParts = 10 * kStandard;  // a nine's course handicap in
 // The nine's course handicap in 1/1130 of a stroke.
 long long NineParts(const HandicapRule& rule, float index, const NineTees& nine) {
   long long slope = nine.slope;
-  if (rule.AddsRatingLessPar() && slope <= 0) slope = kStandard;  // no slope counts as the standard one
+  if (rule.HolesOfPlay().addsRatingLessPar && slope <= 0) slope = kStandard;  // no slope counts as the standard one
   long long parts = static_cast<long long>(HalfIndex(index)) * slope;
-  if (rule.AddsRatingLessPar()) parts += kStandard * (nine.rating - 10LL * nine.par);
+  if (rule.HolesOfPlay().addsRatingLessPar) parts += kStandard * (nine.rating - 10LL * nine.par);
   return parts;
 }
 
 long long Rounded(const HandicapRule& rule, long long n, long long d) {
-  return rule.RoundsHalfUp() ? HalfUp(n, d) : HalfEven(n, d);
+  return rule.HolesOfPlay().roundsHalfUp ? HalfUp(n, d) : HalfEven(n, d);
 }
 
 }  // namespace
@@ -81,11 +80,12 @@ int NineCourseHandicap(const HandicapRule& rule, float index, const NineTees& ni
 }
 
 int NinePlayingHandicap(const HandicapRule& rule, float index, const NineTees& nine) {
-  if (rule.AddsRatingLessPar())
-    return static_cast<int>(HalfUp(NineParts(rule, index, nine) * rule.allowance, kNineParts * 100));
+  if (rule.HolesOfPlay().addsRatingLessPar)
+    return static_cast<int>(HalfUp(NineParts(rule, index, nine) * rule.Settings().allowance, kNineParts * 100));
   // The allowance's share of the whole course handicap is whole hundredths,
   // so a half is exact and goes up, as on eighteen holes.
-  return static_cast<int>(HalfUp(static_cast<long long>(NineCourseHandicap(rule, index, nine)) * rule.allowance, 100));
+  return static_cast<int>(
+      HalfUp(static_cast<long long>(NineCourseHandicap(rule, index, nine)) * rule.Settings().allowance, 100));
 }
 
 int NetDoubleBogey(int par, int strokes) { return par + 2 + strokes; }
@@ -108,7 +108,7 @@ std::vector<int> HoleMaxima(const HandicapRule& rule, std::optional<int> courseH
     for (std::size_t h = 0; h < pars.size(); ++h) maxima[h] = NoIndexMaximum(pars[h]);
     return maxima;
   }
-  if (rule.HoleScoreLimit() == HandicapRule::HoleLimit::EquitableStrokeControl) {
+  if (rule.HolesOfPlay().limit == HolePlay::Limit::EquitableStrokeControl) {
     for (std::size_t h = 0; h < pars.size(); ++h)
       maxima[h] = EquitableStrokeControl(pars[h], *courseHandicap, static_cast<int>(pars.size()));
     return maxima;

@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include "records/league_files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog {
 
@@ -47,7 +48,7 @@ LeagueSettings LeagueSettings::ReadFile(const std::string& folder, const std::st
   const std::string path = folder + "/" + name;
   FileContents f;
   try {
-    f = ReadWholeFile(path);
+    f = ReadEntry(folder, name);
   } catch (const FileError& e) {
     throw SettingsError(e.what());
   }

@@ -9,6 +9,7 @@
 
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/unique_fd.h"
 
 namespace fairlog {
@@ -17,11 +18,6 @@ namespace {
 constexpr char kMagic[4] = {'F', 'L', 'J', '1'};
 constexpr std::size_t kNumberAt = 4, kBytesAt = 8, kCrcAt = kBytesAt + GolferRecord::kSize;
 constexpr std::size_t kEntrySize = kCrcAt + 4;
-
-std::string FolderOfPath(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
 
 void PutU32(std::string& out, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -43,7 +39,7 @@ std::uint32_t EntryCrc(const std::string& entry) {
 }  // namespace
 
 RecordJournal::RecordJournal(const std::string& dataPath)
-    : dataPath_(dataPath), path_(FolderOfPath(dataPath) + "/" + kJournalFile) {}
+    : dataPath_(dataPath), folder_(FolderPart(dataPath)), path_(EntryPath(folder_, kJournalFile)) {}
 
 void RecordJournal::Record(int recordNumber, const GolferRecord::Bytes& bytes) {
   std::string entry(kEntrySize, '\0');
@@ -53,25 +49,29 @@ void RecordJournal::Record(int recordNumber, const GolferRecord::Bytes& bytes) {
   PutU32(entry, kCrcAt, EntryCrc(entry));
   // A journal that cannot be written stops the write before the data file is
   // touched; the message names the data file, which is what was to change.
-  UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  // A link planted under its name is refused (and left as it is).
+  UniqueFd fd = OpenEntry(folder_, kJournalFile, O_WRONLY | O_CREAT | O_TRUNC);
   int err = fd.Valid() ? 0 : errno;
   if (err == 0) err = WriteEveryByte(fd.Get(), entry.data(), entry.size());
   if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
   if (err == 0) err = fd.Close();
   if (err != 0) {
-    ::unlink(path_.c_str());
+    try {
+      RemoveEntry(folder_, kJournalFile);
+    } catch (const FileError&) {
+    }
     throw FileError(DescribeError(dataPath_ + " (its journal " + kJournalFile + ")", err));
   }
-  SyncFolderOf(path_);
+  SyncEntryParent(folder_, kJournalFile);
 }
 
 void RecordJournal::Drop() {
-  RemoveFile(path_);
-  SyncFolderOf(path_);
+  RemoveEntry(folder_, kJournalFile);
+  SyncEntryParent(folder_, kJournalFile);
 }
 
 JournalEntry ReadJournal(const std::string& folder) {
-  const FileContents f = ReadWholeFile(folder + "/" + kJournalFile);
+  const FileContents f = ReadEntry(folder, kJournalFile);
   JournalEntry e;
   if (!f.found) return e;
   e.kind = JournalEntry::Kind::Partial;
@@ -88,9 +88,9 @@ JournalEntry ReadJournal(const std::string& folder) {
 std::string ReplayJournal(const std::string& folder, bool act) {
   const JournalEntry e = ReadJournal(folder);
   if (e.kind == JournalEntry::Kind::None) return "";
-  const std::string data = folder + "/" + kDataFileName, journal = folder + "/" + kJournalFile;
+  const std::string data = EntryPath(folder, kDataFileName);
   struct stat st {};
-  const off_t size = ::stat(data.c_str(), &st) == 0 ? st.st_size : 0;
+  const off_t size = StatEntry(folder, kDataFileName, st) ? st.st_size : 0;
   const off_t at = static_cast<off_t>(e.recordNumber - 1) * static_cast<off_t>(GolferRecord::kSize);
   // A whole entry is for a record of the file, or the one after its last.
   const bool fits = e.kind == JournalEntry::Kind::Whole && at <= size;
@@ -99,15 +99,15 @@ std::string ReplayJournal(const std::string& folder, bool act) {
     return fits ? "recovery would write record " + number + " of " + kDataFileName + " again from " + kJournalFile
                 : std::string("recovery would drop ") + kJournalFile + ", the unfinished entry of a stopped write";
   if (fits) {
-    UniqueFd fd(::open(data.c_str(), O_RDWR | O_CLOEXEC));
+    UniqueFd fd = OpenEntry(folder, kDataFileName, O_RDWR);
     if (!fd.Valid()) ThrowFileError(data, errno);
     const std::string_view bytes(reinterpret_cast<const char*>(e.bytes.data()), e.bytes.size());
     // Over a torn append too: the record written whole ends the file.
     WriteWholeAt(fd.Get(), bytes, at, size, data);
     if (::fdatasync(fd.Get()) != 0) ThrowFileError(data, errno);
   }
-  RemoveFile(journal);
-  SyncFolderOf(journal);
+  RemoveEntry(folder, kJournalFile);
+  SyncEntryParent(folder, kJournalFile);
   return fits ? "A record write stopped part way was completed: record " + number + " of " + kDataFileName
               : std::string("The unfinished entry of a stopped record write was dropped: ") + kDataFileName +
                     " is as it was before it";

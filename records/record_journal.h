@@ -9,10 +9,9 @@
 #include <string>
 
 #include "records/golfer_record.h"
+#include "records/league_files.h"
 
 namespace fairlog {
-
-inline constexpr const char* kJournalFile = "LeagData.Jnl";
 
 class RecordJournal {
  public:
@@ -27,6 +26,7 @@ class RecordJournal {
 
  private:
   std::string dataPath_;
+  std::string folder_;
   std::string path_;
 };
 

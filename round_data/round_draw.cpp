@@ -26,7 +26,7 @@ PlayerOrder HandicapOrderOf(const std::vector<OrderedPlayer>& players, const Han
     order.Entry(k) = SortEntry{static_cast<std::int16_t>(p.recordNumber), p.index + 20.0f};
     hasIndex[static_cast<std::size_t>(std::clamp(p.recordNumber, 0, kMaxGolfers))] = p.hasIndex;
   }
-  SortByRule(order, hasIndex, rule);
+  rule.SortOrder(order, hasIndex);
   PlayerOrder result{{}, order.indexed};
   std::vector<bool> placed(players.size(), false);
   for (int k = 1; k <= order.count; ++k) {

@@ -177,7 +177,7 @@ TEST(CourseHolesFile, BackupsCarryItAndARestorePutsItBack) {
   EXPECT_TRUE(FileExists(dir.PathOf(std::string(kBackupFolder) + "/" + backup + "/" + kAwayHolesFile)));
   WriteCourseHoles(dir.Path(), true, CourseHoles{}, "Quarry Oak");
   std::filesystem::remove(dir.PathOf(kAwayHolesFile));
-  const auto entries = RestoreEntries(dir.Path(), dir.PathOf(std::string(kBackupFolder) + "/" + backup));
+  const auto entries = RestoreEntries(dir.Path(), backup);
   EXPECT_NE(std::find(entries.begin(), entries.end(), kHomeHolesFile), entries.end());
   EXPECT_EQ(ReadFile(dir.PathOf(kHomeHolesFile)), before);
   EXPECT_EQ(ReadCourseHoles(dir.Path(), false).Tee('W') != nullptr, true);

@@ -15,7 +15,8 @@
 namespace fairlog::test {
 namespace {
 
-const HandicapRule kCurrent{HandicapRule::Kind::Current};
+const HandicapRule kCurrent = HandicapRuleOf("rule = \"current\"");
+const HandicapRule kAverage = HandicapRuleOf("rule = \"average\"");
 const HandicapRule kLeague{};
 
 std::vector<int> Holes(const HoleValues& values, RoundHoles holes) {
@@ -167,8 +168,9 @@ TEST(NineHandicap, EveryIndexAndNineGivesWhatTheModelGives) {
           const long double base = current ? m.value : std::lround(m.value);
           const long double playing = base * allowance / 100.0L;
           if (std::fabs(playing - std::floor(playing) - 0.5L) < 1e-9L) continue;
-          HandicapRule withAllowance = rule;
-          withAllowance.allowance = allowance;
+          const HandicapRule withAllowance =
+              HandicapRuleOf(std::string("rule = \"") + (current ? "current" : "league") +
+                             "\"\nallowance = " + std::to_string(allowance));
           ASSERT_EQ(NinePlayingHandicap(withAllowance, index, nine), static_cast<int>(std::lround(playing)))
               << "index " << tenths / 10.0 << ", allowance " << allowance;
         }
@@ -226,6 +228,7 @@ TEST(HoleMaximum, EveryCourseHandicapGivesWhatTheModelsGive) {
       const std::vector<int> pars = Holes(tees.par, holes), si = Holes(tees.strokeIndex, holes);
       for (int ch = -10; ch <= 60; ++ch) {
         const std::vector<int> net = HoleMaxima(kCurrent, ch, pars, si);
+        ASSERT_EQ(HoleMaxima(kAverage, ch, pars, si), net) << "the average rule holds a hole as the current one";
         const std::vector<int> esc = HoleMaxima(kLeague, ch, pars, si);
         const std::vector<int> strokes = ModelStrokes(ch, si);
         for (std::size_t h = 0; h < pars.size(); ++h) {

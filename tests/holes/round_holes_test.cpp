@@ -18,7 +18,7 @@
 namespace fairlog::test {
 namespace {
 
-const HandicapRule kCurrent{HandicapRule::Kind::Current};
+const HandicapRule kCurrent = HandicapRuleOf("rule = \"current\"");
 
 // A round of the league by holes on Quarry Oak with its holes, flights set.
 Round ByHoles(const std::vector<GolferRecord>& league, RoundHoles played = RoundHoles::Eighteen,
@@ -79,7 +79,7 @@ TEST(CardTotals, AHolePickedUpCountsItsMaximumAndEachHoleIsHeldToIt) {
     const int bogeys = 72 + 18 - (4 + 1) - (5 + 1);  // the other sixteen holes
     EXPECT_EQ(t.gross, bogeys + 9 + most[3]) << ch;
     EXPECT_EQ(t.adjusted, bogeys + std::min(9, most[0]) + most[3]) << ch;
-    if (rule.IsCurrent()) {
+    if (rule == kCurrent) {
       // Net double bogey by the course handicap: 26 gives two strokes on
       // indexes 1 to 8, so hole 1 (index 7) at most 4 + 2 + 2, hole 4 (index 1) 5 + 2 + 2.
       EXPECT_EQ(ch, 26);
@@ -127,15 +127,15 @@ TEST(NineRound, HandicapsFromTheNinesOwnValues) {
   RefreshPlayer(r.players[0], league[0], r.course, rule);
   EXPECT_EQ(r.players[0].courseHandicap, 4);
   EXPECT_EQ(r.players[0].playingHandicap, 4);
-  rule.allowance = 90;  // 4.01 x 90 % = 3.6
+  rule = HandicapRuleOf("rule = \"current\"\nallowance = 90");  // 4.01 x 90 % = 3.6
   RefreshPlayer(r.players[0], league[0], r.course, rule);
   EXPECT_EQ(r.players[0].playingHandicap, 4);
-  rule.allowance = 80;  // 3.2
+  rule = HandicapRuleOf("rule = \"current\"\nallowance = 80");  // 3.2
   RefreshPlayer(r.players[0], league[0], r.course, rule);
   EXPECT_EQ(r.players[0].playingHandicap, 3);
   // The back nine of the white tees: 4.4 x 111 / 113 + (36.0 - 35).
   r.course.played = RoundHoles::Back;
-  rule.allowance = 100;
+  rule = kCurrent;
   RefreshPlayer(r.players[0], league[0], r.course, rule);
   EXPECT_EQ(r.players[0].courseHandicap, 5);
   const auto holes = HolesPlayed(r, 'W');

@@ -42,7 +42,7 @@ TEST(FlightsTest, TheGroupListsQuartersOverThePlayersInHandicapOrder) {
   EXPECT_EQ(FlightsByPosition(3, 3), (std::vector<char>{'A', 'B', 'C'}));
   // Under the current rule those without an index follow, in flight D.
   const std::vector<OrderedPlayer> some = {{7, 12.0f, true}, {2, 0.0f, false}, {9, 3.1f, true}};
-  const PlayerOrder order = HandicapOrderOf(some, HandicapRule{HandicapRule::Kind::Current});
+  const PlayerOrder order = HandicapOrderOf(some, HandicapRuleOf("rule = \"current\""));
   EXPECT_EQ(order.positions, (std::vector<int>{2, 0, 1}));
   EXPECT_EQ(order.indexed, 2);
   EXPECT_EQ(FlightsByPosition(3, 2), (std::vector<char>{'A', 'B', 'D'}));
@@ -217,15 +217,15 @@ TEST(PlayingHandicapTest, TheScreensHandicapByTheRuleKeptAtTheDraw) {
   const GolferRecord golfer = RoundLeague(1)[0];  // RND001 plays from the blue tees
   const TeeValues blue{73.5f, 124.0f, 72.0f, true};
   for (const HandicapRule& rule :
-       {HandicapRule{}, HandicapRule{HandicapRule::Kind::League, 90}, HandicapRule{HandicapRule::Kind::Current, 95}}) {
+       {HandicapRule{}, HandicapRuleOf("allowance = 90"), HandicapRuleOf("rule = \"current\"\nallowance = 95")}) {
     const RoundPlayer p = PlayerOfRound(golfer, course, rule);
     EXPECT_TRUE(p.hasIndex);
-    EXPECT_EQ(p.courseHandicap, CourseHandicap(rule, golfer.handicapIndex, blue)) << rule.allowance;
-    EXPECT_EQ(p.playingHandicap, PlayingHandicap(rule, golfer.handicapIndex, blue)) << rule.allowance;
+    EXPECT_EQ(p.courseHandicap, rule.CourseHandicap(golfer.handicapIndex, blue)) << rule.Settings().allowance;
+    EXPECT_EQ(p.playingHandicap, rule.PlayingHandicap(golfer.handicapIndex, blue)) << rule.Settings().allowance;
   }
   const GolferRecord twoScores =
       MakeGolfer("NEW", "", "", 'W', 0.0f, {{12106, 90, 72.5f, 116}, {12096, 91, 72.5f, 116}});
-  const RoundPlayer none = PlayerOfRound(twoScores, course, HandicapRule{HandicapRule::Kind::Current});
+  const RoundPlayer none = PlayerOfRound(twoScores, course, HandicapRuleOf("rule = \"current\""));
   EXPECT_FALSE(none.hasIndex);
   EXPECT_EQ(none.playingHandicap, 0);
 }
