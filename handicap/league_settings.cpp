@@ -187,6 +187,13 @@ std::optional<double> SettingsTable::Number(std::string_view key) const {
   return n->as_floating_point()->get();
 }
 
+std::optional<bool> SettingsTable::Flag(std::string_view key) const {
+  if (!Has(key)) return std::nullopt;
+  const toml::node* n = AsTable(table_).get(key);
+  if (!n->is_boolean()) Fail(key, "must be true or false");
+  return n->as_boolean()->get();
+}
+
 void SettingsTable::OnlyKeys(std::span<const std::string_view> known) const {
   if (table_ == nullptr) return;
   for (auto&& [key, node] : AsTable(table_)) {

@@ -68,6 +68,8 @@ class LeagueSettings {
 class SettingsTable {
  public:
   const std::string& Name() const { return name_; }
+  // Whether the file has the table at all (it may have no keys).
+  bool Exists() const { return table_ != nullptr; }
   bool Has(std::string_view key) const;
   // The key's value as a string, or nullopt when absent; a value of another
   // type is a SettingsError.
@@ -79,6 +81,8 @@ class SettingsTable {
   // The key's value as a number with or without decimals (36 or 36.4), or
   // nullopt when absent.
   std::optional<double> Number(std::string_view key) const;
+  // The key's value as true or false, or nullopt when absent.
+  std::optional<bool> Flag(std::string_view key) const;
   // A key outside known is a SettingsError naming the first one.
   void OnlyKeys(std::span<const std::string_view> known) const;
   // Where a key's value is in the file: its line and its columns (1-based,
@@ -101,6 +105,6 @@ class SettingsTable {
 };
 
 // The tables the suite knows; fairlog check reports any other one.
-inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results"};
+inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results", "skins"};
 
 }  // namespace fairlog

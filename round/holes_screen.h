@@ -4,6 +4,9 @@
 // nines' ratings and slopes, typed into a grid of the front and the back
 // nine; one key copies the holes of the tees shown before.
 
+#include <string>
+#include <vector>
+
 namespace fairlog {
 
 class RoundProgram;
@@ -15,6 +18,14 @@ void CourseHolesScreen(RoundProgram& p);
 // nine, and on 18 holes the sheet of totals or of holes. A course without
 // holes plays 18 by totals, as always.
 void AskRoundHoles(RoundProgram& p, Round& round);
+
+// The lines the results add for the skins of a round by holes, as League.toml's
+// [skins] plays them: for each kind a heading, each winner with his skins (and
+// their worth), and the holes won. None for a round of totals or a league
+// without skins; a [skins] that cannot be used is said, and none.
+std::vector<std::string> SkinsLines(RoundProgram& p, const Round& round);
+// The same for the standings: each golfer's skins over the season's rounds.
+std::vector<std::string> SeasonSkinsLines(RoundProgram& p, const std::vector<Round>& rounds);
 
 // The score sheet of a round by holes: a row a player, a cell a hole, a key
 // a hole; S posts every complete card of 18 holes.
