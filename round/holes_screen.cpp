@@ -12,7 +12,9 @@
 #include "handicap/course_holes.h"
 #include "records/course_stats.h"
 #include "records/league_files.h"
+#include "report/report.h"
 #include "round/round_program.h"
+#include "screen/menu.h"
 #include "round/screens.h"
 #include "screen/screen.h"
 #include "system/files.h"
@@ -285,12 +287,15 @@ bool LeaveUnsaved(RoundProgram& p) {
   return WaitMenuKey(p.con, p.clock).Is('Y');
 }
 
-std::optional<bool> AskCourse(RoundProgram& p) {
+// H or A: that course's holes; C: the groups' cards (printed, and nothing
+// more to do); nullopt for Esc.
+std::optional<char> AskCourse(RoundProgram& p) {
   for (;;) {
-    p.con.Write(4, 7, "The holes of which course: <H>ome or <A>way? (<Esc> goes back)");
+    p.con.Write(4, 5, "The holes of which course: <H>ome or <A>way; or <C>ards of the groups?");
+    p.con.Write(5, 5, "<Esc> goes back.");
     const Key key = WaitMenuKey(p.con, p.clock);
     if (key == keys::Esc) return std::nullopt;
-    if (key.Is('H') || key.Is('A')) return key.Is('H');
+    if (key.Is('H') || key.Is('A') || key.Is('C')) return static_cast<char>(key.Code());
     p.con.Bell();
   }
 }
@@ -301,10 +306,17 @@ void CourseHolesScreen(RoundProgram& p) {
   Console& con = p.con;
   const std::string title = " H O L E S  O F  T H E  C O U R S E ";
   StartScreen(p, title);
-  const auto home = AskCourse(p);
-  if (!home) return;
+  const auto choice = AskCourse(p);
+  if (!choice) return;
+  if (*choice == 'C') {
+    RunPrinting(con, [&] {
+      PrintGroupCards(p);
+      return MenuNext::Stay;
+    });
+    return;
+  }
   HolesSheet s;
-  s.home = *home;
+  s.home = *choice == 'H';
   try {
     const CourseHoles holes = ReadCourseHoles(p.folder, s.home);
     for (int t = 0; t < kTeeCount; ++t)

@@ -14,6 +14,11 @@ struct Round;
 
 void CourseHolesScreen(RoundProgram& p);
 
+// The cards of the open round's groups to the printer, one a group: the
+// holes of its players' tees, and each player with his handicaps and a dot
+// on each hole where he gets a stroke.
+void PrintGroupCards(RoundProgram& p);
+
 // At a new round on a course with holes: all 18 holes, the front or the back
 // nine, and on 18 holes the sheet of totals or of holes. A course without
 // holes plays 18 by totals, as always.

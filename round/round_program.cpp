@@ -132,8 +132,7 @@ const std::array<Item, 9>& MenuItems() {
       {"6 - <R>esults of the round.", KeysOf("6R"), ShowScreen<RoundProgram, ShowResults>},
       {"7 - Standings of the season (<L>eague table).", KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
       {Last, KeysOf("8GE", {keys::Esc}), Leave},
-      {"9 - <H>oles of the courses: par, stroke index, yards.", KeysOf("9H"),
-       ShowScreen<RoundProgram, CourseHolesScreen>},
+      {"9 - <H>oles of the courses, cards of the groups.", KeysOf("9H"), ShowScreen<RoundProgram, CourseHolesScreen>},
   }};
   return kItems;
 }

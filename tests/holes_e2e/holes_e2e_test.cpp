@@ -26,9 +26,9 @@ TEST(HolesInTheTerminal, TypedCopiedSavedExportedAndImportedBack) {
   WriteLeague(t.PathOf("LeagData.Ran"), NumberedLeague(2));
   WriteFile(t.PathOf("HoCseDat.Seq"), kQuarryOakLine);
   t.Start("Scorrnd1");
-  ASSERT_TRUE(t.WaitFor("9 - <H>oles of the courses: par, stroke index, yards.")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("9 - <H>oles of the courses, cards of the groups.")) << t.ScreenText();
   t.Keys({"9"});
-  ASSERT_TRUE(t.WaitFor("The holes of which course: <H>ome or <A>way?")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("The holes of which course: <H>ome or <A>way")) << t.ScreenText();
   t.Keys({"h"});
   ASSERT_TRUE(t.WaitFor("Tees: BLUE")) << t.ScreenText();
   const TeeHoles blue = BlueHoles();
