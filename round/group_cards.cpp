@@ -130,7 +130,9 @@ void PrintGroupCards(RoundProgram& p) {
   PrintWriter out(p.printer);
   for (std::size_t g = 0; g < r.groups.size(); ++g) PrintCard(out, r, g);
   p.printer.EndReport("group cards");
-  PressAnyKey(p.con, "The cards of" + FreeInt(static_cast<long>(r.groups.size())) + "groups are printed");
+  PressAnyKey(p.con, r.groups.size() == 1
+                         ? std::string("The card of the one group is printed")
+                         : "The cards of" + FreeInt(static_cast<long>(r.groups.size())) + "groups are printed");
 }
 
 }  // namespace fairlog
