@@ -193,24 +193,7 @@ FileId IdOfEntry(const std::string& folder, std::string_view entry) {
 
 FileContents ReadEntry(const std::string& folder, std::string_view entry) {
   const std::string path = EntryPath(folder, entry);
-  FileContents result;
-  UniqueFd fd = OpenEntry(folder, entry, O_RDONLY);
-  if (!fd.Valid()) {
-    if (errno == ENOENT) return result;
-    ThrowFileError(path, errno);
-  }
-  result.found = true;
-  char buf[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd.Get(), buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError(path, errno);
-    }
-    if (n == 0) break;
-    result.bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  return result;
+  return ReadWholeOpenFile(OpenEntry(folder, entry, O_RDONLY), path);
 }
 
 void WriteEntrySynced(const std::string& folder, std::string_view entry, std::string_view bytes) {
