@@ -121,13 +121,15 @@ int RepostRound(const std::string& folder, Round& round) {
       for (int k = 1; k <= std::min(r.ScoreCount(), GolferRecord::kScoreEntries) && !found; ++k)
         if (r.Entry(k).date == round.date) found = r.Entry(k).score;
     }
+    // A card by holes posted its adjusted gross; its holes stay as played.
+    std::optional<int>& inRecord = round.byHoles ? p.adjusted : p.gross;
     if (found) {
-      if (p.gross != found || !p.posted) ++changed;
-      p.gross = found;
+      if (inRecord != found || !p.posted) ++changed;
+      inRecord = found;
       p.posted = true;
     } else if (p.posted) {
       ++changed;
-      p.gross.reset();
+      if (!round.byHoles) p.gross.reset();
       p.posted = false;
     }
   }

@@ -185,6 +185,19 @@ TEST(RoundByHolesPosting, TheAdjustedGrossGoesIntoTheRecordAndABlankCardIsKept) 
   EXPECT_EQ(after[static_cast<std::size_t>(FindGolfer(after, r.players[3].key))].Entry(1).score,
             league[static_cast<std::size_t>(FindGolfer(league, r.players[3].key))].Entry(1).score);
   EXPECT_EQ(ReadRound(folder.Path(), RoundName(r)).players[3].holeScores, r.players[3].holeScores);
+
+  // A posted score corrected in the records: a repost takes it as the card's
+  // adjusted gross; the holes and the gross stay as played.
+  std::vector<GolferRecord> corrected = after;
+  GolferRecord& first = corrected[static_cast<std::size_t>(FindGolfer(corrected, r.players[0].key))];
+  first.Entry(1).score = static_cast<std::int16_t>(first.Entry(1).score + 2);
+  WriteLeague(folder.PathOf(kDataFileName), corrected);
+  Round reposted = ReadRound(folder.Path(), RoundName(r));
+  EXPECT_EQ(RepostRound(folder.Path(), reposted), 1);
+  EXPECT_EQ(reposted.players[0].adjusted, *r.players[0].adjusted + 2);
+  EXPECT_EQ(reposted.players[0].gross, r.players[0].gross);
+  EXPECT_EQ(reposted.players[0].holeScores, r.players[0].holeScores);
+  EXPECT_FALSE(reposted.players[3].posted);
 }
 
 TEST(RoundByHolesFile, EveryHoleAndTheCoursesHolesReadBackAndAnOldFileIsEighteenByTotals) {
