@@ -46,7 +46,7 @@ class HolesScreenTest : public ::testing::Test, protected ScriptedServices {
 
 // Screen rows of the grid: the front nine's par, index and yards on 7 to 9,
 // its rating and slope on 10; the back nine's on 13 to 16.
-constexpr int kFrontPar = 7, kFrontIndex = 8, kFrontNine = 10, kBackPar = 13, kBackIndex = 14;
+constexpr int kFrontPar = 7, kFrontIndex = 8, kBackIndex = 14;
 
 TEST_F(HolesScreenTest, ATeeTypedInWithAParAKeyAndTheIndexesAndNinesEndedByEnter) {
   OpenGrid();
