@@ -1,8 +1,9 @@
 # Thin front over CMake (./run and ./test first set up what is missing): `make`,
-# `make run`, `make test`, `make install PREFIX=...`,
+# `make run`, `make demo`, `make test`, `make install PREFIX=...`,
 # `make uninstall PREFIX=...`, `make sanitize`.
 BUILD   ?= build
 LEAGUE  ?= $(CURDIR)/league
+DEMO    ?= $(CURDIR)/demo
 PREFIX  ?= /usr/local
 # make -jN builds and tests N at a time; without a number, as many as there
 # are processors. Read when a recipe runs, where make has put -jN into
@@ -10,7 +11,7 @@ PREFIX  ?= /usr/local
 NPROC   := $(shell nproc 2>/dev/null || echo 2)
 JOBS    ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(NPROC))
 
-.PHONY: all build programs run test install uninstall bench fuzz sanitize clean format
+.PHONY: all build programs run demo test install uninstall bench fuzz sanitize clean format
 
 all: build
 
@@ -27,6 +28,12 @@ programs: $(BUILD)/CMakeCache.txt
 run: programs
 	mkdir -p "$(LEAGUE)"
 	cd "$(LEAGUE)" && exec "$(CURDIR)/$(BUILD)/bin/Scorbox1"
+
+# Scorbox1 in the demonstration league, made by fairlog demo when the folder
+# is not there yet, and kept as it was left after that.
+demo: programs
+	[ -d "$(DEMO)" ] || "$(CURDIR)/$(BUILD)/bin/fairlog" demo "$(DEMO)"
+	cd "$(DEMO)" && exec "$(CURDIR)/$(BUILD)/bin/Scorbox1"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -46,7 +53,8 @@ bench: build
 # The readers of outside bytes under libFuzzer, apart from `make test` (which
 # runs only their seed corpora): the fuzz targets that tests/CMakeLists.txt
 # names, built by clang++ over the libraries in a build folder of their own,
-# each run for FUZZ_SECONDS. What a run finds goes into
+# each run for FUZZ_SECONDS, its inputs up to the longest the list gives
+# (4096 bytes unless it says). What a run finds goes into
 # $(FUZZ_BUILD)/NAME-corpus.
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
@@ -58,10 +66,10 @@ fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Fuzz -DFAIRLOG_FUZZ=ON \
 	  -DCMAKE_CXX_FLAGS_FUZZ="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS_FUZZ="$(FUZZ_LINK)"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fairlog_fuzz_targets
-	@while read -r name corpus; do \
+	@while read -r name corpus max_len; do \
 	  mkdir -p "$(FUZZ_BUILD)/$$name-corpus" && \
 	  echo "fuzz $$name for $(FUZZ_SECONDS) s over $$corpus" && \
-	  "$(FUZZ_BUILD)/bin/fuzz_$$name" -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  "$(FUZZ_BUILD)/bin/fuzz_$$name" -max_total_time=$(FUZZ_SECONDS) -max_len=$${max_len:-4096} \
 	    "$(FUZZ_BUILD)/$$name-corpus" "$$corpus" || exit 1; \
 	done < $(FUZZ_BUILD)/fuzz_targets.txt
 

@@ -7,6 +7,8 @@
 #include <set>
 #include <sys/stat.h>
 
+#include "cli/course_exchange.h"
+#include "cli/hole_columns.h"
 #include "cli/round_exchange.h"
 #include "safekeeping/backups.h"
 #include "records/course_stats.h"
@@ -23,6 +25,7 @@
 #include "records/record_journal.h"
 #include "safekeeping/purge_recovery.h"
 #include "round_data/round_settings.h"
+#include "round_data/round_skins.h"
 #include "records/record_damage.h"
 #include "records/schedule_config.h"
 #include "handicap/score_rule.h"
@@ -248,6 +251,7 @@ IndexRule CheckSettings(const std::string& folder, const DateTime& now, const st
                       "] is no table of this version of Fairlog");
       r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
       ReadPointsTable(settings.Table(kResultsTable));
+      ReadSkinsSettings(settings.Table(kSkinsTable));
     } catch (const SettingsError& e) {
       out.push_back(e.what());
     }
@@ -283,6 +287,7 @@ std::vector<std::string> CheckLeague(const std::string& folder, const DateTime& 
   if (sound({kBackupFolder})) CheckBackups(folder, out);
   if (sound({kHomeCourseFile})) CheckCourseFile(folder, kHomeCourseFile, "home", out);
   if (sound({kAwayCourseFile})) CheckCourseFile(folder, kAwayCourseFile, "away", out);
+  if (sound({kHomeHolesFile, kAwayHolesFile, kHomeCourseFile, kAwayCourseFile})) CheckCourseHoles(folder, out);
   // A league that prints no tee-off schedules needs no Configur.Dat; one
   // that is there must be usable.
   if (sound({kConfigFileName}) && EntryExists(folder, kConfigFileName)) {
@@ -290,6 +295,7 @@ std::vector<std::string> CheckLeague(const std::string& folder, const DateTime& 
     if (!config.usable) out.push_back(config.problem);
   }
   if (sound({kRoundsFolder, kArchiveFile, kDataFileName})) CheckRounds(folder, out);
+  if (sound({kRoundsFolder})) CheckRoundHoles(folder, out);
   return out;
 }
 

@@ -3,11 +3,14 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <unistd.h>
+#include <map>
 #include <optional>
 #include <ostream>
 
 #include "cli/check.h"
 #include "cli/config.h"
+#include "cli/course_exchange.h"
+#include "cli/demo.h"
 #include "cli/export.h"
 #include "cli/export_output.h"
 #include "cli/history.h"
@@ -22,6 +25,7 @@
 #include "records/golfer_file.h"
 #include "records/league_files.h"
 #include "safekeeping/purge_recovery.h"
+#include "system/command_line.h"
 #include "system/files.h"
 #include "system/folder_entries.h"
 #include "system/version.h"
@@ -42,11 +46,15 @@ struct Options {
   std::string round;  // a round's name: YYYY-MM-DD[-N]
   int season = 0;
   std::string action;
+  std::string demoFolder, demoRule = "league";
+  std::string course;  // home or away
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
-// a backup named by a path.
-void CheckUsage(const Options& o, bool exporting, bool restoring) {
+// an --output without a name, a backup named by a path.
+void CheckUsage(const Options& o, bool exporting, bool restoring, bool outputGiven) {
+  if (exporting && outputGiven && o.output.empty())
+    throw UsageError("--output needs a file name (- or no --output: standard output)");
   if (exporting && o.format == "html" && (o.kind == "golfers" || o.kind == "scores"))
     throw UsageError("--format html is for handicaps, scoring-record, round and standings only");
   if (exporting && o.kind == "round" && o.round.empty()) throw UsageError("export round needs the round's date");
@@ -81,7 +89,7 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     return 0;
   }
   const DateTime today = clock.Now();
-  const bool record = o.kind == "scoring-record" || o.kind == "history";
+  const bool record = o.kind == "scoring-record";
   const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
                       : o.kind == "scores" ? ScoresTable(o.league, today)
                       : record             ? ScoringRecordTable(o.league, today)
@@ -158,6 +166,44 @@ int RoundCommand(const Options& o, Clock& clock, std::ostream& out, std::ostream
   return 0;
 }
 
+int Demo(const Options& o, Clock& clock, std::ostream& out) {
+  const DemoLeague made = MakeDemoLeague(o.demoFolder, o.demoRule, clock);
+  std::vector<std::string> posted;
+  for (const std::string& r : made.rounds)
+    if (r != made.openRound) posted.push_back(r);
+  std::string rounds;
+  for (std::size_t i = 0; i < posted.size(); ++i)
+    rounds += (i == 0 ? "" : i + 1 == posted.size() ? " and " : ", ") + posted[i];
+  out << "A demonstration league is in " << ShownPath(made.folder) << ": " << made.golfers << " golfers with "
+      << made.scores << " scores under " << made.rule << ", the round of the week " << rounds << " posted";
+  if (!made.openRound.empty())
+    out << " and " << made.openRound << " drawn and scored, to be posted on Scorrnd1's score sheet";
+  out << ".\nExplore it with: Scorbox1 --league " << ShownPath(made.folder) << "\n";
+  return 0;
+}
+
+// The holes of a course: export them as a table, or import them from CSV.
+// The export's bytes go to exportTo as they are; what the tool says to out.
+int CourseCommand(const Options& o, Clock& clock, std::ostream& exportTo, std::ostream& out, std::ostream& err) {
+  const bool home = o.course == "home";
+  if (o.action == "export") {
+    if (!o.file.empty()) throw UsageError("course export takes no file; --output names where it goes");
+    if (o.format == "html") throw UsageError("--format html is for handicaps, round and standings only");
+    RecoverAsReader(o.league, clock, err);
+    const Table table = CourseHolesTable(ReadCourseHoles(o.league, home));
+    const std::string bytes = o.format == "json"   ? TableJson(table)
+                              : o.format == "xlsx" ? TableXlsx(table, "holes")
+                                                   : TableCsv(table);
+    WriteExport(o.output, o.league, bytes, exportTo, o.format == "xlsx");
+    return 0;
+  }
+  if (o.file.empty()) throw UsageError("course import needs the CSV file (- for standard input)");
+  const bool fromInput = o.file == "-";
+  const FileContents csv = fromInput ? ReadStandardInput() : ReadWholeFile(o.file);
+  if (!csv.found) throw Failure(ShownPath(o.file) + ": No such file or directory");
+  return ImportCourseHoles(o.league, home, csv.bytes, fromInput ? "standard input" : o.file, o.dryRun, clock, out, err);
+}
+
 int Check(const Options& o, Clock& clock, std::ostream& out) {
   const auto problems = CheckLeague(o.league, clock.Now());
   for (const auto& p : problems) out << p << "\n";
@@ -166,7 +212,8 @@ int Check(const Options& o, Clock& clock, std::ostream& out) {
 }
 
 constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
-constexpr const char* kCommands = "(export, import, check, backup, restore, round, history, config, help)";
+constexpr const char* kCommands =
+    "(export, import, check, backup, restore, round, history, course, config, demo, help)";
 
 int UsageFailure(const std::string& what, std::ostream& err) {
   err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
@@ -181,7 +228,11 @@ std::string FirstLine(const std::string& text) {
 
 }  // namespace
 
-int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& out, std::ostream& err) {
+int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& standardOutput,
+               std::ostream& standardError) {
+  // What fairlog says is UTF-8 text whatever a file held; an export's bytes
+  // go to standard output as they are.
+  ShownLines out(standardOutput), err(standardError);
   Options o;
   CLI::App app{"Export, import, check, back up and restore the league of the Fairlog programs.", "fairlog"};
   // An option given twice takes the last, as git and most tools do.
@@ -195,21 +246,25 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   app.footer(
       "The handicap rule is the league's choice in League.toml (fairlog config). Under the current rules of "
       "handicapping the index is the league's own figure by the current formula, not an official Handicap Index, "
-      "which only an authorised club may issue.");
+      "which only an authorised club may issue.\n\n" +
+      SuiteSentence());
 
-  CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
-  exp->add_option("what", o.kind, "golfers, scores, handicaps, scoring-record (history), round or standings")
+  CLI::App* exp = app.add_subcommand(
+      "export", "write the golfers, their scores, the handicap list or records, a round or the standings");
+  exp->add_option("what", o.kind, "golfers, scores, handicaps, scoring-record (or history), round or standings")
       ->required()
-      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "scoring-record", "history", "round", "standings"}));
+      // "history" is the handicap record's other name.
+      ->transform(CLI::Transformer(std::map<std::string, std::string>{{"history", "scoring-record"}}))
+      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "scoring-record", "round", "standings"}));
   exp->add_option("date", o.round, "for round: the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)");
   exp->add_option("--season", o.season, "for standings: the year (default: the latest round's)");
   exp->add_option("--format", o.format, "csv (the default), json, xlsx, or html for handicaps, round and standings")
       ->check(CLI::IsMember({"csv", "json", "xlsx", "html"}));
   exp->add_option("--output", o.output, "the file to write; - or none: standard output");
 
-  CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV");
+  CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV or xlsx");
   imp->add_option("what", o.kind, "golfers or scores")->required()->check(CLI::IsMember({"golfers", "scores"}));
-  imp->add_option("file", o.file, "the CSV file; - is standard input")->required();
+  imp->add_option("file", o.file, "the CSV or xlsx file; - is standard input")->required();
   imp->add_flag("--dry-run", o.dryRun, "check every row and report, write nothing");
 
   CLI::App* check = app.add_subcommand("check", "report what is wrong with the league's files, changing nothing");
@@ -225,13 +280,27 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
   round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));
   round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
+  CLI::App* course = app.add_subcommand(
+      "course", "the holes of a course: export home|away writes them, import home|away FILE replaces them from CSV");
+  course->add_option("action", o.action, "export or import")->required()->check(CLI::IsMember({"export", "import"}));
+  course->add_option("course", o.course, "home or away")->required()->check(CLI::IsMember({"home", "away"}));
+  course->add_option("file", o.file, "for import: the CSV file; - is standard input");
+  course->add_option("--format", o.format, "for export: csv (the default), json or xlsx")
+      ->check(CLI::IsMember({"csv", "json", "xlsx"}));
+  course->add_option("--output", o.output, "for export: the file to write; - or none: standard output");
+  course->add_flag("--dry-run", o.dryRun, "for import: check every row and report, write nothing");
   CLI::App* history = app.add_subcommand(
       "history", "the index history: repair keeps its whole lines and starts again what the records miss");
   history->add_option("action", o.action, "repair")->required()->check(CLI::IsMember({"repair"}));
+  CLI::App* demo = app.add_subcommand("demo", "make a league to explore, in a new or empty folder");
+  demo->add_option("folder", o.demoFolder, "the folder to make it in (made when it is not there)")->required();
+  demo->add_option("--rule", o.demoRule,
+                   "the handicap rule of its League.toml, as handicap.rule names it (default: league)");
   std::string helpTopic;
   CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
   help->add_option("command", helpTopic, "the command whose help to show");
-  for (CLI::App* sub : {exp, imp, check, backup, restore, round, history, config, set, help}) sub->fallthrough();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, round, history, course, config, set, demo, help})
+    sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -243,7 +312,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       return UsageFailure(QuotedShown(left.front()) + " is not a command " + kCommands, err);
     // --help and --version are no error.
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e, out, err);
-    return UsageFailure(Shown(FirstLine(e.what())), err);
+    return UsageFailure(ShownMessage(FirstLine(e.what())), err);
   }
   try {
     if (help->parsed()) {
@@ -259,11 +328,17 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       CheckStandardOutput(out);
       return 0;
     }
-    CheckUsage(o, exp->parsed(), restore->parsed());
+    CheckUsage(o, exp->parsed(), restore->parsed(), exp->count("--output") > 0);
+    // A demonstration league is made in its own folder, never in the league's.
+    if (demo->parsed()) {
+      const int status = Demo(o, clock, out);
+      CheckStandardOutput(out);
+      return status;
+    }
     RequireFolder(o.league);
     int status = 0;
     if (exp->parsed()) {
-      status = Export(o, clock, out, err);
+      status = Export(o, clock, standardOutput, err);
     } else if (imp->parsed()) {
       status = Import(o, clock, out, err);
     } else if (check->parsed()) {
@@ -272,6 +347,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       status = RoundCommand(o, clock, out, err);
     } else if (history->parsed()) {
       RepairHistory(o.league, clock, out, err);
+    } else if (course->parsed()) {
+      status = CourseCommand(o, clock, standardOutput, out, err);
     } else if (set->parsed()) {
       SetConfig(o.league, o.setting, o.value, o.yes, clock, out, err);
     } else if (config->parsed()) {

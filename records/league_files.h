@@ -6,6 +6,10 @@ namespace fairlog {
 inline constexpr const char* kDataFileName = "LeagData.Ran";
 inline constexpr const char* kHomeCourseFile = "HoCseDat.Seq";
 inline constexpr const char* kAwayCourseFile = "AwCseDat.Seq";
+// The holes of the home and the away course, for play hole by hole
+// (handicap/course_holes.h).
+inline constexpr const char* kHomeHolesFile = "HomeHoles.toml";
+inline constexpr const char* kAwayHolesFile = "AwayHoles.toml";
 inline constexpr const char* kArchiveFile = "DELETED.seq";
 inline constexpr const char* kConfigFileName = "Configur.Dat";
 // The league's settings (the handicap rule and what later features add), and
@@ -63,6 +67,8 @@ struct LeagueEntry {
 inline constexpr LeagueEntry kLeagueEntries[] = {
     {.name = kHomeCourseFile, .backedUp = true, .restored = true},
     {.name = kAwayCourseFile, .backedUp = true, .restored = true},
+    {.name = kHomeHolesFile, .backedUp = true, .restored = true},
+    {.name = kAwayHolesFile, .backedUp = true, .restored = true},
     {.name = kArchiveFile, .backedUp = true},
     // The handicap rule and its history belong with the golfers' indexes.
     {.name = kSettingsFile, .backedUp = true, .restored = true, .withTheGolfers = true},
@@ -71,7 +77,8 @@ inline constexpr LeagueEntry kLeagueEntries[] = {
     // records of the same backup.
     {.name = kRoundsFolder, .folder = true, .backedUp = true, .restored = true, .withTheGolfers = true},
     {.name = kDataFileName, .backedUp = true, .restored = true},
-    // Written by hand for the tee-off schedules; no program changes it.
+    // Written by hand for the tee-off schedules (fairlog demo makes one in a
+    // new league); no program changes it.
     {.name = kConfigFileName},
     {.name = kLockFileName},
     {.name = kJournalFile, .work = true},

@@ -5,6 +5,7 @@
 #include "round_data/round_posting.h"
 #include "league_screens/build_messages.h"
 #include "report/report.h"
+#include "round/holes_screen.h"
 #include "round/screens.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -118,11 +119,11 @@ MenuNext Leave(RoundProgram& p) {
 
 using Item = MenuItem<RoundProgram>;
 
-// The last item says where Esc goes: back to Scorbox1 when it started this
+// Item 8 says where Esc goes: back to Scorbox1 when it started this
 // program, else out.
 template <const char* Last>
-const std::array<Item, 8>& MenuItems() {
-  static const std::array<Item, 8> kItems = {{
+const std::array<Item, 10>& MenuItems() {
+  static const std::array<Item, 10> kItems = {{
       {"1 - <N>ew round or the open one.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
       {"2 - <P>layers of the round.", KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
       {"3 - <D>raw the groups.", KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
@@ -131,6 +132,8 @@ const std::array<Item, 8>& MenuItems() {
       {"6 - <R>esults of the round.", KeysOf("6R"), ShowScreen<RoundProgram, ShowResults>},
       {"7 - Standings of the season (<L>eague table).", KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
       {Last, KeysOf("8GE", {keys::Esc}), Leave},
+      {"9 - <H> ON-LINE HELP!!", KeysOf("9H"), ShowScreen<RoundProgram, ShowHelpPages>},
+      {"0 - H<o>les of the courses, cards of the groups.", KeysOf("0O"), ShowScreen<RoundProgram, CourseHolesScreen>},
   }};
   return kItems;
 }
@@ -140,15 +143,26 @@ constexpr char kBack[] = "8 - <G>o back to Main Program Module.(Scorbox1)", kExi
 void DrawMenu(RoundProgram& p, std::span<const Item> items) {
   StartScreen(p, " R O U N D  O F  T H E  W E E K ");
   CenterText(p.con, 4, RoundLine(p.state).substr(0, 76));
-  CenterText(p.con, 5, PromptLine<RoundProgram>({"Enter a Selection ", ", or press <Esc> to quit"}, items));
+  CenterText(p.con, 5, PromptLine<RoundProgram>({"Enter a Selection ", ", or press <Esc> to quit", 9}, items));
   p.con.Write(7, 2, std::string(78, '='));
   WriteMenuItems<RoundProgram>(p.con, 9, 12, items);
 }
 
+std::span<const Item> ItemsOf(const RoundProgram& p) {
+  if (p.state.fromMenu) return MenuItems<kBack>();
+  return MenuItems<kExit>();
+}
+
 }  // namespace
 
+std::vector<std::string> RoundMenuLines(const RoundProgram& p) {
+  std::vector<std::string> lines;
+  for (const Item& item : ItemsOf(p)) lines.push_back(item.line);
+  return lines;
+}
+
 bool RoundProgram::Menu() {
-  const auto& items = state.fromMenu ? MenuItems<kBack>() : MenuItems<kExit>();
+  const std::span<const Item> items = ItemsOf(*this);
   DrawMenu(*this, items);
   ShowPrinterProblem(con, printer);
   return Dispatch<RoundProgram>(items, *this, MenuKey(), WrongNumber<RoundProgram>) == MenuNext::Stay;

@@ -4,6 +4,7 @@
 
 #include "round_data/round_posting.h"
 #include "handicap/score_rule.h"
+#include "round/holes_screen.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"
@@ -121,6 +122,7 @@ void Save(RoundProgram& p, Sheet& s) {
 
 void ScoreSheet(RoundProgram& p) {
   if (!HasPlayers(p)) return;
+  if (p.state.round->byHoles) return HoleSheet(p);
   Console& con = p.con;
   Round working = *p.state.round;
   Sheet s{working, working.InGroupOrder()};

@@ -54,6 +54,83 @@ RoundTee TeeOf(const json& j) {
   return {j.at("rating").get<float>(), j.at("slope").get<float>(), j.at("par").get<float>()};
 }
 
+const char* const kPlayedNames[] = {"18", "front", "back"};
+
+json NineJson(const NineRating& n) { return {{"rating", n.rating / 10.0}, {"slope", n.slope}}; }
+
+NineRating NineOf(const json& j) {
+  return {static_cast<Tenths>(std::lround(j.at("rating").get<double>() * 10.0)), j.at("slope").get<int>()};
+}
+
+json HoleListJson(const HoleValues& values) { return json(std::vector<int>(values.begin(), values.end())); }
+
+HoleValues HoleListOf(const json& j) {
+  const auto list = j.get<std::vector<int>>();
+  if (list.size() != kCourseHoles) throw std::runtime_error("a tee's holes must list 18");
+  HoleValues values{};
+  std::copy(list.begin(), list.end(), values.begin());
+  return values;
+}
+
+// What a round by holes keeps: the holes played, the sheet, each tee's holes.
+json HolesJson(const Round& r) {
+  json tees = json::object();
+  for (int t = 0; t < kTeeCount; ++t) {
+    const TeeHoles* tee = r.course.holes.Tee(kTeeCodes[t]);
+    if (tee == nullptr) continue;
+    tees[std::string(1, kTeeCodes[t])] = {{"par", HoleListJson(tee->par)},
+                                          {"stroke_index", HoleListJson(tee->strokeIndex)},
+                                          {"yards", HoleListJson(tee->yards)},
+                                          {"front", NineJson(tee->front)},
+                                          {"back", NineJson(tee->back)}};
+  }
+  return {{"played", kPlayedNames[static_cast<int>(r.course.played)]},
+          {"sheet", r.byHoles ? "holes" : "totals"},
+          {"tees", tees}};
+}
+
+void ReadHoles(const json& j, Round& r) {
+  r.course.played = EnumOf<RoundHoles>(j.at("played").get<std::string>(), kPlayedNames, "holes played");
+  r.byHoles = j.at("sheet").get<std::string>() == "holes";
+  for (auto& [code, t] : j.at("tees").items()) {
+    if (code.size() != 1 || TeeNumber(code[0]) < 0) throw std::runtime_error("tee \"" + code + "\" is none of B, W, R");
+    TeeHoles tee;
+    tee.par = HoleListOf(t.at("par"));
+    tee.strokeIndex = HoleListOf(t.at("stroke_index"));
+    tee.yards = HoleListOf(t.at("yards"));
+    tee.front = NineOf(t.at("front"));
+    tee.back = NineOf(t.at("back"));
+    r.course.holes.tees[static_cast<std::size_t>(TeeNumber(code[0]))] = tee;
+  }
+}
+
+// A hole's score: a number, "X" for a hole picked up, null for none yet.
+json HoleScoresJson(const std::vector<int>& scores) {
+  json list = json::array();
+  for (int s : scores) {
+    if (s == kPickedUp)
+      list.push_back("X");
+    else if (s == kNoHoleScore)
+      list.push_back(nullptr);
+    else
+      list.push_back(s);
+  }
+  return list;
+}
+
+std::vector<int> HoleScoresOf(const json& j) {
+  std::vector<int> scores;
+  for (const json& s : j) {
+    if (s.is_null())
+      scores.push_back(kNoHoleScore);
+    else if (s.is_string() && s.get<std::string>() == "X")
+      scores.push_back(kPickedUp);
+    else
+      scores.push_back(s.get<int>());
+  }
+  return scores;
+}
+
 json PlayerJson(const RoundPlayer& p) {
   json j = {{"key", Utf8(p.key)},
             {"last_name", Utf8(p.lastName)},
@@ -67,6 +144,8 @@ json PlayerJson(const RoundPlayer& p) {
             {"gross", nullptr},
             {"posted", p.posted}};
   if (p.gross) j["gross"] = *p.gross;
+  if (!p.holeScores.empty()) j["hole_scores"] = HoleScoresJson(p.holeScores);
+  if (p.adjusted) j["adjusted"] = *p.adjusted;
   return j;
 }
 
@@ -89,6 +168,8 @@ RoundPlayer PlayerOf(const json& j) {
   p.flight = OneChar(j, "flight");
   if (!j.at("gross").is_null()) p.gross = j.at("gross").get<int>();
   p.posted = j.at("posted").get<bool>();
+  if (j.contains("hole_scores")) p.holeScores = HoleScoresOf(j.at("hole_scores"));
+  if (j.contains("adjusted")) p.adjusted = j.at("adjusted").get<int>();
   return p;
 }
 
@@ -113,6 +194,7 @@ Round RoundOf(const json& j) {
   r.method = EnumOf<DrawMethod>(j.at("draw").at("method").get<std::string>(), kMethodNames, "draw method");
   r.seed = j.at("draw").at("seed").get<std::uint64_t>();
   r.state = EnumOf<RoundState>(j.at("state").get<std::string>(), kStateNames, "state");
+  if (j.contains("holes")) ReadHoles(j.at("holes"), r);
   for (const json& p : j.at("players")) r.players.push_back(PlayerOf(p));
   for (const json& g : j.at("groups")) {
     RoundGroup group{g.at("time").get<std::string>(), g.at("tee").get<std::string>(), {}};
@@ -248,17 +330,18 @@ std::string RoundJson(const Round& r) {
     for (int i : g.players) keys.push_back(Utf8(r.players[static_cast<std::size_t>(i)].key));
     groups.push_back({{"time", g.time}, {"tee", g.tee}, {"players", keys}});
   }
-  const json j = {
-      {"date", r.date},
-      {"year", r.year},
-      {"number", r.number},
-      {"course", {{"course", r.course.home ? "home" : "away"}, {"name", Utf8(r.course.name)}, {"tees", tees}}},
-      {"start", kStartNames[static_cast<int>(r.start)]},
-      {"first_time", r.firstTime},
-      {"draw", {{"method", kMethodNames[static_cast<int>(r.method)]}, {"seed", r.seed}}},
-      {"state", kStateNames[static_cast<int>(r.state)]},
-      {"players", players},
-      {"groups", groups}};
+  json j = {{"date", r.date},
+            {"year", r.year},
+            {"number", r.number},
+            {"course", {{"course", r.course.home ? "home" : "away"}, {"name", Utf8(r.course.name)}, {"tees", tees}}},
+            {"start", kStartNames[static_cast<int>(r.start)]},
+            {"first_time", r.firstTime},
+            {"draw", {{"method", kMethodNames[static_cast<int>(r.method)]}, {"seed", r.seed}}},
+            {"state", kStateNames[static_cast<int>(r.state)]},
+            {"players", players},
+            {"groups", groups}};
+  // A round of totals on a course without holes is written as it always was.
+  if (r.byHoles || r.course.played != RoundHoles::Eighteen || !r.course.holes.Empty()) j["holes"] = HolesJson(r);
   return j.dump(2) + "\n";
 }
 

@@ -7,6 +7,7 @@
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
+#include "round_data/round_holes.h"
 #include "system/files.h"
 #include "system/folder_entries.h"
 #include "text/text.h"
@@ -22,8 +23,9 @@ int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key) 
 
 ScoreEntry PostedScore(const Round& round, const RoundPlayer& player) {
   const RoundTee* tee = round.course.Tee(player.tee);
-  return ScoreEntry{round.date, static_cast<std::int16_t>(player.gross.value_or(0)), tee ? tee->rating : 0.0f,
-                    tee ? tee->slope : 0.0f};
+  // A card by holes posts its gross held hole by hole to the maximum.
+  const int score = player.adjusted.value_or(player.gross.value_or(0));
+  return ScoreEntry{round.date, static_cast<std::int16_t>(score), tee ? tee->rating : 0.0f, tee ? tee->slope : 0.0f};
 }
 
 PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule) {
@@ -31,6 +33,7 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
   for (int i : round.InGroupOrder()) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
     if (!p.gross || p.posted) continue;
+    if (NotPostedBecause(round, p)) continue;  // the score sheet says why
     if (FindGolfer(league, p.key) < 0) {
       plan.problems.push_back(p.key + " is no longer in the league; his score is not posted");
     } else if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
@@ -100,6 +103,7 @@ bool SettlePosting(const std::string& folder, Round& round) {
   bool any = false;
   for (RoundPlayer& p : round.players) {
     if (!p.gross || p.posted) continue;
+    if (NotPostedBecause(round, p)) continue;  // the score sheet says why
     const int g = FindGolfer(league, p.key);
     const bool inRecord = g >= 0 && league[static_cast<std::size_t>(g)].ScoreCount() > 0 &&
                           league[static_cast<std::size_t>(g)].Entry(1) == PostedScore(round, p);
@@ -121,13 +125,15 @@ int RepostRound(const std::string& folder, Round& round) {
       for (int k = 1; k <= std::min(r.ScoreCount(), GolferRecord::kScoreEntries) && !found; ++k)
         if (r.Entry(k).date == round.date) found = r.Entry(k).score;
     }
+    // A card by holes posted its adjusted gross; its holes stay as played.
+    std::optional<int>& inRecord = round.byHoles ? p.adjusted : p.gross;
     if (found) {
-      if (p.gross != found || !p.posted) ++changed;
-      p.gross = found;
+      if (inRecord != found || !p.posted) ++changed;
+      inRecord = found;
       p.posted = true;
     } else if (p.posted) {
       ++changed;
-      p.gross.reset();
+      if (!round.byHoles) p.gross.reset();
       p.posted = false;
     }
   }

@@ -64,6 +64,45 @@ TEST_F(RoundScreensTest, StartedFromScorbox1EscHandsBack) {
   EXPECT_EQ(starter.started, "Scorbox1;");
 }
 
+// Its own help, in the suite's style: three pages, each going on at any key
+// (Esc too), then the menu again; page one lists the menu as it stands.
+TEST(RoundHelp, FromTheMenuIsThreePagesThatAnyKeyTurns) {
+  struct Case {
+    const char* key;
+    bool fromMenu;
+    const char* item8;
+  } const cases[] = {
+      {"9", false, "8 - <E>xit Program."},
+      {"h", false, "8 - <E>xit Program."},
+      {"H", true, "8 - <G>o back to Main Program Module.(Scorbox1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ScriptedServices s;
+    s.clock.now = DateTime{2026, 12, 24, 18, 30, 0};
+    WriteLeague(s.folder + "/" + kDataFileName, RoundLeague(3));
+    WriteFile(s.folder + "/" + kHomeCourseFile, kHome);
+    s.term.Elapse().Type(c.key).Snap().Press(keys::Esc).Snap().Type("x").Snap().Press(keys::Enter).Snap();
+    s.term.Press(keys::Esc);
+    RoundProgram program(s.con, s.clock, s.printer, s.starter, s.folder, c.fromMenu);
+    try {
+      program.Run();
+    } catch (const ScriptExhausted&) {
+      // a hand-over that the recording starter does not carry out
+      EXPECT_TRUE(c.fromMenu);
+    }
+    ASSERT_EQ(s.term.snaps.size(), 4u);
+    if (!c.fromMenu) {
+      ExpectScreen(s.term.snaps[0], "screens/round_help_1");
+      ExpectScreen(s.term.snaps[1], "screens/round_help_2");
+      ExpectScreen(s.term.snaps[2], "screens/round_help_3");
+    }
+    EXPECT_EQ(Row(s.term.snaps[0], 11), "║ " + PadTo(c.item8, 76) + " ║");
+    EXPECT_NE(Row(s.term.snaps[3], 5).find("Enter a Selection (1 - 9)"), std::string::npos) << Row(s.term.snaps[3], 5);
+    EXPECT_EQ(s.starter.started, c.fromMenu ? "Scorbox1;" : "");
+  }
+}
+
 TEST_F(RoundScreensTest, ANewRoundChecksItsDateAndTime) {
   League(3);
   term.Elapse().Type("1");

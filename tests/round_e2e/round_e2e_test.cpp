@@ -56,6 +56,32 @@ TEST(RoundFromTheMainMenu, HoldsTheLockThatAnotherScorbox1IsRefusedAndEscGoesBac
   EXPECT_TRUE(t.WaitForExit());
 }
 
+// Its own help in the terminal: three pages from its menu, each turned by
+// any key, Esc too, and the menu again.
+TEST(RoundHelp, ThreePagesFromTheMenuEachTurnedByAnyKey) {
+  TmuxSession t;
+  League(t, 4);
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor("9 - <H> ON-LINE HELP!!")) << t.ScreenText();
+  EXPECT_NE(t.Screen()[4].find("Enter a Selection (1 - 9), or press <Esc> to quit"), std::string::npos);
+  t.Keys({"h"});
+  ASSERT_TRUE(t.WaitFor("O N  L I N E  H E L P  P A G E  O N E")) << t.ScreenText();
+  EXPECT_EQ(t.Screen()[20], "  Press Enter or CR to continue.");
+  EXPECT_NE(t.ScreenText().find("Option #1 starts a new round"), std::string::npos) << t.ScreenText();
+  for (const auto& [key, next] :
+       std::vector<std::pair<std::string, std::string>>{{"Escape", "O N  L I N E  H E L P  P A G E  T W O"},
+                                                        {"Enter", "O N  L I N E  H E L P  P A G E  T H R E E"},
+                                                        {"x", kRoundMenu}}) {
+    t.Keys({key});
+    ASSERT_TRUE(t.WaitFor(next)) << key << "\n" << t.ScreenText();
+  }
+  ASSERT_TRUE(t.WaitFor("9 - <H> ON-LINE HELP!!")) << t.ScreenText();
+  EXPECT_FALSE(t.BellRang());
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+  EXPECT_EQ(t.ExitStatus(), 0);
+}
+
 // From the round menu: a new round of the date, the home course, the start
 // kind and the first time.
 void NewRound(TmuxSession& t, const std::string& start) {
