@@ -27,8 +27,18 @@ void RoundProgram::BuildOrder() {
 }
 
 int RoundProgram::FindGolfer(const std::string& key) {
-  if (!state.index.FindKey(FitField(key, GolferRecord::kKeyNameWidth), state.file, state.record)) return 0;
-  return state.index.CurrentRecordNumber();
+  // The index compares keys without their trailing blanks, as the round
+  // keeps them.
+  const std::string wanted = TrimRight(key);
+  if (state.index.FindKey(wanted, state.file, state.record)) return state.index.CurrentRecordNumber();
+  // A key whose bytes sort below the blank is not found by halving: looked
+  // for one by one.
+  for (int k = 1; k <= state.index.Count(); ++k) {
+    if (TrimRight(state.index.Entry(k).keyName) != wanted) continue;
+    state.index.Load(k, state.file, state.record);
+    return state.index.CurrentRecordNumber();
+  }
+  return 0;
 }
 
 bool RoundProgram::SaveRound() {

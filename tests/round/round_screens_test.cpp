@@ -3,8 +3,12 @@
 // typed, a stopped save settled at start-up, and the printed tee sheet.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "records/league_files.h"
 #include "round_data/round_posting.h"
+#include "handicap/golfer_values.h"
 #include "round/round_program.h"
 #include "round_fixture.h"
 #include "support/golden_screen.h"
@@ -211,6 +215,89 @@ TEST_F(RoundScreensTest, StandingsOfTheSeasonAskedOrOfTheLatestRound) {
   EXPECT_NE(Row(term.snaps[1], 6).find("PLAYER1 A                1      10"), std::string::npos)
       << Row(term.snaps[1], 6);
   EXPECT_NE(Row(term.snaps[2], 22).find("There are no rounds of 2020"), std::string::npos) << Row(term.snaps[2], 22);
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// Twelve golfers whose keys run against their handicaps, the file in a third
+// order, chosen in key order as the players screen lists them.
+class ReversedDraw : public RoundScreensTest {
+ protected:
+  void SetUp() override {
+    golfers = ReversedLeague(12);
+    WriteLeague(folder + "/" + kDataFileName, golfers);
+    WriteFile(folder + "/" + kHomeCourseFile, kHome);
+    Round r = RoundOf({});
+    std::vector<GolferRecord> byKey = golfers;
+    std::sort(byKey.begin(), byKey.end(),
+              [](const GolferRecord& a, const GolferRecord& b) { return a.keyName < b.keyName; });
+    for (const GolferRecord& g : byKey) r.players.push_back(PlayerOfRound(g, r.course, HandicapRule{}));
+    WriteRound(folder, r);
+  }
+  // Draws by the method (1 ABCD ... 4 by index) and keeps the draw.
+  Round Draw(const char* method) {
+    term.Elapse().Type("3").Type(method).Press(keys::Enter).Snap().Type("k").Type(" ").Press(keys::Esc);
+    Run();
+    return ReadRound(folder, "2026-12-24");
+  }
+  std::set<std::string> KeysOf(const Round& r, const std::vector<int>& positions) {
+    std::set<std::string> keys;
+    for (int i : positions) keys.insert(r.players[static_cast<std::size_t>(i)].key);
+    return keys;
+  }
+  std::set<std::string> Lowest(int n) {
+    const auto byIndex = KeysByIndex(golfers);
+    return {byIndex.begin(), byIndex.begin() + n};
+  }
+};
+
+TEST_F(ReversedDraw, AbcdFlightAHoldsTheThreeLowestIndexes) {
+  const Round r = Draw("1");
+  std::map<char, std::set<std::string>> flights;
+  for (const RoundPlayer& p : r.players) flights[p.flight].insert(p.key);
+  ASSERT_EQ(flights.size(), 4u);
+  EXPECT_EQ(flights['A'], Lowest(3));
+  const auto byIndex = KeysByIndex(golfers);
+  EXPECT_EQ(flights['D'], (std::set<std::string>{byIndex.begin() + 9, byIndex.end()}));
+  ASSERT_EQ(r.groups.size(), 3u);
+  for (const RoundGroup& g : r.groups) {
+    std::set<char> inGroup;
+    for (int i : g.players) inGroup.insert(r.players[static_cast<std::size_t>(i)].flight);
+    EXPECT_EQ(inGroup, (std::set<char>{'A', 'B', 'C', 'D'})) << "one of each flight";
+  }
+  // The screen shows each player's flight beside his name.
+  const std::string row = Row(term.snaps[0], 5) + Row(term.snaps[0], 6) + Row(term.snaps[0], 7);
+  EXPECT_NE(row.find("Lewis L A"), std::string::npos) << row;
+}
+
+TEST_F(ReversedDraw, ByIndexTheFirstGroupHoldsTheFourLowest) {
+  const Round r = Draw("4");
+  ASSERT_EQ(r.groups.size(), 3u);
+  EXPECT_EQ(KeysOf(r, r.groups[0].players), Lowest(4));
+  EXPECT_EQ(r.groups[0].time, "0800");
+}
+
+// The handicaps are read from the records at every draw: an index changed
+// since the players were chosen (an import, a score) is the one drawn by.
+TEST_F(ReversedDraw, EachDrawTakesTheHandicapsTheRecordsHoldNow) {
+  // ADAMS, the highest index, is now the lowest of all.
+  for (GolferRecord& g : golfers)
+    if (TrimRight(g.keyName) == "ADAMS") g.handicapIndex = 0.3f;
+  WriteLeague(folder + "/" + kDataFileName, golfers);
+  const Round r = Draw("4");
+  const RoundPlayer* adams = r.Find("ADAMS");
+  ASSERT_NE(adams, nullptr);
+  EXPECT_EQ(adams->index, 0.3f);
+  EXPECT_EQ(adams->flight, 'A');
+  EXPECT_EQ(r.players[0].key, "ADAMS") << "the round holds its players in handicap order";
+  const RoundTee* tee = r.course.Tee(adams->tee);
+  ASSERT_NE(tee, nullptr);
+  const TeeValues values{tee->rating, tee->slope, tee->par, true};
+  EXPECT_EQ(adams->playingHandicap, PlayingHandicap(HandicapRule{}, 0.3f, values));
 }
 
 }  // namespace

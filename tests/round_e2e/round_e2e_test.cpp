@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,49 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
     for (std::size_t at = words.find(name); at != std::string::npos; at = words.find(name, at + 1)) ++count;
     EXPECT_EQ(count, 1u) << name << " in " << words;
   }
+}
+
+// Twelve golfers whose keys run against their handicaps, chosen on the
+// players screen in key order: ABCD puts the three lowest indexes in flight
+// A, by index the four lowest in the first group.
+TEST(RoundOfTwelveReversed, FlightsAndGroupsFollowTheHandicapsNotTheKeys) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(12);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  const std::vector<std::string> byIndex = KeysByIndex(golfers);
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  NewRound(t, "1");
+  t.Keys({"2"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 0 of 12 golfers")) << t.ScreenText();
+  for (int i = 0; i < 12; ++i) t.Keys({"Space"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 12 of 12 golfers")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor("12 players, not drawn")) << t.ScreenText();
+  auto draw = [&](const std::string& method) {
+    t.Keys({"3"});
+    ASSERT_TRUE(t.WaitFor("Method: 1 ABCD")) << t.ScreenText();
+    Answer(t, method);
+    ASSERT_TRUE(t.WaitFor("<K>eep this draw")) << t.ScreenText();
+    t.Keys({"k"});
+    ASSERT_TRUE(t.WaitFor("The draw is kept: 3 groups")) << t.ScreenText();
+    t.Keys({"Enter"});
+    ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  };
+  draw("1");
+  Round r = ReadRound(t.Folder(), "2026-12-24");
+  std::set<std::string> flightA;
+  for (const RoundPlayer& p : r.players)
+    if (p.flight == 'A') flightA.insert(p.key);
+  EXPECT_EQ(flightA, (std::set<std::string>{byIndex.begin(), byIndex.begin() + 3}));
+  draw("4");
+  r = ReadRound(t.Folder(), "2026-12-24");
+  std::set<std::string> first;
+  for (int i : r.groups[0].players) first.insert(r.players[static_cast<std::size_t>(i)].key);
+  EXPECT_EQ(first, (std::set<std::string>{byIndex.begin(), byIndex.begin() + 4}));
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
 }
 
 // In Scorbox1's score browser: the golfer's score of 12-24-6 on the home
