@@ -213,6 +213,7 @@ IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out
                     "] is no table of this version of Fairlog");
     r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
     ReadPointsTable(settings.Table(kResultsTable));
+    ReadFlightRule(settings.Table(kRoundTable));
   } catch (const SettingsError& e) {
     out.push_back(e.what());
   }

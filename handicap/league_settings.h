@@ -95,6 +95,6 @@ class SettingsTable {
 };
 
 // The tables the suite knows; fairlog check reports any other one.
-inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results"};
+inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results", "round"};
 
 }  // namespace fairlog

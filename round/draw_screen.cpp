@@ -93,13 +93,14 @@ DrawMethod AskMethod(Console& con) {
 
 void DrawRound(RoundProgram& p) {
   if (!HasPlayers(p) || !NothingPosted(p, "groups")) return;
+  const std::optional<FlightRule> flights = p.Flights();
+  if (!flights) return;
   Console& con = p.con;
   const Round& kept = *p.state.round;
   StartScreen(p, " D R A W  T H E  G R O U P S ");
   Round r = kept;
   r.method = AskMethod(con);
-  const FlightRule flights{};
-  NewDraw(p, r, flights);
+  NewDraw(p, r, *flights);
   int page = 0;
   const int pages = (static_cast<int>(r.groups.size()) + kRows - 1) / kRows;
   for (;;) {
@@ -108,7 +109,7 @@ void DrawRound(RoundProgram& p) {
     if (key == keys::Esc) return;
     if (key.Is('K')) break;
     if (key.Is('A'))
-      NewDraw(p, r, flights);
+      NewDraw(p, r, *flights);
     else if (key.Is('W'))
       Swap(con, r);
     else if (key == keys::PgDn)

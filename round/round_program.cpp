@@ -61,6 +61,15 @@ std::optional<PointsTable> RoundProgram::Points() {
   }
 }
 
+std::optional<FlightRule> RoundProgram::Flights() {
+  try {
+    return ReadFlightRule(folder);
+  } catch (const FileError& e) {
+    PressAnyKey(con, e.what());
+    return std::nullopt;
+  }
+}
+
 // A save that was stopped part way is settled from the records before
 // anything else; the latest round not yet wholly posted is the one open.
 void RoundProgram::SettleRounds() {

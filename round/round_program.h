@@ -43,6 +43,9 @@ class RoundProgram : public LeagueProgram {
   // The points of League.toml's [results]; a setting that cannot be used is
   // said, and nullopt.
   std::optional<PointsTable> Points();
+  // How many flights a field makes, from League.toml's [round]; a setting
+  // that cannot be used is said, and nullopt.
+  std::optional<FlightRule> Flights();
   // The record number of the golfer of key, reading him into the record
   // buffer; 0 when he is not in the league.
   int FindGolfer(const std::string& key);

@@ -50,6 +50,9 @@ std::vector<StandingLine> Standings(const std::vector<Round>& rounds, const Poin
   for (const Round& round : rounds) {  // oldest first: the latest round's flight stays
     for (const ResultLine& r : RoundResults(round, points)) {
       const RoundPlayer& p = round.players[static_cast<std::size_t>(r.player)];
+      // Only a score in the golfer's record counts: a round drawn but not
+      // played, or a score typed and not posted, gives no points and no flight.
+      if (!p.posted || !p.gross) continue;
       StandingLine& s = byKey[p.key];
       s.key = p.key;
       s.lastName = p.lastName;

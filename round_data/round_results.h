@@ -2,8 +2,9 @@
 // What a round gives: each player's net (gross - the playing handicap stored
 // at the draw) ranked within his flight, lowest first, equal nets sharing a
 // place and the next place skipped; points by place from the league's
-// table. And the standings: the points summed per golfer over the rounds of
-// a season, in the flight of his latest round.
+// table. And the standings: the points of the posted scores summed per
+// golfer over the rounds of a season, in the flight of his latest round with
+// a posted score.
 #include <string>
 #include <vector>
 

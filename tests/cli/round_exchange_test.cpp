@@ -17,14 +17,18 @@ struct RoundExchange : ::testing::Test {
   ToolLeague league;
   std::vector<GolferRecord> golfers = RoundLeague(6);
   void SetUp() override { league.Golfers(golfers); }
-  // A round with every player's gross, drawn and written.
-  Round Played(std::int16_t date, std::vector<int> gross) {
+  // A round with every player's gross, drawn and written; the scores marked
+  // posted unless asked not to be.
+  Round Played(std::int16_t date, std::vector<int> gross, bool posted = true) {
     Round r = RoundOf(golfers);
     r.date = date;
     r.year = StoredDateDay(date, league.clock.Now()).year;
     PlaceGroups(r, DrawGroups(r));
     for (std::size_t i = 0; i < r.players.size() && i < gross.size(); ++i)
-      if (gross[i] > 0) r.players[i].gross = gross[i];
+      if (gross[i] > 0) {
+        r.players[i].gross = gross[i];
+        r.players[i].posted = posted;
+      }
     WriteRound(league.folder.Path(), r);
     return r;
   }
@@ -77,7 +81,7 @@ TEST_F(RoundExchange, StandingsOverTwoRoundsAddThePoints) {
 }
 
 TEST_F(RoundExchange, RepostReadsTheCorrectedScoreBackAsAWriter) {
-  Round r = Played(12246, {80, 81, 82, 83, 84, 85});
+  Round r = Played(12246, {80, 81, 82, 83, 84, 85}, false);
   PostRound(league.folder.Path(), r, league.clock.Now());
   auto records = ReadLeagueRecords(league.folder.Path());
   records[0].Entry(1).score = 99;
@@ -116,6 +120,17 @@ TEST_F(RoundExchange, CheckNamesABadPointsTableAndTheExportsRefuseIt) {
   const ToolRun run = league.Run({"export", "standings"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("results.points"), std::string::npos) << run.err;
+}
+
+TEST_F(RoundExchange, CheckKnowsTheRoundTableAndNamesABadFlightSetting) {
+  league.Write("League.toml", "[round]\nflights = 3\nflight_size = 4\n");
+  EXPECT_EQ(league.Run({"check"}).out.find("League.toml"), std::string::npos) << "[round] is a table of the suite";
+  league.Write("League.toml", "[round]\nflights = 12\n");
+  const ToolRun check = league.Run({"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("League.toml line 2, round.flights: is the most flights a round makes, from 1 to 8"),
+            std::string::npos)
+      << check.out;
 }
 
 TEST_F(RoundExchange, EveryBackupHoldsTheRoundsAndARestorePutsThemBack) {

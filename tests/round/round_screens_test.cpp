@@ -201,6 +201,7 @@ TEST_F(RoundScreensTest, StandingsOfTheSeasonAskedOrOfTheLatestRound) {
   Round r = Drawn();
   r.players[0].gross = 80;
   r.players[1].gross = 90;
+  r.players[0].posted = r.players[1].posted = true;
   WriteRound(folder, r);
   r.date = 1017;
   r.year = 2027;
@@ -298,6 +299,41 @@ TEST_F(ReversedDraw, EachDrawTakesTheHandicapsTheRecordsHoldNow) {
   ASSERT_NE(tee, nullptr);
   const TeeValues values{tee->rating, tee->slope, tee->par, true};
   EXPECT_EQ(adams->playingHandicap, PlayingHandicap(HandicapRule{}, 0.3f, values));
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// Three players: one flight, and the places' points 10, 8 and 6 on the
+// results screen.
+TEST_F(RoundScreensTest, AFieldOfThreeIsOneFlightOnTheResults) {
+  golfers = ReversedLeague(3);
+  WriteLeague(folder + "/" + kDataFileName, golfers);
+  WriteFile(folder + "/" + kHomeCourseFile, kHome);
+  Round r = RoundOf({});
+  for (const GolferRecord& g : golfers) r.players.push_back(PlayerOfRound(g, r.course, HandicapRule{}));
+  WriteRound(folder, r);
+  term.Elapse().Type("3").Type("1").Press(keys::Enter).Type("k").Type(" ");
+  term.Type("5");
+  for (const char* s : {"90", "100", "110"}) term.Type(s).Press(keys::Enter);
+  term.Type("s").Type(" ").Press(keys::Esc);
+  term.Type("6").Snap().Press(keys::Esc).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  const Round back = ReadRound(folder, "2026-12-24");
+  for (const RoundPlayer& p : back.players) EXPECT_EQ(p.flight, 'A');
+  std::vector<int> points;
+  for (int row = 6; row <= 8; ++row) {
+    const std::string line = Row(term.snaps[0], row);
+    EXPECT_NE(line.find("  A "), std::string::npos) << line;
+    const std::string inside = TrimRight(line.substr(0, line.rfind("║")));
+    points.push_back(std::stoi(inside.substr(inside.find_last_of(' ') + 1)));
+  }
+  EXPECT_EQ(points, (std::vector<int>{10, 8, 6}));
+  EXPECT_EQ(Row(term.snaps[0], 9).find("  B "), std::string::npos) << "no second flight";
 }
 
 }  // namespace

@@ -297,6 +297,7 @@ TEST(StandingsTest, PointsAddUpOverTheSeasonsRoundsInTheLatestFlight) {
       r.players[i].flight = 'A';
       r.players[i].playingHandicap = 0;
       if (gross[i] > 0) r.players[i].gross = gross[i];
+      r.players[i].posted = gross[i] > 0;
     }
     r.players[0].flight = flightOfFirst;
     WriteRound(folder.Path(), r);
@@ -492,6 +493,90 @@ TEST(FlightsTest, EveryFlightHoldsThePlayersTheSplitGivesInRandomLeagues) {
         }
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+TEST(RoundSettingsTest, HowManyFlightsFromLeagueToml) {
+  TempFolder folder;
+  EXPECT_EQ(ReadFlightRule(folder.Path()), (FlightRule{4, 3}));
+  WriteFile(folder.PathOf("League.toml"), "[round]\nflights = 2\nflight_size = 5\n[results]\npoints = [3, 1]\n");
+  EXPECT_EQ(ReadFlightRule(folder.Path()), (FlightRule{2, 5}));
+  WriteFile(folder.PathOf("League.toml"), "[round]\nflight_size = 4\n");
+  EXPECT_EQ(ReadFlightRule(folder.Path()), (FlightRule{4, 4}));
+  const std::vector<std::pair<const char*, const char*>> bad = {
+      {"[round]\nflights = 0\n", "League.toml line 2, round.flights: is the most flights a round makes, from 1 to 8"},
+      {"[round]\nflights = 9\n", "round.flights: is the most flights a round makes, from 1 to 8"},
+      {"[round]\nflights = \"four\"\n", "round.flights: must be a whole number"},
+      {"[round]\nflight_size = 0\n", "League.toml line 2, round.flight_size: is the fewest players a flight may have"},
+      {"[round]\nflight_size = 3.5\n", "round.flight_size: must be a whole number"},
+      {"[round]\nflight = 3\n", "round.flight: unknown key"},
+  };
+  for (const auto& [text, message] : bad) {
+    WriteFile(folder.PathOf("League.toml"), text);
+    try {
+      ReadFlightRule(folder.Path());
+      ADD_FAILURE() << text;
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// One player, or three, make one flight: first place's points go to one of
+// them only. Five make one flight of five, six two of three.
+TEST(ResultsTest, AFieldOfThreeIsOneFlightWithPointsTenEightSix) {
+  const std::vector<GolferRecord> league = ReversedLeague(3);
+  Round round = RoundOf(league);
+  for (const RoundPlayer& p : round.players) EXPECT_EQ(p.flight, 'A') << p.key;
+  // Nets 70, 72, 71 in the handicap order.
+  const std::vector<int> nets = {70, 72, 71};
+  for (std::size_t i = 0; i < round.players.size(); ++i)
+    round.players[i].gross = nets[i] + round.players[i].playingHandicap;
+  std::vector<std::pair<int, int>> got;
+  for (const ResultLine& l : RoundResults(round, kDefaultPoints)) got.push_back({l.net, l.points});
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{70, 10}, {71, 8}, {72, 6}}));
+  // How many flights a field of n makes by the defaults.
+  for (const auto& [n, flights] : std::vector<std::pair<int, std::size_t>>{{1, 1}, {5, 1}, {6, 2}, {11, 3}, {13, 4}}) {
+    std::set<char> letters;
+    for (const RoundPlayer& p : RoundOf(RoundLeague(n)).players) letters.insert(p.flight);
+    EXPECT_EQ(letters.size(), flights) << n << " players";
+  }
+}
+
+// A round drawn later but not played, or a score typed and never posted,
+// neither moves a golfer's flight in the standings nor gives points.
+TEST(StandingsTest, TheFlightOfTheLatestPostedRound) {
+  TempFolder folder;
+  const auto league = RoundLeague(6);
+  Round played = RoundOf(league, ScheduleKind::FirstTee, DrawMethod::ByIndex);
+  played.date = 12106;
+  for (RoundPlayer& p : played.players) {
+    p.gross = 80 + p.playingHandicap;  // every net 80: all share first place
+    p.posted = true;
+  }
+  WriteRound(folder.Path(), played);
+  Round drawn = played;
+  drawn.date = 12176;
+  for (RoundPlayer& p : drawn.players) {
+    p.gross.reset();
+    p.posted = false;
+    p.flight = p.flight == 'A' ? 'B' : 'A';
+  }
+  drawn.players[1].gross = 60;  // typed, not posted
+  WriteRound(folder.Path(), drawn);
+  int season = 2026;
+  const auto lines = Standings(SeasonRounds(folder.Path(), season), kDefaultPoints);
+  ASSERT_EQ(lines.size(), 6u);
+  for (const StandingLine& l : lines) {
+    EXPECT_EQ(l.flight, played.Find(l.key)->flight) << l.key;
+    EXPECT_EQ(l.rounds, 1) << l.key;
+    EXPECT_EQ(l.points, 10) << l.key;
   }
 }
 

@@ -300,7 +300,10 @@ TEST(RoundPages, TheResultsAndTheStandingsFitAPhone) {
   WriteLeague(league.PathOf("LeagData.Ran"), golfers);
   Round round = RoundOf(golfers);
   PlaceGroups(round, DrawGroups(round));
-  for (std::size_t i = 0; i < round.players.size(); ++i) round.players[i].gross = 80 + static_cast<int>(i % 7);
+  for (std::size_t i = 0; i < round.players.size(); ++i) {
+    round.players[i].gross = 80 + static_cast<int>(i % 7);
+    round.players[i].posted = true;
+  }
   WriteRound(league.Path(), round);
   for (const auto& [kind, file] :
        std::vector<std::pair<std::string, std::string>>{{"round", "round.html"}, {"standings", "standings.html"}}) {
