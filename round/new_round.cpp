@@ -23,12 +23,13 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
   Round r;
   std::optional<std::int16_t> date;
   con.Write(21, 7, "Esc at the date goes back to the menu.");
-  const std::string typed = ReadAccepted(
+  const std::string typed = ReadChecked(
       con, 6, 7, "Date of the round (MMDDY, such as 12246)? ",
-      [&](const std::string& t) {
+      [&](const std::string& t) -> std::optional<std::string> {
         const auto value = ParseNumberEntry(t);
         date = value ? CheckRoundDate(*value, today) : std::nullopt;
-        return t == "\x1b" || date.has_value();
+        if (t == "\x1b" || date.has_value()) return std::nullopt;
+        return "A round's date is MMDDY, a day: 12246 is 24 December 2026";
       },
       EscMode::Answer);
   if (typed == "\x1b") return std::nullopt;
@@ -47,7 +48,11 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
         return a == "1" || a == "2" || a == "3";
       }));
   r.start = static_cast<ScheduleKind>(start[0] - '1');
-  r.firstTime = Trim(ReadAccepted(con, 9, 7, "First starting time (hhmm, such as 0800)? ", IsClockTime));
+  r.firstTime = Trim(ReadChecked(con, 9, 7, "First starting time (hhmm, such as 0800)? ",
+                                 [](const std::string& t) -> std::optional<std::string> {
+                                   if (IsClockTime(t)) return std::nullopt;
+                                   return "A time is hhmm on a 24-hour clock: 0800, or 1330 for half past one";
+                                 }));
   const CourseStats stats = ReadCourseFile(p.PathOf(r.course.home ? kHomeCourseFile : kAwayCourseFile));
   r.course = CourseOfRound(stats, r.course.home);
   if (r.course.name.empty()) r.course.name = r.course.home ? "Home course" : "Away course";
@@ -61,11 +66,10 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
 void OpenRound(RoundProgram& p) {
   Console& con = p.con;
   StartScreen(p, " N E W  R O U N D ");
-  if (p.state.round && !p.state.round->Finished()) {
-    const std::string answer = UpperCase(
-        Trim(ReadAnswer(con, 4, 7, "Carry on with the round of " + RoundDateText(*p.state.round) + " (Y/N)? ")));
-    if (answer != "N") return;
-  }
+  // No (or Esc) keeps the round open as it is.
+  if (p.state.round && !p.state.round->Finished() &&
+      !AskYesNo(p, 4, 7, "Leave the round of " + RoundDateText(*p.state.round) + " open and start a new one (Y/N)? "))
+    return;
   std::optional<Round> round = AskNewRound(p);
   if (!round) return;
   p.state.round = std::move(round);

@@ -116,6 +116,23 @@ void StartScreen(RoundProgram& p, std::string_view title) {
   CenterText(p.con, 2, title);
 }
 
+bool AskYesNo(RoundProgram& p, int row, int col, std::string_view prompt) {
+  Console& con = p.con;
+  const int backRow = con.CursorRow(), backCol = con.CursorCol();
+  con.Write(row, col, prompt);
+  con.MoveCursor(row, col + static_cast<int>(prompt.size()));
+  con.ShowCursor(true);
+  for (;;) {
+    const Key key = WaitFieldKey(con, p.clock);
+    if (key.Is('Y') || key.Is('N') || key == keys::Esc) {
+      con.Write(row, col, std::string(prompt.size(), ' '));
+      con.MoveCursor(backRow, backCol);
+      return key.Is('Y');
+    }
+    con.Bell();
+  }
+}
+
 namespace {
 
 std::string RoundLine(const RoundProgramState& s) {

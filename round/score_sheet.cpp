@@ -61,14 +61,15 @@ RoundPlayer& Current(Sheet& s) {
   return s.round.players[static_cast<std::size_t>(s.order[static_cast<std::size_t>(s.at)])];
 }
 
-// What is typed goes into the row when the rule takes it; false (and why)
-// when it does not.
+// What is typed goes into the row when the rule takes it; when it does not,
+// false, the typing cleared from the field and the rule said with an example.
 bool Commit(Console& con, Sheet& s) {
   if (s.typing.empty()) return true;
   const long gross = std::atol(s.typing.c_str());
   if (const auto problem = ScoreRefusal(static_cast<double>(gross))) {
     con.Bell();
-    s.message = *problem;
+    s.message = s.typing + " is refused: " + *problem + ", such as 85";
+    s.typing.clear();
     return false;
   }
   Current(s).gross = static_cast<int>(gross);
@@ -120,12 +121,11 @@ void ScoreSheet(RoundProgram& p) {
   StartScreen(p, title);
   for (;;) {
     Show(con, s);
-    const Key key = WaitMenuKey(con, p.clock);
+    const Key key = WaitFieldKey(con, p.clock);
     s.message.clear();
     if (key == keys::Esc) {
       if (!s.changed && s.typing.empty()) break;
-      const std::string a = UpperCase(Trim(ReadAnswer(con, 22, 10, "Leave without posting the scores typed (Y/N)? ")));
-      if (a == "Y") break;
+      if (AskYesNo(p, 22, 10, "Leave without posting the scores typed (Y/N)? ")) break;
     } else if (key.IsChar() && key.Code() >= '0' && key.Code() <= '9') {
       if (Current(s).posted || s.typing.size() >= 3)
         con.Bell();

@@ -24,4 +24,10 @@ bool NothingPosted(RoundProgram& p, const char* what);
 // A clear screen with the frame and the screen's title.
 void StartScreen(RoundProgram& p, std::string_view title);
 
+// A question answered by one key: Y is yes, N or Esc no, at once, without
+// Enter; any other key (a digit typed ahead among them) rings and is not
+// taken. The prompt goes from its row when answered, and the cursor is back
+// where it was.
+bool AskYesNo(RoundProgram& p, int row, int col, std::string_view prompt);
+
 }  // namespace fairlog

@@ -124,13 +124,15 @@ TEST_F(RoundScreensTest, TheScoreSheetChecksAsTypedAndAsksBeforeLosingScores) {
   League(4);
   Round r = Drawn();
   term.Elapse().Type("5").Type("12").Press(keys::Enter).Snap();  // 12 is below the rule's 18
-  term.Press(keys::Backspace).Press(keys::Backspace).Type("88").Press(keys::Enter).Snap();
-  term.Press(keys::Esc).Snap().Type("n").Press(keys::Enter).Press(keys::Esc).Type("y").Press(keys::Enter);
-  term.Press(keys::Esc);
+  term.Type("88").Press(keys::Enter).Snap();                     // the 12 refused is gone from the field
+  term.Press(keys::Esc).Snap().Type("n").Press(keys::Esc).Type("y").Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 3u);
-  EXPECT_NE(Row(term.snaps[0], 22).find("A score is a whole number from 18 to 200"), std::string::npos)
+  EXPECT_NE(Row(term.snaps[0], 22).find("12 is refused: A score is a whole number from 18 to 200, such as 85"),
+            std::string::npos)
       << Row(term.snaps[0], 22);
+  EXPECT_EQ(term.snaps[0].cursorRow, 5) << "the refused score keeps the row";
+  EXPECT_FALSE(ran_past_) << "y answered at once, Esc at the menu ended the program";
   EXPECT_NE(Row(term.snaps[1], 5).find(" 88 "), std::string::npos) << Row(term.snaps[1], 5);
   EXPECT_EQ(term.snaps[1].cursorRow, 6) << "Enter moves down";
   EXPECT_NE(Row(term.snaps[2], 22).find("Leave without posting the scores typed (Y/N)?"), std::string::npos);
@@ -334,6 +336,66 @@ TEST_F(RoundScreensTest, AFieldOfThreeIsOneFlightOnTheResults) {
   }
   EXPECT_EQ(points, (std::vector<int>{10, 8, 6}));
   EXPECT_EQ(Row(term.snaps[0], 9).find("  B "), std::string::npos) << "no second flight";
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// A question takes one key: after Esc and N the score typed next goes into
+// the row the cursor left, not into the answer; a digit at the question only
+// rings.
+TEST_F(RoundScreensTest, AQuestionTakesOneKeyAndTheScoreTypedNextStandsInItsRow) {
+  League(4);
+  Drawn();
+  term.Elapse().Type("5").Type("88").Press(keys::Enter);  // row 1; the cursor goes to row 2
+  term.Press(keys::Esc).Snap().Type("8").Type("n").Snap();
+  term.Type("80").Press(keys::Enter).Snap();
+  term.Press(keys::Esc).Press(keys::Esc).Snap().Press(keys::Esc).Type("y").Snap().Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 5u);
+  EXPECT_NE(Row(term.snaps[0], 22).find("Leave without posting the scores typed (Y/N)?"), std::string::npos);
+  EXPECT_EQ(term.snaps[0].cursorRow, 22) << "the cursor waits at the question";
+  EXPECT_GE(term.bells, 1) << "the 8 at the question rings";
+  EXPECT_EQ(Row(term.snaps[1], 22).find("(Y/N)"), std::string::npos) << "answered by N alone";
+  EXPECT_EQ(term.snaps[1].cursorRow, 6) << "back on the row it left";
+  EXPECT_NE(Row(term.snaps[2], 6).find(" 80 "), std::string::npos) << Row(term.snaps[2], 6);
+  EXPECT_NE(Row(term.snaps[2], 5).find(" 88 "), std::string::npos) << Row(term.snaps[2], 5);
+  EXPECT_EQ(Row(term.snaps[2], 22).find("N80"), std::string::npos);
+  EXPECT_EQ(term.snaps[2].cursorRow, 7);
+  // Esc at the question is no as well; Y leaves at once.
+  EXPECT_NE(Row(term.snaps[3], 6).find(" 80 "), std::string::npos) << "Esc kept the sheet";
+  EXPECT_NE(Dump(term.snaps[4]).find("R O U N D  O F  T H E  W E E K"), std::string::npos);
+  EXPECT_FALSE(ran_past_);
+}
+
+TEST_F(RoundScreensTest, ARefusedScoreOrDateIsClearedFromItsField) {
+  League(4);
+  Drawn();
+  term.Elapse().Type("5").Type("5").Press(keys::Enter).Snap().Type("250").Press(keys::Down).Snap();
+  term.Type("90").Snap().Press(keys::Enter).Press(keys::Esc).Type("y");
+  // A new round, the round open kept by Esc at the question, then started.
+  term.Type("1").Snap().Press(keys::Esc).Type("1").Type("y").Type("2305").Press(keys::Enter).Snap();
+  term.Press(keys::Esc).Press(keys::Enter).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 5u);
+  EXPECT_NE(Row(term.snaps[0], 22).find("5 is refused: A score is a whole number from 18 to 200, such as 85"),
+            std::string::npos)
+      << Row(term.snaps[0], 22);
+  EXPECT_NE(Row(term.snaps[1], 22).find("250 is refused"), std::string::npos) << Row(term.snaps[1], 22);
+  EXPECT_EQ(Row(term.snaps[1], 5).find("525"), std::string::npos) << Row(term.snaps[1], 5);
+  EXPECT_EQ(term.snaps[1].cursorRow, 5) << "a refused score does not move down";
+  EXPECT_NE(Row(term.snaps[2], 5).find(" 90 "), std::string::npos) << Row(term.snaps[2], 5);
+  EXPECT_EQ(Row(term.snaps[2], 5).find("590"), std::string::npos) << Row(term.snaps[2], 5);
+  EXPECT_NE(Row(term.snaps[3], 4).find("Leave the round of 12-24-2026 open and start a new one (Y/N)?"),
+            std::string::npos)
+      << Row(term.snaps[3], 4);
+  EXPECT_EQ(Row(term.snaps[4], 24), "Redo from start A round's date is MMDDY, a day: 12246 is 24 December 2026");
+  const std::string dateRow = Row(term.snaps[4], 6);
+  EXPECT_EQ(TrimRight(dateRow.substr(0, dateRow.rfind("║"))), "║     Date of the round (MMDDY, such as 12246)?")
+      << "the refused date is gone from its field";
 }
 
 }  // namespace

@@ -195,6 +195,39 @@ TEST(RoundOfTwelveReversed, FlightsAndGroupsFollowTheHandicapsNotTheKeys) {
   ASSERT_TRUE(t.WaitForExit());
 }
 
+// The question after Esc on the score sheet takes N alone: the 80 typed
+// next goes into the row the cursor left, and S posts it there.
+TEST(RoundScoreSheet, EscThenNThenAScoreLandsInItsRow) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(4);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  WriteRound(t.Folder(), round);
+  const std::vector<int> rows = round.InGroupOrder();
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  S H E E T")) << t.ScreenText();
+  t.Type("88");
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor("Leave without posting the scores typed (Y/N)?")) << t.ScreenText();
+  t.Keys({"n"});
+  t.Type("80");
+  t.Keys({"Enter"});
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("scores posted (backup")) << t.ScreenText();
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+  const Round posted = ReadRound(t.Folder(), "2026-12-24");
+  EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[0])].gross, 88);
+  EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[1])].gross, 80) << "the 80 stands in the row it was typed in";
+  EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[2])].gross, std::nullopt);
+}
+
 // In Scorbox1's score browser: the golfer's score of 12-24-6 on the home
 // course values of his tees.
 void AddInScorbox1(TmuxSession& t, const GolferRecord& g, int score) {
