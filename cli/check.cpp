@@ -186,14 +186,17 @@ void CheckRestore(const std::string& folder, std::vector<std::string>& out) {
 }
 
 void CheckJournal(const std::string& folder, std::vector<std::string>& out) {
-  if (!FileExists(folder + "/" + kJournalFile)) return;
+  const bool journal = FileExists(folder + "/" + kJournalFile), staged = !StagedFiles(folder).empty();
+  if (!journal && !staged) return;
   const std::string holder = LeagueLock::HeldBy(folder);
   if (!holder.empty()) {
-    out.push_back(std::string(kJournalFile) +
+    out.push_back(std::string(journal ? kJournalFile : "Files written along with a record") +
                   " found while a writer holds the league: a record may be being written (" + holder + ")");
     return;
   }
-  out.push_back(std::string(kJournalFile) + " is left by a stopped record write: " + ReplayJournal(folder, false));
+  out.push_back(journal
+                    ? std::string(kJournalFile) + " is left by a stopped record write: " + ReplayJournal(folder, false)
+                    : "Files are left by a record write that never began: " + ReplayJournal(folder, false));
 }
 
 void CheckBackups(const std::string& folder, std::vector<std::string>& out) {

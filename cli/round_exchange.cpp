@@ -169,9 +169,12 @@ void CheckRounds(const std::string& folder, std::vector<std::string>& out) {
 
 std::string RepostRound(const std::string& folder, const std::string& name) {
   Round round = FindRound(folder, name);
-  const int changed = fairlog::RepostRound(folder, round);
-  return "round " + name + ": " + std::to_string(changed) + (changed == 1 ? " player" : " players") +
-         " changed from the records";
+  const std::vector<RepostChange> changes = fairlog::RepostRound(folder, round);
+  const std::size_t changed = changes.size();
+  std::string said = "round " + name + ": " + std::to_string(changed) + (changed == 1 ? " player" : " players") +
+                     " changed from the records";
+  for (const RepostChange& c : changes) said += "\n  " + Cp437ToUtf8(RepostText(c));
+  return said;
 }
 
 }  // namespace fairlog::cli

@@ -110,9 +110,9 @@ bool LeagueProgram::RefuseDamaged(int n) {
   return true;
 }
 
-bool LeagueProgram::WriteInPlace(int n, const GolferRecord& record) {
+bool LeagueProgram::WriteInPlace(int n, const GolferRecord& record, std::span<const FileAlong> along) {
   try {
-    league_.file.Write(n, record);
+    league_.file.Write(n, record, along);
   } catch (const FileError& e) {
     PressAnyKey(con, e.what());
     return false;

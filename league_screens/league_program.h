@@ -4,6 +4,7 @@
 // start-up recovery of a stopped deletion, the opening of LeagData.Ran, the
 // menu loop, the hand-over to another program of the suite and the end.
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -93,7 +94,9 @@ class LeagueProgram {
   // Writes record n in place, the change made before; a write that fails
   // (or whose flush does: the record is then in place, its durability
   // unknown) is said, and the program stays where it is. False then.
-  bool WriteInPlace(int n, const GolferRecord& record);
+  // Files given along (the rounds a correction changes) are written in the
+  // same step as the record.
+  bool WriteInPlace(int n, const GolferRecord& record, std::span<const FileAlong> along = {});
 
  protected:
   LeagueProgram(std::string programName, Console& console, Clock& clockRef, ProgramStarter& starterRef,

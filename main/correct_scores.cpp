@@ -3,6 +3,7 @@
 
 #include "handicap/score_rule.h"
 #include "main/main_program.h"
+#include "round_data/round_posting.h"
 #include "main/screens.h"
 #include "terminal/console.h"
 #include "screen/entry.h"
@@ -121,7 +122,14 @@ void CorrectScores(MainProgram& p) {
     if (key == keys::Esc) return;
     if (key.Is('S')) {
       Recompute(p, true);
-      if (p.BeforeChange() && p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) p.SaveHistory();
+      // A posted round whose score this changes follows it in the same step.
+      const int n = st.index.CurrentRecordNumber();
+      const std::vector<FollowedRound> rounds = RoundsFollowing(p.folder, st.file.Read(n), st.record);
+      const std::vector<FileAlong> along = FilesAlong(p.folder, rounds);
+      if (p.BeforeChange() && p.WriteInPlace(n, st.record, along)) {
+        p.SaveHistory();
+        for (const FollowedRound& r : rounds) PressAnyKey(p.con, r.said + "; its results and the standings follow");
+      }
       p.DropUnsaved();
       CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");
       return;

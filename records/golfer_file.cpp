@@ -59,7 +59,7 @@ GolferRecord GolferFile::Read(int n) const {
   return GolferRecord::Decode(b.data());
 }
 
-void GolferFile::Write(int n, const GolferRecord& record) {
+void GolferFile::Write(int n, const GolferRecord& record, std::span<const FileAlong> along) {
   if (n < 1 || n > count_ + 1) throw FileError(path_ + ": cannot write record " + std::to_string(n));
   if (n > kMaxGolfers)
     throw FileError(path_ + ": the league keeps at most " + std::to_string(kMaxGolfers) + " golfers");
@@ -72,7 +72,13 @@ void GolferFile::Write(int n, const GolferRecord& record) {
   // The journal first: a power loss during the write, which may tear the
   // record at a page or sector, is mended from it by the next program.
   RecordJournal journal(path_);
-  journal.Record(n, b);
+  journal.Stage(along);
+  try {
+    journal.Record(n, b);
+  } catch (const FileError&) {
+    journal.DropStaged();
+    throw;
+  }
   // One write of the whole record, then a flush to disk: a disk that fills
   // up during an append leaves no part of the new golfer.
   const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
@@ -82,7 +88,10 @@ void GolferFile::Write(int n, const GolferRecord& record) {
     // An append is cut back, and its entry must not add the golfer later.
     // A record rewritten in place may be torn: its entry stays, to be
     // written whole by the next program.
-    if (append) journal.Drop();
+    if (append) {
+      journal.DropStaged();
+      journal.Drop();
+    }
     throw;
   }
   if (::fdatasync(fd_.Get()) != 0) {
@@ -91,11 +100,15 @@ void GolferFile::Write(int n, const GolferRecord& record) {
     // the golfer is not added.
     if (append) {
       CutBack(fd_.Get(), st.st_size, DescribeError(path_, err));
+      journal.DropStaged();
       journal.Drop();
       ThrowFileError(path_, err);
     }
     throw NotDurable(path_, err);
   }
+  // The files of the step before the entry goes: a stop between them is
+  // finished from the entry.
+  journal.PlaceStaged();
   journal.Drop();
   if (n == count_ + 1) ++count_;
 }

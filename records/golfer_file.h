@@ -1,10 +1,12 @@
 #pragma once
 // LeagData.Ran: fixed 369-byte records numbered from 1, no header.
+#include <span>
 #include <string>
 #include <vector>
 
 #include "records/golfer_record.h"
 #include "records/league_files.h"
+#include "records/record_journal.h"
 #include "system/file_id.h"
 #include "system/files.h"
 #include "system/unique_fd.h"
@@ -38,7 +40,10 @@ class GolferFile {
   GolferRecord Read(int n) const;
   // Writes record n (1..RecordCount, or RecordCount + 1 to append) and flushes
   // it to disk before returning. An appended record is whole or absent.
-  void Write(int n, const GolferRecord& record);
+  // Files given along change in the same step as the record (through the
+  // record journal): after it, both are as after or, after a stop, both as
+  // before once the next program has recovered.
+  void Write(int n, const GolferRecord& record, std::span<const FileAlong> along = {});
   // The write call the file writes with; the tests put in a failing one.
   void SetWriteCall(WriteCall write) { write_ = write; }
 

@@ -1,7 +1,10 @@
 #include "records/record_journal.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,12 +65,62 @@ void RecordJournal::Record(int recordNumber, const GolferRecord::Bytes& bytes) {
     ::unlink(path_.c_str());
     throw FileError(DescribeError(dataPath_ + " (its journal " + kJournalFile + ")", err));
   }
-  SyncFolderOf(path_);
+  // An entry whose name may not last is no entry: the write does not happen,
+  // and no later program may finish it.
+  try {
+    SyncFolderOf(path_);
+  } catch (const FileError&) {
+    ::unlink(path_.c_str());
+    throw;
+  }
 }
 
 void RecordJournal::Drop() {
   RemoveFile(path_);
   SyncFolderOf(path_);
+}
+
+void RecordJournal::Stage(std::span<const FileAlong> files) {
+  try {
+    for (const FileAlong& f : files) {
+      staged_.push_back(f.path);
+      WriteFileSynced(f.path + kStagedSuffix, f.bytes);
+      SyncFolderOf(f.path);
+    }
+  } catch (const FileError&) {
+    DropStaged();
+    throw;
+  }
+}
+
+void RecordJournal::PlaceStaged() {
+  for (const std::string& path : staged_) {
+    if (::rename((path + kStagedSuffix).c_str(), path.c_str()) != 0) ThrowFileError(path, errno);
+    SyncFolderOf(path);
+  }
+  staged_.clear();
+}
+
+void RecordJournal::DropStaged() {
+  for (const std::string& path : staged_) ::unlink((path + kStagedSuffix).c_str());
+  staged_.clear();
+}
+
+std::vector<std::string> StagedFiles(const std::string& folder) {
+  std::vector<std::string> found;
+  auto look = [&](const std::string& in) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(in, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() > std::strlen(kStagedSuffix) && name.ends_with(kStagedSuffix) && entry.is_regular_file(ec))
+        found.push_back(in + "/" + name);
+    }
+  };
+  look(folder);
+  for (const LeagueEntry& e : kLeagueEntries)
+    if (e.folder) look(folder + "/" + e.name);
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 JournalEntry ReadJournal(const std::string& folder) {
@@ -85,9 +138,41 @@ JournalEntry ReadJournal(const std::string& folder) {
   return e;
 }
 
+namespace {
+
+// The staged files put in place (or removed); what is said of them.
+std::string SettleStaged(const std::vector<std::string>& staged, bool place, bool act) {
+  if (staged.empty()) return "";
+  std::string names;
+  for (const std::string& path : staged) {
+    const std::string target = path.substr(0, path.size() - std::strlen(kStagedSuffix));
+    names += (names.empty() ? "" : ", ") + target.substr(target.rfind('/') + 1);
+    if (!act) continue;
+    if (place) {
+      if (::rename(path.c_str(), target.c_str()) != 0) ThrowFileError(target, errno);
+    } else {
+      RemoveFile(path);
+    }
+    SyncFolderOf(target);
+  }
+  if (!act)
+    return place ? " and put " + names + " in place with it" : " and remove the new " + names + " written for it";
+  return place ? " with " + names : "; the new " + names + " written for it was removed";
+}
+
+}  // namespace
+
 std::string ReplayJournal(const std::string& folder, bool act) {
   const JournalEntry e = ReadJournal(folder);
-  if (e.kind == JournalEntry::Kind::None) return "";
+  const std::vector<std::string> staged = StagedFiles(folder);
+  if (e.kind == JournalEntry::Kind::None) {
+    // Staged, then stopped before the entry was written: the record is as it
+    // was, and so are the files.
+    if (staged.empty()) return "";
+    const std::string said = SettleStaged(staged, false, act);
+    return act ? "A record write stopped before it began" + said
+               : "recovery would remove the files written for a record write that never began";
+  }
   const std::string data = folder + "/" + kDataFileName, journal = folder + "/" + kJournalFile;
   struct stat st {};
   const off_t size = ::stat(data.c_str(), &st) == 0 ? st.st_size : 0;
@@ -96,8 +181,9 @@ std::string ReplayJournal(const std::string& folder, bool act) {
   const bool fits = e.kind == JournalEntry::Kind::Whole && at <= size;
   const std::string number = std::to_string(e.recordNumber);
   if (!act)
-    return fits ? "recovery would write record " + number + " of " + kDataFileName + " again from " + kJournalFile
-                : std::string("recovery would drop ") + kJournalFile + ", the unfinished entry of a stopped write";
+    return (fits ? "recovery would write record " + number + " of " + kDataFileName + " again from " + kJournalFile
+                 : std::string("recovery would drop ") + kJournalFile + ", the unfinished entry of a stopped write") +
+           SettleStaged(staged, fits, false);
   if (fits) {
     UniqueFd fd(::open(data.c_str(), O_RDWR | O_CLOEXEC));
     if (!fd.Valid()) ThrowFileError(data, errno);
@@ -106,11 +192,13 @@ std::string ReplayJournal(const std::string& folder, bool act) {
     WriteWholeAt(fd.Get(), bytes, at, size, data);
     if (::fdatasync(fd.Get()) != 0) ThrowFileError(data, errno);
   }
+  // The files of the step take their places before the entry goes.
+  const std::string said = SettleStaged(staged, fits, true);
   RemoveFile(journal);
   SyncFolderOf(journal);
-  return fits ? "A record write stopped part way was completed: record " + number + " of " + kDataFileName
+  return fits ? "A record write stopped part way was completed: record " + number + " of " + kDataFileName + said
               : std::string("The unfinished entry of a stopped record write was dropped: ") + kDataFileName +
-                    " is as it was before it";
+                    " is as it was before it" + said;
 }
 
 }  // namespace fairlog

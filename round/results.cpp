@@ -105,6 +105,7 @@ void ShowListing(RoundProgram& p, const Listing& l) {
 
 void ShowResults(RoundProgram& p) {
   if (!HasRound(p)) return;
+  p.NoteLeavers();
   const auto points = p.Points();
   if (!points) return;
   ShowListing(p, ResultsListing(*p.state.round, *points));

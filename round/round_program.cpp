@@ -41,6 +41,18 @@ int RoundProgram::FindGolfer(const std::string& key) {
   return 0;
 }
 
+void RoundProgram::NoteLeavers() {
+  if (!state.round) return;
+  bool changed = false;
+  for (RoundPlayer& pl : state.round->players) {
+    if (pl.posted) continue;  // a result he played stays his
+    const bool gone = FindGolfer(pl.key) == 0;
+    changed = changed || gone != pl.left;
+    pl.left = gone;
+  }
+  if (changed) SaveRound();
+}
+
 bool RoundProgram::SaveRound() {
   EnsureLeagueIsOurs();
   try {
@@ -71,23 +83,28 @@ std::optional<FlightRule> RoundProgram::Flights() {
 }
 
 // A save that was stopped part way is settled from the records before
-// anything else; the latest round not yet wholly posted is the one open.
+// anything else; the latest round not yet wholly posted is the one open, and
+// when every round is posted, the latest of them is at hand.
 void RoundProgram::SettleRounds() {
+  std::optional<Round> latest;
   for (const std::string& roundName : ListRounds(folder)) {
     try {
       Round round = ReadRound(folder, roundName);
       if (SettlePosting(folder, round)) PressAnyKey(con, "The stopped save of the round " + roundName + " was settled");
-      if (!round.Finished()) state.round = std::move(round);
+      if (!round.Finished()) state.round = round;
+      latest = std::move(round);
     } catch (const FileError& e) {
       PressAnyKey(con, e.what());
     }
   }
+  if (!state.round) state.round = std::move(latest);
 }
 
 void RoundProgram::StartUp() {
   ShowWelcome(con, "Welcome to Fairlog");
   OpenLeague();
   SettleRounds();
+  NoteLeavers();
   Pause(con, 1);
 }
 

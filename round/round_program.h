@@ -49,6 +49,9 @@ class RoundProgram : public LeagueProgram {
   // The record number of the golfer of key, reading him into the record
   // buffer; 0 when he is not in the league.
   int FindGolfer(const std::string& key);
+  // Marks the round's players not yet posted who are no longer in the
+  // league (and those back in it), and saves the round when a mark changed.
+  void NoteLeavers();
 
  private:
   void BuildOrder() override;

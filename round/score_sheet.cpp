@@ -41,7 +41,10 @@ std::string RowText(const Sheet& s, int row) {
   std::string gross = row == s.at && !s.typing.empty() ? s.typing : pl.gross ? std::to_string(*pl.gross) : "";
   return PadTo(TimeOf(r, s.order[static_cast<std::size_t>(row)]), 6) + PadTo(pl.key, 16) +
          PadTo(pl.lastName + ", " + pl.firstName, 24).substr(0, 23) + " " + PadTo(std::string(1, pl.tee), 4) +
-         handicap + "   " + PadTo(gross, 4) + (pl.posted ? " posted" : "       ");
+         handicap + "   " + PadTo(gross, 4) +
+         (pl.posted ? " posted"
+          : pl.left ? " deleted"
+                    : "        ");
 }
 
 void Show(Console& con, const Sheet& s) {
@@ -91,11 +94,15 @@ void Save(RoundProgram& p, Sheet& s) {
   p.EnsureLeagueIsOurs();  // a league moved or replaced under the program takes no scores
   try {
     const PostingResult result = PostRound(p.folder, r, p.clock.Now(), p.state.rule);
-    const std::string said = result.posted == 0
-                                 ? "No new score to post"
-                                 : FreeInt(result.posted).substr(1) + "scores posted (backup " + result.backup + ")";
+    std::string said = result.posted == 0 ? "No new score to post"
+                                          : FreeInt(result.posted).substr(1) +
+                                                (result.posted == 1 ? "score posted" : "scores posted") + " (backup " +
+                                                result.backup + ")";
+    // The first player not posted in the same box, so that it is never
+    // missed; any others after it.
+    if (!result.problems.empty()) said += ". " + result.problems.front();
     PressAnyKey(p.con, said);
-    for (const std::string& problem : result.problems) PressAnyKey(p.con, problem);
+    for (std::size_t i = 1; i < result.problems.size(); ++i) PressAnyKey(p.con, result.problems[i]);
   } catch (const FileError& e) {
     PressAnyKey(p.con, std::string("Nothing was posted: ") + e.what());
     try {
@@ -114,6 +121,7 @@ void Save(RoundProgram& p, Sheet& s) {
 
 void ScoreSheet(RoundProgram& p) {
   if (!HasPlayers(p)) return;
+  p.NoteLeavers();
   Console& con = p.con;
   Round working = *p.state.round;
   Sheet s{working, working.InGroupOrder()};
@@ -127,7 +135,7 @@ void ScoreSheet(RoundProgram& p) {
       if (!s.changed && s.typing.empty()) break;
       if (AskYesNo(p, 22, 10, "Leave without posting the scores typed (Y/N)? ")) break;
     } else if (key.IsChar() && key.Code() >= '0' && key.Code() <= '9') {
-      if (Current(s).posted || s.typing.size() >= 3)
+      if (Current(s).posted || Current(s).left || s.typing.size() >= 3)
         con.Bell();
       else
         s.typing += static_cast<char>(key.Code());

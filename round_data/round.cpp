@@ -65,7 +65,8 @@ json PlayerJson(const RoundPlayer& p) {
             {"playing_handicap", p.playingHandicap},
             {"flight", std::string(1, p.flight)},
             {"gross", nullptr},
-            {"posted", p.posted}};
+            {"posted", p.posted},
+            {"left", p.left}};
   if (p.gross) j["gross"] = *p.gross;
   return j;
 }
@@ -89,6 +90,7 @@ RoundPlayer PlayerOf(const json& j) {
   p.flight = OneChar(j, "flight");
   if (!j.at("gross").is_null()) p.gross = j.at("gross").get<int>();
   p.posted = j.at("posted").get<bool>();
+  p.left = j.value("left", false);  // not in the files of earlier versions
   return p;
 }
 

@@ -44,8 +44,18 @@ struct RoundPlayer {
   double courseHandicap = 0;
   int playingHandicap = 0;
   char flight = 'A';
+  // The gross as the round has it: typed on the score sheet, or the score
+  // his record holds for the round once posted. Posted without a gross: the
+  // score was moved off the round's date by a correction; it counts for
+  // nothing.
   std::optional<int> gross;
   bool posted = false;
+  // No longer in the league, his score not posted: shown as deleted, never
+  // posted, ranked or given points. A posted player keeps his result when
+  // he leaves the league later.
+  bool left = false;
+  // Whether his result counts: a gross, and not one of a golfer gone.
+  bool Scored() const { return gross.has_value() && !left; }
 };
 
 struct RoundGroup {

@@ -29,10 +29,16 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
   PostingPlan plan;
   for (int i : round.InGroupOrder()) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
-    if (!p.gross || p.posted) continue;
-    if (FindGolfer(league, p.key) < 0) {
-      plan.problems.push_back(p.key + " is no longer in the league; his score is not posted");
-    } else if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
+    if (p.posted) continue;
+    const bool inLeague = FindGolfer(league, p.key) >= 0;
+    if (!inLeague && !p.left) plan.leavers.push_back(i);
+    if (inLeague && p.left) plan.back.push_back(i);
+    if (!inLeague) {
+      plan.problems.push_back(p.key + " is no longer in the league: his score is not posted, ranked or given points");
+      continue;
+    }
+    if (!p.gross) continue;
+    if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
       plan.problems.push_back(p.key + " has no tees the course has values for; his score is not posted");
     } else if (const auto refused = EntryRefusals(PostedScore(round, p), rule); !refused.empty()) {
       plan.problems.push_back(p.key + ": " + refused.front().rule + "; his score is not posted");
@@ -57,7 +63,11 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   std::vector<GolferRecord> league = ReadLeagueRecords(folder);
   const PostingPlan plan = PlanPosting(round, league, rule);
   result.problems = plan.problems;
-  if (plan.players.empty()) return result;
+  if (plan.players.empty()) {
+    if (MarkLeavers(round, plan)) WriteRound(folder, round);
+    return result;
+  }
+  MarkLeavers(round, plan);
   result.backup = MakeBackup(folder, now);
   Step(observer, PostingStep::Backup);
   round.state = RoundState::Posting;
@@ -105,29 +115,87 @@ bool SettlePosting(const std::string& folder, Round& round) {
   return true;
 }
 
-int RepostRound(const std::string& folder, Round& round) {
+bool MarkLeavers(Round& round, const PostingPlan& plan) {
+  for (int i : plan.leavers) round.players[static_cast<std::size_t>(i)].left = true;
+  for (int i : plan.back) round.players[static_cast<std::size_t>(i)].left = false;
+  return !plan.leavers.empty() || !plan.back.empty();
+}
+
+std::vector<RepostChange> RepostRound(const std::string& folder, Round& round) {
   const std::vector<GolferRecord> league = ReadLeagueRecords(folder);
-  int changed = 0;
+  std::vector<RepostChange> changes;
   for (RoundPlayer& p : round.players) {
     const int g = FindGolfer(league, p.key);
+    if (g < 0) continue;  // gone from the league: what he played stays
+    const GolferRecord& r = league[static_cast<std::size_t>(g)];
     std::optional<int> found;
-    if (g >= 0) {
-      const GolferRecord& r = league[static_cast<std::size_t>(g)];
-      for (int k = 1; k <= std::min(r.ScoreCount(), GolferRecord::kScoreEntries) && !found; ++k)
-        if (r.Entry(k).date == round.date) found = r.Entry(k).score;
-    }
-    if (found) {
-      if (p.gross != found || !p.posted) ++changed;
-      p.gross = found;
-      p.posted = true;
-    } else if (p.posted) {
-      ++changed;
-      p.gross.reset();
-      p.posted = false;
-    }
+    for (int k = 1; k <= std::min(r.ScoreCount(), GolferRecord::kScoreEntries) && !found; ++k)
+      if (r.Entry(k).date == round.date) found = r.Entry(k).score;
+    if (!found || (p.gross == found && p.posted && !p.left)) continue;
+    changes.push_back({p.key, p.gross, found, !p.posted});
+    p.gross = found;
+    p.posted = true;
+    p.left = false;
   }
   WriteRound(folder, round);
-  return changed;
+  return changes;
+}
+
+namespace {
+
+std::string GrossText(const std::optional<int>& gross) { return gross ? std::to_string(*gross) : "none"; }
+
+}  // namespace
+
+std::string RepostText(const RepostChange& c) {
+  return c.key + ": gross " + GrossText(c.before) + ", now " + GrossText(c.after) +
+         (c.nowPosted ? " (posted from his record)" : "");
+}
+
+std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const GolferRecord& before,
+                                           const GolferRecord& after) {
+  std::vector<FollowedRound> followed;
+  const std::string key = TrimRight(before.keyName);
+  const int slots = std::min(before.ScoreCount(), GolferRecord::kScoreEntries);
+  for (const std::string& name : ListRounds(folder)) {
+    Round round;
+    try {
+      round = ReadRound(folder, name);
+    } catch (const FileError&) {
+      continue;  // a damaged round is named by fairlog check and the standings
+    }
+    bool changed = false;
+    std::string said;
+    for (RoundPlayer& p : round.players) {
+      if (p.key != key || !p.posted || !p.gross) continue;
+      const ScoreEntry posted = PostedScore(round, p);
+      int slot = 0;
+      for (int k = 1; k <= slots && slot == 0; ++k)
+        if (before.Entry(k) == posted) slot = k;
+      for (int k = 1; k <= slots && slot == 0; ++k)  // the course's values corrected since
+        if (before.Entry(k).date == posted.date && before.Entry(k).score == posted.score) slot = k;
+      if (slot == 0) continue;
+      const ScoreEntry now = after.Entry(slot);
+      if (now.date == round.date && now.score == *p.gross) continue;
+      const std::optional<int> was = p.gross;
+      if (now.date == round.date) {
+        p.gross = now.score;
+        said = key + "'s gross is now " + std::to_string(*p.gross) + " (was " + std::to_string(*was) + ")";
+      } else {
+        p.gross.reset();
+        said = key + " has no score now (it was " + std::to_string(*was) + ", and its date is another)";
+      }
+      changed = true;
+    }
+    if (changed) followed.push_back({std::move(round), "In the round " + name + " " + said});
+  }
+  return followed;
+}
+
+std::vector<FileAlong> FilesAlong(const std::string& folder, const std::vector<FollowedRound>& rounds) {
+  std::vector<FileAlong> files;
+  for (const FollowedRound& f : rounds) files.push_back({RoundPath(folder, f.round), RoundJson(f.round)});
+  return files;
 }
 
 }  // namespace fairlog

@@ -25,7 +25,8 @@ std::vector<ResultLine> RoundResults(const Round& round, const PointsTable& poin
   std::vector<ResultLine> lines;
   for (std::size_t i = 0; i < round.players.size(); ++i) {
     const RoundPlayer& p = round.players[i];
-    lines.push_back({static_cast<int>(i), p.flight, p.gross ? 1 : 0, p.gross ? *p.gross - p.playingHandicap : 0, 0});
+    lines.push_back(
+        {static_cast<int>(i), p.flight, p.Scored() ? 1 : 0, p.Scored() ? *p.gross - p.playingHandicap : 0, 0});
   }
   // Within a flight the scored players by net, then those without a score;
   // equal nets keep the handicap order.
@@ -52,7 +53,7 @@ std::vector<StandingLine> Standings(const std::vector<Round>& rounds, const Poin
       const RoundPlayer& p = round.players[static_cast<std::size_t>(r.player)];
       // Only a score in the golfer's record counts: a round drawn but not
       // played, or a score typed and not posted, gives no points and no flight.
-      if (!p.posted || !p.gross) continue;
+      if (!p.posted || !p.Scored()) continue;
       StandingLine& s = byKey[p.key];
       s.key = p.key;
       s.lastName = p.lastName;

@@ -88,7 +88,9 @@ TEST_F(RoundExchange, RepostReadsTheCorrectedScoreBackAsAWriter) {
   WriteLeagueRecords(league.folder.Path(), records);
   const ToolRun run = league.Run({"round", "repost", "2026-12-24"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "round 2026-12-24: 1 player changed from the records\n");
+  const std::string key = TrimRight(records[0].keyName);
+  EXPECT_EQ(run.out, "round 2026-12-24: 1 player changed from the records\n  " + key + ": gross " +
+                         std::to_string(*r.Find(key)->gross) + ", now 99\n");
   EXPECT_EQ(ReadRound(league.folder.Path(), "2026-12-24").Find(records[0].keyName)->gross, 99);
 }
 

@@ -400,3 +400,43 @@ TEST_F(RoundScreensTest, ARefusedScoreOrDateIsClearedFromItsField) {
 
 }  // namespace
 }  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// A golfer deleted after the draw: the sheet shows him as deleted and takes
+// no score for him, the box after S names him, the results give him no
+// place.
+TEST_F(RoundScreensTest, AGolferDeletedAfterTheDrawShowsAsDeletedAndIsNamedAfterS) {
+  League(4);
+  Round r = Drawn();
+  const int firstRow = r.InGroupOrder()[0];
+  const std::string gone = r.players[static_cast<std::size_t>(firstRow)].key;
+  r.players[static_cast<std::size_t>(firstRow)].gross = 70;  // typed before he was deleted
+  WriteRound(folder, r);
+  std::vector<GolferRecord> kept;
+  for (const GolferRecord& g : golfers)
+    if (TrimRight(g.keyName) != gone) kept.push_back(g);
+  WriteLeague(folder + "/" + kDataFileName, kept);
+  term.Elapse().Type("5").Snap().Type("9").Press(keys::Down);
+  for (const char* s : {"81", "82", "83"}) term.Type(s).Press(keys::Enter);
+  term.Type("s").Snap().Type(" ").Press(keys::Esc).Type("6").Snap().Press(keys::Esc).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 3u);
+  EXPECT_NE(Row(term.snaps[0], 5).find(" deleted"), std::string::npos) << Row(term.snaps[0], 5);
+  EXPECT_GE(term.bells, 1) << "no score is typed for him";
+  const std::string box = Dump(term.snaps[1]);
+  EXPECT_NE(box.find("3 scores posted"), std::string::npos) << box;
+  EXPECT_NE(box.find(gone + " is no longer in the"), std::string::npos) << box;
+  for (int row = 6; row <= 9; ++row) {
+    const std::string line = Row(term.snaps[2], row);
+    if (line.find(gone) == std::string::npos) continue;
+    EXPECT_NE(line.find("  -   " + gone), std::string::npos) << "no place: " << line;
+  }
+  const Round back = ReadRound(folder, "2026-12-24");
+  EXPECT_TRUE(back.Find(gone)->left);
+  EXPECT_FALSE(back.Find(gone)->posted);
+}
+
+}  // namespace
+}  // namespace fairlog::test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "round_data/round_posting.h"
+#include "round_data/round_results.h"
 #include "handicap/score_entry.h"
 #include "round/round_fixture.h"
 #include "support/browser.h"
@@ -226,6 +227,135 @@ TEST(RoundScoreSheet, EscThenNThenAScoreLandsInItsRow) {
   EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[0])].gross, 88);
   EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[1])].gross, 80) << "the 80 stands in the row it was typed in";
   EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[2])].gross, std::nullopt);
+}
+
+// From Scorbox1's main menu: the golfer of key deleted in the score browser,
+// and back on the main menu.
+void DeleteInScorbox1(TmuxSession& t, const std::string& key, const std::string& question) {
+  t.Keys({"3"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, key);
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  t.Keys({"d"});
+  ASSERT_TRUE(t.WaitFor(question)) << t.ScreenText();
+  Answer(t, "y");
+  ASSERT_TRUE(t.WaitFor("Press any key to continue...")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+}
+
+// Drawn, then a golfer deleted in Scorbox1, then the round played: the score
+// sheet shows him deleted, the box after S names him, and the results give
+// him no place and no points.
+TEST(RoundWithAGolferDeleted, AfterTheDrawHeIsNotRankedAndTheBoxNamesHim) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(4);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  WriteRound(t.Folder(), round);
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  DeleteInScorbox1(t, "BAKER", "Are you sure you want to delete the record of Bnn       Baker?");
+  t.Keys({"9"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  S H E E T")) << t.ScreenText();
+  const std::vector<int> rows = round.InGroupOrder();
+  int bakerRow = -1;
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    if (round.players[static_cast<std::size_t>(rows[k])].key == "BAKER") bakerRow = static_cast<int>(k);
+  ASSERT_GE(bakerRow, 0);
+  EXPECT_NE(t.Screen()[4 + bakerRow].find("deleted"), std::string::npos) << t.ScreenText();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (static_cast<int>(k) != bakerRow) t.Type(std::to_string(80 + k));
+    t.Keys({"Enter"});
+  }
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("3 scores posted")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("BAKER is no longer in the")) << t.ScreenText();
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor("R E S U L T S")) << t.ScreenText();
+  for (const std::string& row : t.Screen()) {
+    if (row.find("BAKER") == std::string::npos) continue;
+    EXPECT_NE(row.find("  -   BAKER"), std::string::npos) << row;
+  }
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"8"});
+  ASSERT_TRUE(t.WaitForExit());
+  const Round posted = ReadRound(t.Folder(), "2026-12-24");
+  EXPECT_TRUE(posted.Find("BAKER")->left);
+  EXPECT_FALSE(posted.Find("BAKER")->posted);
+  for (const ResultLine& l : RoundResults(posted, kDefaultPoints)) {
+    if (posted.players[static_cast<std::size_t>(l.player)].key != "BAKER") continue;
+    EXPECT_EQ(l.points, 0);
+  }
+}
+
+// A posted round's score corrected in Scorbox1's score browser: the box
+// names the round, and Scorrnd1's results and standings show the corrected
+// gross at once.
+TEST(RoundWithAScoreCorrected, TheResultsAndTheStandingsFollowTheCorrection) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(3);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  // ADAMS has the highest index: net 80 - 26 = 54 wins the flight of three.
+  for (RoundPlayer& p : round.players) p.gross = p.key == "ADAMS" ? 80 : 100;
+  WriteRound(t.Folder(), round);
+  ASSERT_EQ(PostRound(t.Folder(), round, DateTime{2026, 12, 24, 18, 0, 0}).posted, 3);
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"3"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, "ADAMS");
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  t.Keys({"c"});
+  ASSERT_TRUE(t.WaitFor("Enter number of Score date to be corrected:")) << t.ScreenText();
+  for (const char* answer : {"", "1", "120", "", ""}) Answer(t, answer);
+  ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown and display new Handicap")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("In the round 2026-12-24 ADAMS's gross is now 120 (was 80)")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"9"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor("R E S U L T S")) << t.ScreenText();
+  std::string adams;
+  for (const std::string& row : t.Screen())
+    if (row.find("ADAMS") != std::string::npos) adams = row;
+  EXPECT_NE(adams.find(" 120 "), std::string::npos) << t.ScreenText();
+  EXPECT_NE(adams.find("  3   ADAMS"), std::string::npos) << "from first to third: " << adams;
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"7"});
+  ASSERT_TRUE(t.WaitFor("Season (the year")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("STANDINGS OF THE SEASON 2026")) << t.ScreenText();
+  for (const std::string& row : t.Screen()) {
+    if (row.find("ADAMS") == std::string::npos) continue;
+    EXPECT_NE(row.find("  1       6"), std::string::npos) << row;
+  }
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"8"});
+  ASSERT_TRUE(t.WaitForExit());
+  EXPECT_EQ(ReadRound(t.Folder(), "2026-12-24").Find("ADAMS")->gross, 120);
 }
 
 // In Scorbox1's score browser: the golfer's score of 12-24-6 on the home

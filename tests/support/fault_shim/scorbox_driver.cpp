@@ -1,7 +1,9 @@
-// Scorbox1's golfer add, score add or deletion on the scripted console, for the fault
-// tests to run under the preload: ends with 0 when the program said nothing
-// went wrong (no message box), 1 when it showed one, 2 when it ended.
-//   fairlog_scorbox_driver FOLDER add|score|delete
+// Scorbox1's golfer add, score add, score correction or deletion on the
+// scripted console, for the fault tests to run under the preload: ends with 0
+// when the program said nothing went wrong (no message box; for the
+// correction, only the box that names the round it changed), 1 when it
+// showed one, 2 when it ended.
+//   fairlog_scorbox_driver FOLDER add|score|correct|delete
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -10,6 +12,7 @@
 #include "terminal/console.h"
 #include "main/screens.h"
 #include "support/memory_terminal.h"
+#include "support/screen_text.h"
 #include "support/test_doubles.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +39,14 @@ int main(int argc, char** argv) {
       term.Type("golfer002\r").Type("a").Type("w\r").Press(keys::Enter);
       term.Type("12241\r").Type("85\r").Type("\r").Type("\r").Type("s").Type("n").Press(keys::Esc).Press(keys::Enter);
       BrowseScores(p);
+    } else if (op == "correct") {
+      // GOLFER002's newest score (a round's) corrected to 99: no date, score
+      // 1 to 99, no rating, no slope, saved; the box of the round it changed.
+      term.Type("golfer002\r").Type("c").Type("\r").Type("1\r").Type("99\r").Type("\r").Type("\r").Type("s");
+      term.Snap().Type(" ").Press(keys::Esc).Press(keys::Enter);
+      BrowseScores(p);
+      const bool said = term.snaps.size() == 1 && test::Dump(term.snaps[0]).find("In the round") != std::string::npos;
+      return said && term.tones == tonesAtStart + 1 ? 0 : 1;
     } else {
       // GOLFER002 of the league the fault tests make, deleted.
       term.Type("golfer002\r").Type("d").Type("y\r").Type(" ").Press(keys::Esc).Press(keys::Enter);
