@@ -40,8 +40,9 @@ bench: build
 	$(BUILD)/bin/fairlog_print_bench
 
 # The readers of outside bytes under libFuzzer, apart from `make test` (which
-# runs only their seed corpora): the course file reader, the key parser and
-# fairlog's CSV import (its dry run). FUZZ_SECONDS sets how long each runs.
+# runs only their seed corpora): the course file reader, the key parser,
+# fairlog's CSV import (its dry run) and the round file reader. FUZZ_SECONDS
+# sets how long each runs.
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS    = -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
@@ -52,6 +53,8 @@ FUZZ_KEYS     = tests/unit/fuzz/key_parser_fuzz.cpp terminal/key_parser.cpp term
 FUZZ_IMPORT   = tests/cli/fuzz/import_fuzz.cpp cli/import.cpp cli/csv_io.cpp handicap/golfer_values.cpp \
                 handicap/handicap.cpp handicap/score_entry.cpp records/score_slots.cpp records/golfer_record.cpp \
                 records/course_stats.cpp system/files.cpp $(wildcard text/*.cpp) -lcsv
+FUZZ_ROUND    = tests/round_data/fuzz/round_file_fuzz.cpp round_data/round.cpp round_data/round_results.cpp \
+                records/score_date.cpp handicap/score_rule.cpp system/files.cpp $(wildcard text/*.cpp)
 
 # One fuzz target: its name, its sources (and libraries), its seed corpus.
 # What it finds goes into $(FUZZ_BUILD)/NAME-corpus.
@@ -67,6 +70,7 @@ fuzz:
 	$(call FUZZ_RUN,course_reader,$(FUZZ_COURSE),tests/course/fuzz/corpus/course)
 	$(call FUZZ_RUN,key_parser,$(FUZZ_KEYS),tests/unit/fuzz/corpus/keys)
 	$(call FUZZ_RUN,import,$(FUZZ_IMPORT),tests/cli/fuzz/corpus/import)
+	$(call FUZZ_RUN,round_file,$(FUZZ_ROUND),tests/round_data/fuzz/corpus/round)
 
 # The whole suite once more, alone, under AddressSanitizer (with
 # LeakSanitizer) and UndefinedBehaviorSanitizer, built by clang++ in a folder

@@ -50,7 +50,11 @@ Round FindRound(const std::string& folder, const std::string& name) {
   if (std::find(names.begin(), names.end(), name) == names.end())
     throw Failure("there is no round " + name + " in " + folder + "/" + kRoundsFolder +
                   " (a round is named by its date, YYYY-MM-DD, or YYYY-MM-DD-N)");
-  return ReadRound(folder, name);
+  try {
+    return ReadRound(folder, name);
+  } catch (const FileError& e) {
+    throw Failure(DamagedRoundLine(folder, name, e.what()));
+  }
 }
 
 Table RoundTable(const std::string& folder, const Round& r) {
@@ -113,10 +117,10 @@ std::string RoundPage(const std::string& folder, const Round& r) {
   return out + PageEnd();
 }
 
-Table StandingsTable(const std::string& folder, int& season) {
+Table StandingsTable(const std::string& folder, int& season, std::vector<std::string>& damaged) {
   const PointsTable points = ReadPointsTable(folder);
   Table t{{"flight", "place", "key", "last_name", "first_name", "rounds", "points"}, {}};
-  for (const StandingLine& s : Standings(SeasonRounds(folder, season), points))
+  for (const StandingLine& s : Standings(SeasonRounds(folder, season, &damaged), points))
     t.rows.push_back({Text(std::string(1, s.flight)), Whole(s.place), Text(s.key), Text(s.lastName), Text(s.firstName),
                       Whole(s.rounds), Whole(s.points)});
   return t;
@@ -157,12 +161,16 @@ void CheckRounds(const std::string& folder, std::vector<std::string>& out) {
   for (const std::string& name : names) {
     try {
       const Round round = ReadRound(folder, name);
+      if (round.state == RoundState::Posting)
+        out.push_back(std::string(kRoundsFolder) + "/" + name +
+                      ".json was left \"posting\" by a save that was stopped; Scorrnd1 settles it from the records at "
+                      "its next start");
       for (const RoundPlayer& p : round.players)
         if (!known.count(p.key))
           out.push_back(std::string(kRoundsFolder) + "/" + name + ".json names " + Cp437ToUtf8(p.key) +
                         ", who is neither in the league nor in " + kArchiveFile);
     } catch (const FileError& e) {
-      out.push_back(std::string(kRoundsFolder) + "/" + name + ".json cannot be read: " + e.what());
+      out.push_back(DamagedRoundLine(folder, name, e.what()));
     }
   }
 }

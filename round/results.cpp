@@ -129,7 +129,9 @@ void ShowStandings(RoundProgram& p) {
   if (!points) return;
   try {
     int season = AskSeason(p);
-    const std::vector<Round> rounds = SeasonRounds(p.folder, season);
+    std::vector<std::string> damaged;
+    const std::vector<Round> rounds = SeasonRounds(p.folder, season, &damaged);
+    for (const std::string& line : damaged) PressAnyKey(p.con, line + "; the standings are of the other rounds");
     if (rounds.empty()) {
       PressAnyKey(p.con, season == 0 ? "There are no rounds yet" : "There are no rounds of " + std::to_string(season));
       return;

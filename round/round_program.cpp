@@ -3,6 +3,7 @@
 #include <array>
 
 #include "round_data/round_posting.h"
+#include "round_data/round_results.h"
 #include "league_screens/build_messages.h"
 #include "report/report.h"
 #include "round/screens.h"
@@ -94,7 +95,7 @@ void RoundProgram::SettleRounds() {
       if (!round.Finished()) state.round = round;
       latest = std::move(round);
     } catch (const FileError& e) {
-      PressAnyKey(con, e.what());
+      PressAnyKey(con, DamagedRoundLine(folder, roundName, e.what()));
     }
   }
   if (!state.round) state.round = std::move(latest);

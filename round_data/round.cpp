@@ -10,6 +10,7 @@
 #include <regex>
 #include <sys/stat.h>
 
+#include "handicap/score_rule.h"
 #include "records/score_date.h"
 #include "system/files.h"
 #include "text/cp437.h"
@@ -36,22 +37,11 @@ const char* const kStartNames[] = {"first tee", "first and tenth tee", "shotgun"
 const char* const kMethodNames[] = {"ABCD", "random", "balanced", "by index"};
 const char* const kStateNames[] = {"open", "posting", "posted"};
 
-template <typename Enum, std::size_t N>
-Enum EnumOf(const std::string& text, const char* const (&names)[N], const std::string& what) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (text == names[i]) return static_cast<Enum>(i);
-  throw std::runtime_error(what + " \"" + text + "\" is none of the known ones");
-}
-
 std::string Utf8(const std::string& cp437) { return Cp437ToUtf8(cp437); }
 std::string Cp437(const std::string& utf8) { return Utf8ToCp437(utf8); }
 
 json TeeJson(const RoundTee& t) {
   return {{"rating", Shortest(t.rating)}, {"slope", Shortest(t.slope)}, {"par", Shortest(t.par)}};
-}
-
-RoundTee TeeOf(const json& j) {
-  return {j.at("rating").get<float>(), j.at("slope").get<float>(), j.at("par").get<float>()};
 }
 
 json PlayerJson(const RoundPlayer& p) {
@@ -71,57 +61,190 @@ json PlayerJson(const RoundPlayer& p) {
   return j;
 }
 
-char OneChar(const json& j, const char* field) {
-  const std::string text = j.at(field).get<std::string>();
-  if (text.size() != 1) throw std::runtime_error(std::string(field) + " must be one letter");
-  return text[0];
-}
-
-RoundPlayer PlayerOf(const json& j) {
-  RoundPlayer p;
-  p.key = Cp437(j.at("key").get<std::string>());
-  p.lastName = Cp437(j.at("last_name").get<std::string>());
-  p.firstName = Cp437(j.at("first_name").get<std::string>());
-  p.tee = OneChar(j, "tee");
-  p.index = j.at("index").get<float>();
-  p.hasIndex = j.at("has_index").get<bool>();
-  p.courseHandicap = j.at("course_handicap").get<double>();
-  p.playingHandicap = j.at("playing_handicap").get<int>();
-  p.flight = OneChar(j, "flight");
-  if (!j.at("gross").is_null()) p.gross = j.at("gross").get<int>();
-  p.posted = j.at("posted").get<bool>();
-  p.left = j.value("left", false);  // not in the files of earlier versions
-  return p;
-}
-
 int PlayerPosition(const std::vector<RoundPlayer>& players, const std::string& key) {
   for (std::size_t i = 0; i < players.size(); ++i)
     if (players[i].key == key) return static_cast<int>(i);
   throw std::runtime_error("the group's player " + Utf8(key) + " is not among the players");
 }
 
+const char* const kCourseNames[] = {"home", "away"};
+
+// What is wrong with a round file: the field and the rule it breaks, said
+// to the person who will look at the file.
+struct Bad : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The fields of an object of the file (`where` names it: "the round",
+// "player 3"), each read only as the kind of value it may hold and within
+// its range, so that no value of the file reaches the program as another.
+class Fields {
+ public:
+  Fields(const json& j, std::string where) : j_(j), where_(std::move(where)) {
+    if (!j_.is_object()) throw Bad(where_ + " is not an object {...}");
+  }
+  const json& At(const char* name) const {
+    const auto it = j_.find(name);
+    if (it == j_.end()) throw Bad(where_ + " has no \"" + name + "\"");
+    return *it;
+  }
+  bool Has(const char* name) const { return j_.contains(name); }
+  [[noreturn]] void Fail(const char* name, const std::string& rule) const {
+    throw Bad(where_ + ": \"" + name + "\" " + rule);
+  }
+  // A whole number from low to high.
+  long long Whole(const char* name, long long low, long long high) const {
+    const json& v = At(name);
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(high) &&
+        static_cast<long long>(v.get<std::uint64_t>()) >= low)
+      return static_cast<long long>(v.get<std::uint64_t>());
+    if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= low &&
+        v.get<std::int64_t>() <= high)
+      return v.get<std::int64_t>();
+    Fail(name, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+  }
+  // A number of the size a rating, a slope, a par or a handicap has, that a
+  // single holds.
+  double Real(const char* name) const {
+    const json& v = At(name);
+    if (v.is_number()) {
+      const double d = v.get<double>();
+      if (std::isfinite(d) && std::fabs(d) <= 1e6) return d;
+    }
+    Fail(name, "must be a number from -1000000 to 1000000");
+  }
+  float Single(const char* name) const { return static_cast<float>(Real(name)); }
+  bool Flag(const char* name) const {
+    const json& v = At(name);
+    if (!v.is_boolean()) Fail(name, "must be true or false");
+    return v.get<bool>();
+  }
+  std::string Text(const char* name) const {
+    const json& v = At(name);
+    if (!v.is_string()) Fail(name, "must be a text in double quotes");
+    return v.get<std::string>();
+  }
+  // One character of the allowed ones.
+  char Letter(const char* name, std::string_view allowed) const {
+    const std::string t = Cp437(Text(name));
+    if (t.size() != 1 || allowed.find(t[0]) == std::string_view::npos)
+      Fail(name, "must be one character of \"" + std::string(allowed) + "\"");
+    return t[0];
+  }
+  // The position of the text among the names.
+  template <std::size_t N>
+  int OneOf(const char* name, const char* const (&names)[N]) const {
+    const std::string t = Text(name);
+    std::string known;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (t == names[i]) return static_cast<int>(i);
+      known += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + "\"" + names[i] + "\"";
+    }
+    Fail(name, "must be " + known);
+  }
+  const json& List(const char* name) const {
+    const json& v = At(name);
+    if (!v.is_array()) Fail(name, "must be a list [...]");
+    return v;
+  }
+
+ private:
+  const json& j_;
+  std::string where_;
+};
+
+RoundTee TeeOf(const json& j, const std::string& where) {
+  const Fields f(j, where);
+  return {f.Single("rating"), f.Single("slope"), f.Single("par")};
+}
+
+// The tees a record may hold: B, W, R (also in small letters), a blank, or
+// the deletion's mark.
+constexpr std::string_view kTeeLetters = "BWR *bwr";
+
+RoundPlayer PlayerOf(const json& j, const std::string& where) {
+  const Fields f(j, where);
+  RoundPlayer p;
+  p.key = Cp437(f.Text("key"));
+  if (p.key.empty() || p.key.size() > 15 || p.key != Trim(p.key))
+    f.Fail("key", "must be a key of 1 to 15 characters, without blanks around it");
+  p.lastName = Cp437(f.Text("last_name"));
+  p.firstName = Cp437(f.Text("first_name"));
+  p.tee = f.Letter("tee", kTeeLetters);
+  p.index = f.Single("index");
+  p.hasIndex = f.Flag("has_index");
+  p.courseHandicap = f.Real("course_handicap");
+  p.playingHandicap = static_cast<int>(f.Whole("playing_handicap", -999, 999));
+  p.flight = f.Letter("flight", "ABCDEFGH");
+  if (!f.At("gross").is_null()) p.gross = static_cast<int>(f.Whole("gross", -32768, 32767));
+  p.posted = f.Flag("posted");
+  p.left = f.Has("left") && f.Flag("left");  // not in the files of earlier versions
+  return p;
+}
+
 Round RoundOf(const json& j) {
+  const Fields f(j, "the round");
   Round r;
-  r.date = j.at("date").get<std::int16_t>();
-  r.year = j.at("year").get<int>();
-  r.number = j.at("number").get<int>();
-  const json& c = j.at("course");
-  r.course.home = c.at("course").get<std::string>() == "home";
-  r.course.name = Cp437(c.at("name").get<std::string>());
-  for (int t = 0; t < 3; ++t)
-    r.course.tees[static_cast<std::size_t>(t)] = TeeOf(c.at("tees").at(std::string(1, "BWR"[t])));
-  r.start = EnumOf<ScheduleKind>(j.at("start").get<std::string>(), kStartNames, "start");
-  r.firstTime = j.at("first_time").get<std::string>();
-  r.method = EnumOf<DrawMethod>(j.at("draw").at("method").get<std::string>(), kMethodNames, "draw method");
-  r.seed = j.at("draw").at("seed").get<std::uint64_t>();
-  r.state = EnumOf<RoundState>(j.at("state").get<std::string>(), kStateNames, "state");
-  for (const json& p : j.at("players")) r.players.push_back(PlayerOf(p));
-  for (const json& g : j.at("groups")) {
-    RoundGroup group{g.at("time").get<std::string>(), g.at("tee").get<std::string>(), {}};
-    for (const json& key : g.at("players")) group.players.push_back(PlayerPosition(r.players, Cp437(key)));
-    r.groups.push_back(std::move(group));
+  r.date = static_cast<std::int16_t>(f.Whole("date", 1010, 12319));
+  if (DateRefusal(r.date)) f.Fail("date", "must be a day as MMDDY: 12246 is 24 December of a year ending in 6");
+  r.year = static_cast<int>(f.Whole("year", 1, 9999));
+  r.number = static_cast<int>(f.Whole("number", 1, 9999));
+  const Fields c(f.At("course"), "the course");
+  r.course.home = c.OneOf("course", kCourseNames) == 0;
+  r.course.name = Cp437(c.Text("name"));
+  const Fields tees(c.At("tees"), "the course's tees");
+  for (int t = 0; t < 3; ++t) {
+    const char name[2] = {"BWR"[t], '\0'};
+    r.course.tees[static_cast<std::size_t>(t)] = TeeOf(tees.At(name), std::string("the tees ") + name);
+  }
+  r.start = static_cast<ScheduleKind>(f.OneOf("start", kStartNames));
+  r.firstTime = f.Text("first_time");
+  if (!IsClockTime(r.firstTime)) f.Fail("first_time", "must be a time hhmm, such as 0800");
+  const Fields draw(f.At("draw"), "the draw");
+  r.method = static_cast<DrawMethod>(draw.OneOf("method", kMethodNames));
+  const json& seed = draw.At("seed");
+  if (!seed.is_number_unsigned() && !(seed.is_number_integer() && seed.get<std::int64_t>() >= 0))
+    draw.Fail("seed", "must be a whole number from 0 to 18446744073709551615");
+  r.seed = seed.get<std::uint64_t>();
+  r.state = static_cast<RoundState>(f.OneOf("state", kStateNames));
+  const json& players = f.List("players");
+  if (players.size() > kMaxGolfers) f.Fail("players", "holds more players than a league has golfers");
+  for (const json& p : players) {
+    r.players.push_back(PlayerOf(p, "player " + std::to_string(r.players.size() + 1)));
+    for (std::size_t i = 0; i + 1 < r.players.size(); ++i)
+      if (r.players[i].key == r.players.back().key)
+        throw Bad("the player " + Utf8(r.players.back().key) + " stands twice among the players");
+  }
+  std::vector<bool> placed(r.players.size(), false);
+  for (const json& g : f.List("groups")) {
+    const Fields group(g, "group " + std::to_string(r.groups.size() + 1));
+    RoundGroup rg{group.Text("time"), group.Text("tee"), {}};
+    for (const json& key : group.List("players")) {
+      if (!key.is_string()) group.Fail("players", "must be a list of the players' keys");
+      const int at = PlayerPosition(r.players, Cp437(key.get<std::string>()));
+      if (placed[static_cast<std::size_t>(at)])
+        throw Bad("the player " + key.get<std::string>() + " stands in two groups, or twice in one");
+      placed[static_cast<std::size_t>(at)] = true;
+      rg.players.push_back(at);
+    }
+    r.groups.push_back(std::move(rg));
   }
   return r;
+}
+
+// Where the text stops being JSON: its line and column, as an editor shows
+// them.
+std::string PlaceOf(const std::string& text, std::size_t byte) {
+  int line = 1, column = 1;
+  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 std::string RoundFile(const std::string& folder, const std::string& name) {
@@ -257,8 +380,20 @@ std::string RoundJson(const Round& r) {
 }
 
 Round ParseRound(const std::string& text, const std::string& name) {
+  json j;
   try {
-    return RoundOf(json::parse(text));
+    j = json::parse(text);
+  } catch (const json::parse_error& e) {
+    const bool cut = e.byte >= text.size();
+    throw FileError(name + ": not a round file: " +
+                    (text.empty() ? std::string("it is empty")
+                     : cut        ? "it ends part way, at " + PlaceOf(text, e.byte) + " (cut short?)"
+                                  : "it is not JSON at " + PlaceOf(text, e.byte)));
+  } catch (const json::exception&) {
+    throw FileError(name + ": not a round file: it holds a number too large for any of its fields");
+  }
+  try {
+    return RoundOf(j);
   } catch (const std::exception& e) {
     throw FileError(name + ": not a round file: " + e.what());
   }

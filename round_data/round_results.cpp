@@ -77,14 +77,4 @@ std::vector<StandingLine> Standings(const std::vector<Round>& rounds, const Poin
   return lines;
 }
 
-std::vector<Round> SeasonRounds(const std::string& folder, int& season) {
-  std::vector<Round> all;
-  for (const std::string& name : ListRounds(folder)) all.push_back(ReadRound(folder, name));
-  if (season == 0 && !all.empty()) season = all.back().year;
-  std::vector<Round> rounds;
-  for (Round& r : all)
-    if (r.year == season) rounds.push_back(std::move(r));
-  return rounds;
-}
-
 }  // namespace fairlog

@@ -135,6 +135,74 @@ TEST_F(RoundExchange, CheckKnowsTheRoundTableAndNamesABadFlightSetting) {
       << check.out;
 }
 
+// A round file cut short (a full disk, a copy stopped part way): the
+// standings are of the other rounds, the damaged file named with the backup
+// that holds it whole; check names it too, and the export of that round
+// refuses with the same words.
+TEST_F(RoundExchange, ACutRoundFileIsLeftOutOfTheStandingsAndNamedWithItsBackup) {
+  Played(12176, {70, 71, 72, 73, 74, 75});
+  Played(12246, {75, 74, 73, 72, 71, 70});
+  const ToolRun backup = league.Run({"backup"});
+  ASSERT_EQ(backup.status, 0) << backup.err;
+  const std::string name = backup.out.substr(0, backup.out.size() - 1);
+  const std::string whole = league.Read("Rounds/2026-12-17.json");
+  league.Write("Rounds/2026-12-17.json", whole.substr(0, whole.size() / 2));
+  const ToolRun run = league.Run({"export", "standings"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("fairlog: Rounds/2026-12-17.json cannot be read (not a round file: it ends part way, at line"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("; the backup " + name + " holds it whole: Backups/" + name + "/Rounds/2026-12-17.json"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("json.exception"), std::string::npos) << run.err;
+  // The standings of the round of the 24th alone: one round each.
+  int season = 2026;
+  std::vector<std::string> damaged;
+  const auto lines = Standings(SeasonRounds(league.folder.Path(), season, &damaged), kDefaultPoints);
+  ASSERT_EQ(lines.size(), 6u);
+  for (const StandingLine& l : lines) EXPECT_EQ(l.rounds, 1);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 7) << run.out;
+  const ToolRun check = league.Run({"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("Rounds/2026-12-17.json cannot be read"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("holds it whole"), std::string::npos) << check.out;
+  const ToolRun one = league.Run({"export", "round", "2026-12-17"});
+  EXPECT_EQ(one.status, 1);
+  EXPECT_NE(one.err.find("Rounds/2026-12-17.json cannot be read"), std::string::npos) << one.err;
+  // Without a backup of it, that is said.
+  league.Write("Rounds/2026-12-10.json", "{\"date\": 12106, \"year\": 20");
+  EXPECT_NE(league.Run({"export", "standings"})
+                .err.find("Rounds/2026-12-10.json cannot be read (not a round file: it "
+                          "ends part way, at line 1, column 27 (cut short?)); no backup "
+                          "holds it whole"),
+            std::string::npos);
+}
+
+// A round a stopped save left "posting", and a seed that is no 64-bit number,
+// are named by check.
+TEST_F(RoundExchange, CheckNamesARoundLeftPostingAndASeedOutsideSixtyFourBits) {
+  Round r = Played(12246, {80, 81});
+  r.state = RoundState::Posting;
+  WriteRound(league.folder.Path(), r);
+  std::string text = RoundJson(r);
+  const std::string seed = "\"seed\": " + std::to_string(r.seed);
+  ASSERT_NE(text.find(seed), std::string::npos);
+  text.replace(text.find(seed), seed.size(), "\"seed\": -18272298411928875683");
+  league.Write("Rounds/2026-12-17.json", text);
+  const ToolRun check = league.Run({"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("Rounds/2026-12-24.json was left \"posting\" by a save that was stopped; Scorrnd1 settles "
+                           "it from the records at its next start"),
+            std::string::npos)
+      << check.out;
+  EXPECT_NE(
+      check.out.find("Rounds/2026-12-17.json cannot be read (not a round file: the draw: \"seed\" must be a whole "
+                     "number from 0 to 18446744073709551615)"),
+      std::string::npos)
+      << check.out;
+}
+
 TEST_F(RoundExchange, EveryBackupHoldsTheRoundsAndARestorePutsThemBack) {
   Played(12246, {80});
   const ToolRun backup = league.Run({"backup"});

@@ -440,3 +440,36 @@ TEST_F(RoundScreensTest, AGolferDeletedAfterTheDrawShowsAsDeletedAndIsNamedAfter
 
 }  // namespace
 }  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// A cut round file: the standings' box names it (and says no backup holds
+// it), then the standings of the other rounds are shown.
+TEST_F(RoundScreensTest, ACutRoundFileIsNamedAndTheOtherRoundsStandingsShown) {
+  League(2);
+  Round r = Drawn();
+  for (RoundPlayer& p : r.players) {
+    p.gross = 80;
+    p.posted = true;
+  }
+  WriteRound(folder, r);
+  const std::string text = RoundJson(r);
+  WriteFile(folder + "/Rounds/2026-12-17.json", text.substr(0, text.size() - 40));
+  // Named once at the start, and again by the standings.
+  term.Snap().Type(" ").Elapse().Type("7").Press(keys::Enter).Snap().Type(" ").Snap().Press(keys::Esc);
+  term.Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 3u);
+  EXPECT_NE(Dump(term.snaps[0]).find("Rounds/2026-12-17.json cannot be read"), std::string::npos)
+      << Dump(term.snaps[0]);
+  term.snaps.erase(term.snaps.begin());
+  const std::string box = Dump(term.snaps[0]);
+  EXPECT_NE(box.find("Rounds/2026-12-17.json cannot be read"), std::string::npos) << box;
+  EXPECT_NE(box.find("no backup holds it whole"), std::string::npos) << box;
+  EXPECT_NE(Row(term.snaps[1], 4).find("STANDINGS OF THE SEASON 2026"), std::string::npos) << Dump(term.snaps[1]);
+  EXPECT_NE(Row(term.snaps[1], 6).find("      1      10"), std::string::npos) << Row(term.snaps[1], 6);
+}
+
+}  // namespace
+}  // namespace fairlog::test

@@ -358,6 +358,43 @@ TEST(RoundWithAScoreCorrected, TheResultsAndTheStandingsFollowTheCorrection) {
   EXPECT_EQ(ReadRound(t.Folder(), "2026-12-24").Find("ADAMS")->gross, 120);
 }
 
+// One round file cut short: Scorrnd1's standings name it, and show the
+// other rounds' points.
+TEST(RoundStandings, ACutRoundFileIsNamedAndTheOthersCount) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(3);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  for (RoundPlayer& p : round.players) {
+    p.gross = 90;
+    p.posted = true;
+  }
+  WriteRound(t.Folder(), round);
+  const std::string text = RoundJson(round);
+  WriteFile(t.PathOf("Rounds/2026-12-17.json"), text.substr(0, text.size() / 3));
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor("Rounds/2026-12-17.json cannot be read")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"7"});
+  ASSERT_TRUE(t.WaitFor("Season (the year")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Rounds/2026-12-17.json cannot be read")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("STANDINGS OF THE SEASON 2026")) << t.ScreenText();
+  int shown = 0;
+  for (const std::string& row : t.Screen())
+    for (const GolferRecord& g : golfers)
+      if (row.find(TrimRight(g.keyName) + " ") != std::string::npos) ++shown;
+  EXPECT_EQ(shown, 3) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+}
+
 // In Scorbox1's score browser: the golfer's score of 12-24-6 on the home
 // course values of his tees.
 void AddInScorbox1(TmuxSession& t, const GolferRecord& g, int score) {
