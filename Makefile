@@ -10,7 +10,7 @@ PREFIX  ?= /usr/local
 NPROC   := $(shell nproc 2>/dev/null || echo 2)
 JOBS    ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(NPROC))
 
-.PHONY: all build run test install uninstall bench fuzz sanitize clean format
+.PHONY: all build programs run test install uninstall bench fuzz sanitize clean format
 
 all: build
 
@@ -20,7 +20,11 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The programs and fairlog alone, for make run: no test is built before the menu.
+programs: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target fairlog_programs
+
+run: programs
 	mkdir -p "$(LEAGUE)"
 	cd "$(LEAGUE)" && exec "$(CURDIR)/$(BUILD)/bin/Scorbox1"
 
@@ -40,37 +44,26 @@ bench: build
 	$(BUILD)/bin/fairlog_print_bench
 
 # The readers of outside bytes under libFuzzer, apart from `make test` (which
-# runs only their seed corpora): the course file reader, the key parser,
-# fairlog's CSV import (its dry run) and the round file reader. FUZZ_SECONDS
-# sets how long each runs.
+# runs only their seed corpora): the fuzz targets that tests/CMakeLists.txt
+# names, built by clang++ over the libraries in a build folder of their own,
+# each run for FUZZ_SECONDS. What a run finds goes into
+# $(FUZZ_BUILD)/NAME-corpus.
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_FLAGS    = -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
-FUZZ_COURSE   = tests/course/fuzz/course_reader_fuzz.cpp records/course_stats.cpp system/files.cpp \
-                text/numform.cpp text/numtext.cpp
-FUZZ_KEYS     = tests/unit/fuzz/key_parser_fuzz.cpp terminal/key_parser.cpp terminal/charset.cpp \
-                text/cp437.cpp text/text.cpp
-FUZZ_IMPORT   = tests/cli/fuzz/import_fuzz.cpp cli/import.cpp cli/csv_io.cpp handicap/golfer_values.cpp \
-                handicap/handicap.cpp handicap/score_entry.cpp records/score_slots.cpp records/golfer_record.cpp \
-                records/course_stats.cpp system/files.cpp $(wildcard text/*.cpp) -lcsv
-FUZZ_ROUND    = tests/round_data/fuzz/round_file_fuzz.cpp round_data/round.cpp round_data/round_results.cpp \
-                records/score_date.cpp handicap/score_rule.cpp system/files.cpp $(wildcard text/*.cpp)
-
-# One fuzz target: its name, its sources (and libraries), its seed corpus.
-# What it finds goes into $(FUZZ_BUILD)/NAME-corpus.
-define FUZZ_RUN
-	mkdir -p $(FUZZ_BUILD)/$(1)-corpus
-	clang++ $(FUZZ_FLAGS) $(2) -o $(FUZZ_BUILD)/$(1)_fuzz
-	$(FUZZ_BUILD)/$(1)_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ_BUILD)/$(1)-corpus $(3)
-
-endef
+FUZZ_FLAGS    = -g -O1 -fsanitize=fuzzer-no-link,address,undefined
+FUZZ_LINK     = -fsanitize=address,undefined
 
 fuzz:
 	@command -v clang++ >/dev/null 2>&1 || { apt-get update && apt-get install -y clang; }
-	$(call FUZZ_RUN,course_reader,$(FUZZ_COURSE),tests/course/fuzz/corpus/course)
-	$(call FUZZ_RUN,key_parser,$(FUZZ_KEYS),tests/unit/fuzz/corpus/keys)
-	$(call FUZZ_RUN,import,$(FUZZ_IMPORT),tests/cli/fuzz/corpus/import)
-	$(call FUZZ_RUN,round_file,$(FUZZ_ROUND),tests/round_data/fuzz/corpus/round)
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Fuzz -DFAIRLOG_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS_FUZZ="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS_FUZZ="$(FUZZ_LINK)"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fairlog_fuzz_targets
+	@while read -r name corpus; do \
+	  mkdir -p "$(FUZZ_BUILD)/$$name-corpus" && \
+	  echo "fuzz $$name for $(FUZZ_SECONDS) s over $$corpus" && \
+	  "$(FUZZ_BUILD)/bin/fuzz_$$name" -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    "$(FUZZ_BUILD)/$$name-corpus" "$$corpus" || exit 1; \
+	done < $(FUZZ_BUILD)/fuzz_targets.txt
 
 # The whole suite once more, alone, under AddressSanitizer (with
 # LeakSanitizer) and UndefinedBehaviorSanitizer, built by clang++ in a folder
@@ -84,14 +77,12 @@ fuzz:
 # name (report.Scorbox1.<pid>). The run fails when ctest fails or when any
 # report was written.
 # A build type of its own: -O1 keeps the stacks readable and the run quick.
-# -Wno-unknown-warning-option because clang does not know GCC's -Wno-restrict.
 # LeakSanitizer stops the process's threads with ptrace; that works here.
 # Where ptrace is refused it ends every program with a fatal error instead,
 # and detect_leaks=0 is then the way out.
 SAN_BUILD ?= $(BUILD)-sanitize
 SAN_LOGS   = $(abspath $(SAN_BUILD))/sanitizer-logs
-SAN_FLAGS  = -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all \
-             -Wno-unknown-warning-option
+SAN_FLAGS  = -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all
 SAN_LINK   = -fsanitize=address,undefined
 SAN_COMMON = log_path=$(SAN_LOGS)/report:log_exe_name=1
 SAN_ASAN   = $(SAN_COMMON):detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1

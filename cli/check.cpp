@@ -4,13 +4,14 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
+#include <sys/stat.h>
 
 #include "cli/round_exchange.h"
 #include "safekeeping/backups.h"
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
 #include "handicap/handicap.h"
-#include "handicap/handicap_by_rule.h"
 #include "handicap/handicap_log.h"
 #include "handicap/handicap_rule.h"
 #include "handicap/league_settings.h"
@@ -25,6 +26,7 @@
 #include "handicap/score_rule.h"
 #include "records/score_slots.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 #include "text/numtext.h"
@@ -62,8 +64,8 @@ void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, co
   }
 }
 
-// What the stored indexes are checked against: the league's rule and, under
-// the current rule, the index history.
+// What the stored indexes are checked against: the league's rule and the
+// index history, where the rule keeps one.
 struct IndexRule {
   HandicapRule rule;
   HandicapLog log;
@@ -74,18 +76,11 @@ struct Expected {
   float index;
   std::string from;
 };
-Expected ExpectedIndex(const GolferRecord& g, const IndexRule& r) {
-  if (!r.rule.IsCurrent()) {
-    GolferRecord computed = g;
-    ScoreSlots slots;
-    slots.LoadFrom(g);
-    ComputeHandicap(computed, slots);
-    return {computed.handicapIndex, "its scores give"};
-  }
-  const auto index = ExpectedCurrentIndex(g, r.log);
-  const bool hasLine = r.log.Last(HistoryKey(g)) != nullptr;
-  return {index ? IndexValue(*index) : 0.0f,
-          hasLine ? "its scores and its last line in " + std::string(kHandicapLogFile) + " give" : "its scores give"};
+Expected ExpectedIndexOf(const GolferRecord& g, const IndexRule& r) {
+  const ExpectedIndex expected = r.rule.Expected(g, r.log);
+  return {expected.index, expected.fromHistory
+                              ? "its scores and its last line in " + std::string(kHandicapLogFile) + " give"
+                              : "its scores give"};
 }
 
 void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vector<std::string>& out) {
@@ -104,7 +99,7 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
       out.push_back(who + ": the slope of slot " + std::to_string(k) + " is " + Shown(e.slope));
   }
   if (count) CheckScoreRule(who, g, *count, rule.rule, out);
-  const Expected expected = ExpectedIndex(g, rule);
+  const Expected expected = ExpectedIndexOf(g, rule);
   if (!SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
     out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) + " is not the one " + expected.from +
                   " (" + ShortestSingle(expected.index) + ")");
@@ -115,7 +110,7 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
 void CheckDataFile(const std::string& folder, const IndexRule& rule, std::vector<std::string>& out) {
   FileContents data;
   try {
-    data = ReadWholeFile(folder + "/" + kDataFileName);
+    data = ReadEntry(folder, kDataFileName);
   } catch (const FileError& e) {
     out.push_back(std::string(kDataFileName) + " cannot be read: " + e.what());
     return;
@@ -145,7 +140,7 @@ void CheckDataFile(const std::string& folder, const IndexRule& rule, std::vector
 void CheckCourseFile(const std::string& folder, const char* name, const char* which, std::vector<std::string>& out) {
   FileContents f;
   try {
-    f = ReadWholeFile(folder + "/" + name);
+    f = ReadEntry(folder, name);
   } catch (const FileError& e) {
     out.push_back(std::string(name) + " (the " + which + " course) cannot be read: " + e.what());
     return;
@@ -164,7 +159,7 @@ void CheckLeftovers(const std::string& folder, std::vector<std::string>& out) {
   if (!HasPurgeLeftovers(folder)) return;
   std::string found;
   for (const char* work : {kPurgeCopyFile, kPurgeBackupFile})
-    if (FileExists(folder + "/" + work)) found += std::string(found.empty() ? "" : " and ") + work;
+    if (EntryExists(folder, work)) found += std::string(found.empty() ? "" : " and ") + work;
   const std::string holder = LeagueLock::HeldBy(folder);
   if (!holder.empty()) {
     out.push_back(found + " found while a writer holds the league: a deletion may be in progress (" + holder + ")");
@@ -186,7 +181,7 @@ void CheckRestore(const std::string& folder, std::vector<std::string>& out) {
 }
 
 void CheckJournal(const std::string& folder, std::vector<std::string>& out) {
-  const bool journal = FileExists(folder + "/" + kJournalFile), staged = !StagedFiles(folder).empty();
+  const bool journal = EntryExists(folder, kJournalFile), staged = !StagedFiles(folder).empty();
   if (!journal && !staged) return;
   const std::string holder = LeagueLock::HeldBy(folder);
   if (!holder.empty()) {
@@ -205,26 +200,55 @@ void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
                   "removes it");
 }
 
+// The league's files and folders as the programs find them: a symbolic link
+// in the place of one is refused by every program, and a folder's name
+// taken by something else cannot be used (a file's is said by the reader
+// of that file). Returns the names of the entries said here,
+// which the checks of their contents pass by.
+std::set<std::string> CheckEntries(const std::string& folder, std::vector<std::string>& out) {
+  std::set<std::string> said;
+  for (const LeagueEntry& e : kLeagueEntries) {
+    struct stat st {};
+    if (!StatEntry(folder, e.name, st)) continue;
+    const std::string kept = e.folder ? "folder" : "file";
+    if (S_ISLNK(st.st_mode))
+      out.push_back(std::string(e.name) +
+                    " is a symbolic link, which Fairlog does not follow out of the league folder; every program "
+                    "refuses it until the " +
+                    kept + " itself is put in its place");
+    else if (e.folder && !S_ISDIR(st.st_mode))
+      out.push_back(std::string(e.name) + " is not a folder, which the league keeps under this name");
+    else
+      continue;
+    said.insert(e.name);
+  }
+  return said;
+}
+
 // League.toml: a setting that cannot be used, and the tables of no feature.
 // Its rule, when it can be read, is the one the indexes are checked by.
-IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out) {
+IndexRule CheckSettings(const std::string& folder, const std::set<std::string>& said, std::vector<std::string>& out) {
   IndexRule r;
-  try {
-    const LeagueSettings settings = LeagueSettings::Read(folder);
-    for (const auto& unknown : settings.Outside(kKnownSettingsTables))
-      out.push_back(settings.Path() + " line " + std::to_string(unknown.line) + ": [" + unknown.name +
-                    "] is no table of this version of Fairlog");
-    r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
-    ReadPointsTable(settings.Table(kResultsTable));
-    ReadFlightRule(settings.Table(kRoundTable));
-  } catch (const SettingsError& e) {
-    out.push_back(e.what());
+  if (!said.count(kSettingsFile)) {
+    try {
+      const LeagueSettings settings = LeagueSettings::Read(folder);
+      for (const auto& unknown : settings.Outside(kKnownSettingsTables))
+        out.push_back(settings.Path() + " line " + std::to_string(unknown.line) + ": [" + unknown.name +
+                      "] is no table of this version of Fairlog");
+      r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
+      ReadPointsTable(settings.Table(kResultsTable));
+      ReadFlightRule(settings.Table(kRoundTable));
+    } catch (const SettingsError& e) {
+      out.push_back(e.what());
+    }
   }
-  try {
-    r.log = HandicapLog::Read(folder);
-    out.insert(out.end(), r.log.Problems().begin(), r.log.Problems().end());
-  } catch (const FileError& e) {
-    out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
+  if (!said.count(kHandicapLogFile)) {
+    try {
+      r.log = HandicapLog::Read(folder);
+      out.insert(out.end(), r.log.Problems().begin(), r.log.Problems().end());
+    } catch (const FileError& e) {
+      out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
+    }
   }
   return r;
 }
@@ -233,21 +257,27 @@ IndexRule CheckSettings(const std::string& folder, std::vector<std::string>& out
 
 std::vector<std::string> CheckLeague(const std::string& folder) {
   std::vector<std::string> out;
-  const IndexRule rule = CheckSettings(folder, out);
-  CheckDataFile(folder, rule, out);
-  CheckLeftovers(folder, out);
-  CheckRestore(folder, out);
-  CheckJournal(folder, out);
-  CheckBackups(folder, out);
-  CheckCourseFile(folder, kHomeCourseFile, "home", out);
-  CheckCourseFile(folder, kAwayCourseFile, "away", out);
+  const std::set<std::string> said = CheckEntries(folder, out);
+  const auto sound = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      if (said.count(name)) return false;
+    return true;
+  };
+  const IndexRule rule = CheckSettings(folder, said, out);
+  if (sound({kDataFileName})) CheckDataFile(folder, rule, out);
+  if (sound({kDataFileName, kPurgeCopyFile, kPurgeBackupFile, kLockFileName})) CheckLeftovers(folder, out);
+  if (sound({kRestoreMarker, kLockFileName})) CheckRestore(folder, out);
+  if (sound({kJournalFile, kDataFileName, kLockFileName})) CheckJournal(folder, out);
+  if (sound({kBackupFolder})) CheckBackups(folder, out);
+  if (sound({kHomeCourseFile})) CheckCourseFile(folder, kHomeCourseFile, "home", out);
+  if (sound({kAwayCourseFile})) CheckCourseFile(folder, kAwayCourseFile, "away", out);
   // A league that prints no tee-off schedules needs no Configur.Dat; one
   // that is there must be usable.
-  if (FileExists(folder + "/" + kConfigFileName)) {
+  if (sound({kConfigFileName}) && EntryExists(folder, kConfigFileName)) {
     const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);
     if (!config.usable) out.push_back(config.problem);
   }
-  CheckRounds(folder, out);
+  if (sound({kRoundsFolder, kArchiveFile, kDataFileName})) CheckRounds(folder, out);
   return out;
 }
 

@@ -16,11 +16,13 @@
 #include "cli/restore.h"
 #include "cli/round_exchange.h"
 #include "cli/xlsx_table.h"
+#include "handicap/handicap_rule.h"
 #include "records/course_stats.h"
 #include "records/golfer_file.h"
 #include "records/league_files.h"
 #include "safekeeping/purge_recovery.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/version.h"
 
 namespace fairlog::cli {
@@ -117,10 +119,10 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   }
   // The data file read is the one that must still be under the name when
   // the new one takes its place.
-  const FileId data = IdOfPath(o.league + "/" + kDataFileName);
-  const FileContents home = ReadWholeFile(o.league + "/" + kHomeCourseFile);
+  const FileId data = IdOfEntry(o.league, kDataFileName);
+  const FileContents home = ReadEntry(o.league, kHomeCourseFile);
   ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
-  if (rule.rule.IsCurrent()) rule.log = HandicapLog::Read(o.league);
+  rule.log = rule.rule.ReadHistory(o.league);
   ImportResult result =
       PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, source,
                  ReadLeagueRecords(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
@@ -138,7 +140,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   const std::string backup = BackupBeforeChange(o.league, clock);
   hold->Check(data);
   WriteLeagueRecords(o.league, result.league);
-  if (!result.history.empty()) AppendWhole(o.league + "/" + kHandicapLogFile, result.history);
+  if (!result.history.empty()) AppendToEntry(o.league, kHandicapLogFile, result.history);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;
@@ -211,8 +213,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
   restore->add_option("backup", o.backup, "a backup's name as the list shows it");
   CLI::App* config = app.add_subcommand("config", "show the league's settings (League.toml), or set one");
   CLI::App* set = config->add_subcommand("set", "set one setting and recompute every index when the rule changes");
-  set->add_option("setting", o.setting, "handicap.rule, handicap.allowance or handicap.show")->required();
-  set->add_option("value", o.value, "league or current; a percentage; course or playing")->required();
+  set->add_option("setting", o.setting, HandicapKeyNames())->required();
+  set->add_option("value", o.value, HandicapKeyValues())->required();
   CLI::App* round =
       app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
   round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));

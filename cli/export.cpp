@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/csv_io.h"
+#include "cli/export_columns.h"
 #include "cli/league_access.h"
 #include "records/golfer_file.h"
 #include "handicap/golfer_values.h"
@@ -23,31 +24,6 @@
 
 namespace fairlog::cli {
 namespace {
-
-Cell Text(const std::string& cp437) { return {Cell::Kind::Text, TrimRight(Cp437ToUtf8(cp437))}; }
-Cell Whole(long long n) { return {Cell::Kind::Number, std::to_string(n)}; }
-
-// An index in a template of the screens or lists, without the padding and
-// without the "%" of a value too wide; NaN shows as nothing.
-Cell Index(float value, const char* pattern) {
-  if (std::isnan(value)) return {};
-  std::string shown = Trim(Template(pattern, value));
-  if (shown.starts_with("%")) shown.erase(0, 1);
-  return {Cell::Kind::Number, shown};
-}
-
-// A course handicap at its full value, as a whole number: the free form of
-// the roster and the cards without its blanks and the "%" of a value too wide.
-Cell CourseHandicapCell(double value) {
-  if (std::isnan(value)) return {};
-  std::string shown = Trim(FreeWhole(value));
-  if (shown.starts_with("%")) shown.erase(0, 1);
-  return {Cell::Kind::Number, shown};
-}
-
-Cell Single(float value) { return {Cell::Kind::Number, ShortestSingle(value)}; }
-
-Cell Tee(char tee) { return Text(std::string(1, tee)); }
 
 struct NoProgress : BuildObserver {};
 
@@ -99,65 +75,49 @@ nlohmann::ordered_json JsonValue(const Cell& cell) {
 
 namespace {
 
-// Under the current rule both course handicaps and both playing handicaps,
-// the cells of a golfer without an index empty; under the league's rule the
-// two course handicaps.
-void AddHandicapColumns(Table& t, const HandicapRule& rule) {
-  t.columns.insert(t.columns.end(), {"home_course_handicap", "away_course_handicap"});
-  if (rule.IsCurrent()) t.columns.insert(t.columns.end(), {"home_playing_handicap", "away_playing_handicap"});
+std::vector<std::string> NamesOf(const std::vector<const GolferColumn*>& columns) {
+  std::vector<std::string> names;
+  for (const GolferColumn* c : columns) names.emplace_back(c->name);
+  return names;
 }
 
-void AddHandicapCells(std::vector<Cell>& row, const HandicapRule& rule, const GolferValues& v) {
-  auto cell = [&](double value) { return v.hasIndex ? CourseHandicapCell(value) : Cell{}; };
-  if (!rule.IsCurrent()) {
-    row.insert(row.end(), {cell(v.homeCourseHandicap), cell(v.awayCourseHandicap)});
-    return;
-  }
-  row.insert(row.end(), {cell(v.homeCourse), cell(v.awayCourse), cell(v.homePlaying), cell(v.awayPlaying)});
+void AddCells(std::vector<Cell>& row, const std::vector<const GolferColumn*>& columns, const GolferRecord& g,
+              const GolferValues& v) {
+  for (const GolferColumn* c : columns) row.push_back(c->made(g, v));
 }
-
-Cell IndexCell(const GolferValues& v, const char* pattern) { return v.hasIndex ? Index(v.index, pattern) : Cell{}; }
 
 }  // namespace
 
 Table GolfersTable(const std::string& folder) {
-  Table t{{"key", "entry_date", "last_name", "first_name", "street", "city_state_zip", "phone", "tee", "score_count",
-           "index"},
-          {}};
   const HandicapRule rule = ReadHandicapRule(folder);
-  AddHandicapColumns(t, rule);
+  const auto columns = ExportedGolferColumns(rule);
+  Table t{NamesOf(columns), {}};
   const CourseFiles courses = ReadCourseFiles(folder);
   for (const GolferRecord& g : ReadLeagueRecords(folder)) {
-    const GolferValues v = ComputeGolferValues(g, courses, rule);
-    t.rows.push_back({Text(g.keyName), Text(g.entryDate), Text(g.lastName), Text(g.firstName), Text(g.street),
-                      Text(g.cityStateZip), Text(g.phone), Tee(g.teeType), Whole(g.ScoreCount()),
-                      IndexCell(v, "##.#")});
-    AddHandicapCells(t.rows.back(), rule, v);
+    t.rows.emplace_back();
+    AddCells(t.rows.back(), columns, g, ComputeGolferValues(g, courses, rule));
   }
   return t;
 }
 
 Table ScoresTable(const std::string& folder, const DateTime& today) {
-  Table t{{"key", "slot", "date", "score", "course_rating", "slope_rating"}, {}};
+  Table t;
+  for (const ScoreColumn& c : ScoreColumns()) t.columns.emplace_back(c.name);
   for (const GolferRecord& g : ReadLeagueRecords(folder)) {
     for (int k = 1; k <= GolferRecord::kScoreEntries; ++k) {
-      const ScoreEntry& e = g.Entry(k);
-      if (AllZeroBytes(e)) continue;
-      t.rows.push_back({Text(g.keyName),
-                        Whole(k),
-                        {Cell::Kind::Date, std::to_string(e.date), StoredDateDay(e.date, today)},
-                        Whole(e.score),
-                        Single(e.courseRating),
-                        Single(e.slope)});
+      if (AllZeroBytes(g.Entry(k))) continue;
+      t.rows.emplace_back();
+      for (const ScoreColumn& c : ScoreColumns()) t.rows.back().push_back(c.made(g, k, today));
     }
   }
   return t;
 }
 
 Table HandicapsTable(const std::string& folder) {
-  Table t{{"position", "group", "key", "last_name", "first_name", "index"}, {}};
   const HandicapRule rule = ReadHandicapRule(folder);
-  AddHandicapColumns(t, rule);
+  const auto handicaps = HandicapColumns(rule);
+  Table t{{"position", "group", "key", "last_name", "first_name", "index"}, {}};
+  for (const std::string& name : NamesOf(handicaps)) t.columns.push_back(name);
   GolferFile file;
   HandicapOrder order;
   GolferRecord g;
@@ -172,9 +132,9 @@ Table HandicapsTable(const std::string& folder) {
     const Cell groupCell = k <= order.indexed ? Cell{Cell::Kind::Text, std::string(1, group)} : Cell{};
     const GolferValues v = ComputeGolferValues(g, courses, rule);
     // The index as the handicap lists print it.
-    t.rows.push_back(
-        {Whole(k), groupCell, Text(g.keyName), Text(g.lastName), Text(g.firstName), IndexCell(v, "###.##")});
-    AddHandicapCells(t.rows.back(), rule, v);
+    t.rows.push_back({WholeCell(k), groupCell, TextCell(g.keyName), TextCell(g.lastName), TextCell(g.firstName),
+                      IndexCell(v, "###.##")});
+    AddCells(t.rows.back(), handicaps, g, v);
   }
   return t;
 }

@@ -8,24 +8,17 @@
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "cli/league_access.h"
 #include "cli/messages.h"
-#include "safekeeping/backups.h"
 #include "records/league_files.h"
-#include "safekeeping/league_lock.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/unique_fd.h"
 
 namespace fairlog::cli {
 namespace {
-
-// The league's own files, which an export never replaces, and the folders
-// whose every file is the league's.
-constexpr const char* kLeagueFiles[] = {kDataFileName,    kHomeCourseFile, kAwayCourseFile,
-                                        kArchiveFile,     kConfigFileName, kPurgeCopyFile,
-                                        kPurgeBackupFile, kLockFileName,   "League.toml"};
-constexpr const char* kLeagueFolders[] = {kBackupFolder, "Rounds", "Unprinted"};
 
 [[noreturn]] void Refuse(const std::string& output, const std::string& why) {
   throw Failure(ShownPath(output) + ": " + why);
@@ -62,38 +55,65 @@ bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_
 
 bool StatOf(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
 
-// A file of the league folder, whatever name or link leads to it: the file
-// itself, a name of the list in the league folder, or anything below one of
-// the league's own folders.
+// Whether the file is one of those below the folder entry (never through a
+// link).
+bool HoldsFile(const std::string& league, const std::string& entry, const struct stat& file) {
+  std::vector<FolderItem> items;
+  try {
+    items = ListEntryFolder(league, entry);
+  } catch (const FileError&) {
+    return false;
+  }
+  for (const FolderItem& item : items) {
+    const std::string inner = entry + "/" + item.name;
+    struct stat st {};
+    if (item.kind == FolderItem::Kind::Folder && HoldsFile(league, inner, file)) return true;
+    if (item.kind == FolderItem::Kind::File && StatEntry(league, inner, st) && Same(st, file)) return true;
+  }
+  return false;
+}
+
+// An entry of the league (records/league_files.h), whatever name or link
+// leads to it: the file or folder itself by its device and inode (so a hard
+// link too, of a file inside one of the league's folders as well), an
+// entry's name in the league folder (one not there yet, as the journal and
+// the lock mostly are), or anything below one of the league's own folders.
 void RefuseLeagueFile(const std::string& output, const std::string& target, const std::string& league) {
   struct stat leagueFolder {
   }, st{};
   if (!StatOf(league, leagueFolder)) return;
   const std::string why =
       "is a file of the league " + ShownPath(AbsolutePath(league)) + "; an export never replaces it";
-  const bool exists = StatOf(target, st);
-  for (const char* name : kLeagueFiles) {
-    struct stat file {};
-    if (exists && StatOf(league + "/" + name, file) && Same(st, file)) Refuse(output, why);
+  // Each entry as it is now, without following a link planted in its place.
+  struct stat entries[std::size(kLeagueEntries)]{};
+  bool have[std::size(kLeagueEntries)] = {};
+  for (std::size_t i = 0; i < std::size(kLeagueEntries); ++i)
+    have[i] = StatEntry(league, kLeagueEntries[i].name, entries[i]) && !S_ISLNK(entries[i].st_mode);
+  if (StatOf(target, st)) {
+    for (std::size_t i = 0; i < std::size(kLeagueEntries); ++i)
+      if (have[i] && Same(st, entries[i])) Refuse(output, why);
+    // A second name of a file inside one of the league's folders.
+    if (S_ISREG(st.st_mode) && st.st_nlink > 1) {
+      for (std::size_t i = 0; i < std::size(kLeagueEntries); ++i)
+        if (kLeagueEntries[i].folder && have[i] && S_ISDIR(entries[i].st_mode) &&
+            HoldsFile(league, kLeagueEntries[i].name, st))
+          Refuse(output, why);
+    }
   }
   struct stat folder {};
   if (!StatOf(FolderOf(target), folder)) return;
   if (Same(folder, leagueFolder)) {
-    for (const char* name : kLeagueFiles)
-      if (BaseOf(target) == name) Refuse(output, why);
+    for (const LeagueEntry& e : kLeagueEntries)
+      if (BaseOf(target) == e.name) Refuse(output, why);
   }
   // Up from the target's folder to the root.
-  struct stat owned[std::size(kLeagueFolders)]{};
-  bool have[std::size(kLeagueFolders)] = {};
-  for (std::size_t i = 0; i < std::size(kLeagueFolders); ++i)
-    have[i] = StatOf(league + "/" + kLeagueFolders[i], owned[i]);
   std::string up = FolderOf(target);
   for (int depth = 0; depth < 256; ++depth, up += "/..") {
     struct stat here {
     }, parent{};
     if (!StatOf(up, here)) return;
-    for (std::size_t i = 0; i < std::size(kLeagueFolders); ++i)
-      if (have[i] && Same(here, owned[i])) Refuse(output, why);
+    for (std::size_t i = 0; i < std::size(kLeagueEntries); ++i)
+      if (kLeagueEntries[i].folder && have[i] && Same(here, entries[i])) Refuse(output, why);
     if (!StatOf(up + "/..", parent) || Same(here, parent)) return;
   }
 }

@@ -8,11 +8,13 @@
 #include <set>
 
 #include "cli/csv_io.h"
+#include "cli/export_columns.h"
 #include "cli/messages.h"
 #include "handicap/current_rule.h"
 #include "handicap/golfer_values.h"
 #include "handicap/handicap.h"
-#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_rule.h"
+#include "records/key_and_tee.h"
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
@@ -24,24 +26,22 @@
 namespace fairlog::cli {
 namespace {
 
-// The columns of an export that are worked out from the rest: an import
-// reads past them.
-const std::set<std::string> kComputedColumns = {"index", "home_course_handicap", "away_course_handicap"};
+// The columns of every export, whatever its rule, that are worked out from
+// the rest: an import reads past them.
+std::set<std::string> ComputedColumns() {
+  std::set<std::string> names;
+  for (const GolferColumn& c : GolferColumns())
+    if (c.computed) names.emplace(c.name);
+  return names;
+}
 
-struct TextColumn {
-  const char* name;
-  std::string GolferRecord::*member;
-  std::size_t width;
-};
-const TextColumn kGolferText[] = {
-    {"key", &GolferRecord::keyName, GolferRecord::kKeyNameWidth},
-    {"entry_date", &GolferRecord::entryDate, GolferRecord::kEntryDateWidth},
-    {"last_name", &GolferRecord::lastName, GolferRecord::kLastNameWidth},
-    {"first_name", &GolferRecord::firstName, GolferRecord::kFirstNameWidth},
-    {"street", &GolferRecord::street, GolferRecord::kStreetWidth},
-    {"city_state_zip", &GolferRecord::cityStateZip, GolferRecord::kCityStateZipWidth},
-    {"phone", &GolferRecord::phone, GolferRecord::kPhoneWidth},
-};
+// The golfers' columns that are a text field of the record, the key first.
+std::vector<const GolferColumn*> TextColumns() {
+  std::vector<const GolferColumn*> out;
+  for (const GolferColumn& c : GolferColumns())
+    if (c.text != nullptr) out.push_back(&c);
+  return out;
+}
 
 std::string Counted(std::size_t n, const std::string& what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
@@ -115,49 +115,46 @@ std::optional<std::string> ToCp437(const std::string& utf8, std::string& reason)
 // characters, no double quote (the editor refuses it, and the archive line
 // of a deletion has no escape for it), at most the field's width once the
 // trailing blanks are gone.
-std::optional<std::string> TextField(const Row& row, const TextColumn& column, Problems& problems) {
+std::optional<std::string> TextField(const Row& row, const GolferColumn& column, Problems& problems) {
+  const std::string name(column.name);
   std::string reason;
-  const auto text = ToCp437(std::string(FromCsvText(row[column.name])), reason);
+  const auto text = ToCp437(std::string(FromCsvText(row[name])), reason);
   if (!text) {
-    problems.Add(row.Line(), column.name, reason);
+    problems.Add(row.Line(), name, reason);
     return std::nullopt;
   }
   if (text->find('"') != std::string::npos) {
-    problems.Add(row.Line(), column.name, "a double quote cannot be stored");
+    problems.Add(row.Line(), name, "a double quote cannot be stored");
     return std::nullopt;
   }
   const std::string trimmed = TrimRight(*text);
   if (trimmed.size() > column.width) {
-    problems.Add(row.Line(), column.name,
+    problems.Add(row.Line(), name,
                  std::to_string(trimmed.size()) + " characters where the field holds " + std::to_string(column.width));
     return std::nullopt;
   }
   return trimmed;
 }
 
-// The key as the entry screen takes it: upper-cased (a to z), not empty, no
-// blank first; trailing blanks do not count.
+// The key as the entry screen takes it (records/key_and_tee.h); trailing
+// blanks do not count.
 std::optional<std::string> KeyField(const Row& row, Problems& problems) {
-  auto key = TextField(row, kGolferText[0], problems);
+  auto key = TextField(row, *TextColumns().front(), problems);
   if (!key) return std::nullopt;
-  *key = UpperCase(*key);
-  if (key->empty()) {
-    problems.Add(row.Line(), "key", "is empty");
-    return std::nullopt;
-  }
-  if ((*key)[0] == ' ') {
-    problems.Add(row.Line(), "key", "starts with a blank");
+  *key = KeyAsStored(*key);
+  if (const auto fault = KeyFaultOf(*key)) {
+    problems.Add(row.Line(), "key", *fault == KeyFault::Empty ? "is empty" : "starts with a blank");
     return std::nullopt;
   }
   return key;
 }
 
-// The tee column: B, W, R (either case) or empty.
+// The tee column: one of the tees (either case) or empty.
 std::optional<char> TeeField(const Row& row, Problems& problems) {
   const std::string tee = Trim(UpperCase(std::string(FromCsvText(row["tee"]))));
-  if (tee.empty()) return ' ';
-  if (tee == "B" || tee == "W" || tee == "R") return tee[0];
-  if (tee == "*")
+  if (tee.empty()) return kNoTees;
+  if (tee.size() == 1 && IsTees(TeeCode(tee))) return TeeCode(tee);
+  if (tee.size() == 1 && TeeCode(tee) == kDeletionMark)
     problems.Add(row.Line(), "tee",
                  "\"*\" marks a golfer for deletion and is refused; finish the deletion in Scorbox1");
   else
@@ -189,14 +186,18 @@ using RowValues = std::array<double, 4>;
 
 struct ValueColumn {
   ScoreValue which;
-  const char* name;
+  std::string name;
 };
-constexpr ValueColumn kValueColumns[] = {
-    {ScoreValue::Date, "date"},
-    {ScoreValue::Score, "score"},
-    {ScoreValue::CourseRating, "course_rating"},
-    {ScoreValue::Slope, "slope_rating"},
-};
+// The scores' columns that hold a value of the entry, in the order of
+// ScoreValue.
+std::vector<ValueColumn> ValueColumns() {
+  std::vector<ValueColumn> out;
+  for (const ScoreColumn& c : ScoreColumns())
+    if (c.value) out.push_back({*c.value, std::string(c.name)});
+  std::sort(out.begin(), out.end(), [](const ValueColumn& a, const ValueColumn& b) { return a.which < b.which; });
+  return out;
+}
+const std::vector<ValueColumn> kValueColumns = ValueColumns();
 
 double& ValueOf(RowValues& v, ScoreValue which) { return v[static_cast<std::size_t>(which)]; }
 
@@ -284,10 +285,11 @@ struct Header {
 // export are read past, any other unknown one is a problem.
 Header ReadHeader(const CsvRow& header, const std::set<std::string>& known, const std::set<std::string>& required,
                   Problems& problems) {
+  static const std::set<std::string> computed = ComputedColumns();
   Header h;
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::string name = Trim(header.fields[i]);
-    if (kComputedColumns.count(name)) continue;
+    if (computed.count(name)) continue;
     if (!known.count(name)) {
       problems.Add(header.line, name.empty() ? "column " + std::to_string(i + 1) : name,
                    "is not a column of this import");
@@ -390,10 +392,14 @@ class Importer {
   }
 
   void Golfers(const std::vector<CsvRow>& rows) {
-    std::set<std::string> known = {"handicap", "score_count"}, required;
-    for (const TextColumn& c : kGolferText) known.insert(c.name), required.insert(c.name);
-    known.insert("tee");
-    required.insert("tee");
+    // "handicap", which no export has: one the golfer already has, made
+    // into his first scores.
+    std::set<std::string> known = {"handicap"}, required;
+    for (const GolferColumn& c : GolferColumns()) {
+      if (c.computed) continue;
+      known.emplace(c.name);
+      if (c.required) required.emplace(c.name);
+    }
     const Header header = ReadHeader(rows[0], known, required, problems_);
     if (!header.usable) return;
     std::map<std::string, int> firstLine;
@@ -420,10 +426,10 @@ class Importer {
         }
       }
       ok = ok && key.has_value();
-      for (const TextColumn& c : kGolferText) {
-        if (std::string(c.name) == "key") continue;
-        const auto text = TextField(row, c, problems_);
-        if (text) g.*c.member = FitField(*text, c.width);
+      for (const GolferColumn* c : TextColumns()) {
+        if (c == TextColumns().front()) continue;  // the key, taken above
+        const auto text = TextField(row, *c, problems_);
+        if (text) g.*(c->text) = FitField(*text, c->width);
         ok = ok && text.has_value();
       }
       const auto tee = TeeField(row, problems_);
@@ -438,13 +444,13 @@ class Importer {
           float rating = 0, slope = 0;
           if (HomeValues(row.Line(), "handicap", *tee, "a handicap", rating, slope) &&
               HomeValuesTaken(row.Line(), *tee, rating, slope)) {
-            const double score = ScoreForHandicap(rule_.rule, *h, slope, rating);
+            const double score = rule_.rule.ScoreForHandicap(*h, slope, rating);
             if (auto refusal = HandicapScoreRefusal(score)) {
               problems_.Add(row.Line(), "handicap", QuotedShown(handicap) + " is refused: " + *refusal);
               ok = false;
             } else if (ok) {
               g.teeType = *tee;
-              GiveExistingHandicap(g, *tee, static_cast<std::int16_t>(score), rating, slope);
+              GiveExistingHandicap(rule_.rule, g, *tee, static_cast<std::int16_t>(score), rating, slope);
               Recompute(g, ScoreChange::Start);
               ++withScores;
             }
@@ -498,8 +504,11 @@ class Importer {
   void Scores(const std::vector<CsvRow>& rows) {
     const bool slotForm = std::any_of(rows[0].fields.begin(), rows[0].fields.end(),
                                       [](const std::string& f) { return Trim(f) == "slot"; });
-    const std::set<std::string> known = {"key", "slot", "date", "score", "course_rating", "slope_rating"};
-    const std::set<std::string> required = slotForm ? known : std::set<std::string>{"key", "date", "score"};
+    std::set<std::string> known, required;
+    for (const ScoreColumn& c : ScoreColumns()) {
+      known.emplace(c.name);
+      if (slotForm || c.requiredWithoutSlot) required.emplace(c.name);
+    }
     const Header header = ReadHeader(rows[0], known, required, problems_);
     if (!header.usable) return;
     if (slotForm) return SlotScores(rows, header);
@@ -598,18 +607,17 @@ class Importer {
                         ShownStored(key) + " has " + Counted(static_cast<std::size_t>(count), "score") +
                             ", but no row for slot " + std::to_string(slot));
       }
-      ComputeHandicap(*g, s);
       Recompute(*g, ScoreChange::Start);
     }
     summary_ = Counted(static_cast<std::size_t>(given), "score") + " put into their slots for " +
                Counted(touched.size(), "golfer");
   }
 
-  // Under the current rule the index from the golfer's history, and the
-  // line it gets; later rows of the same golfer build on it.
+  // The index by the rule, from the golfer's history where it keeps one,
+  // and the line it gets; later rows of the same golfer build on it.
   void Recompute(GolferRecord& g, ScoreChange change) {
-    if (!rule_.rule.IsCurrent()) return;
-    const auto line = ComputeHandicap(rule_.rule, g, rule_.log, change, rule_.day);
+    const auto line = rule_.rule.ComputeIndex(g, rule_.log, change, rule_.day);
+    if (!line) return;
     rule_.log.Keep(*line);
     history_ += FormatHistoryLine(*line);
   }

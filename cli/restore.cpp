@@ -13,6 +13,7 @@
 #include "safekeeping/league_restore.h"
 #include "safekeeping/purge_recovery.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog::cli {
 namespace {
@@ -22,9 +23,11 @@ std::string GolfersIn(const FileContents& data) {
   return std::to_string(n) + (n == 1 ? " golfer" : " golfers");
 }
 
-bool IsSymbolicLink(const std::string& path) {
+std::string InBackups(const std::string& name) { return std::string(kBackupFolder) + "/" + name; }
+
+bool IsSymbolicLink(const std::string& folder, const std::string& entry) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  return StatEntry(folder, entry, st) && S_ISLNK(st.st_mode);
 }
 
 }  // namespace
@@ -48,12 +51,15 @@ void ListLeagueBackups(const std::string& folder, std::ostream& out) {
     return;
   }
   for (const auto& name : names) {
-    const FileContents data = ReadWholeFile(folder + "/" + kBackupFolder + "/" + name + "/" + kDataFileName);
+    const FileContents data = ReadEntry(folder, InBackups(name) + "/" + kDataFileName);
     out << name << "  " << (data.found ? GolfersIn(data) : std::string("no ") + kDataFileName) << "\n";
   }
 }
 
 void RestoreBackup(const std::string& folder, const std::string& name, Clock& clock, std::ostream& out) {
+  const std::string from = InBackups(name);
+  if (IsBackupName(name) && IsSymbolicLink(folder, from))
+    throw Failure(EntryPath(folder, from) + " is a symbolic link, which a restore does not follow");
   const auto names = ListBackups(folder);
   if (std::find(names.begin(), names.end(), name) == names.end())
     throw Failure("There is no backup " + Shown(name) + " in " + AbsolutePath(folder + "/" + kBackupFolder) +
@@ -62,19 +68,17 @@ void RestoreBackup(const std::string& folder, const std::string& name, Clock& cl
   if (HasPurgeLeftovers(folder))
     throw Failure("A stopped deletion's work files are in " + AbsolutePath(folder) +
                   "; start Scorbox1 to finish it, then restore");
-  const std::string from = folder + "/" + kBackupFolder + "/" + name;
-  if (IsSymbolicLink(from)) throw Failure(from + " is a symbolic link, which a restore does not follow");
-  const FileContents data = ReadWholeFile(from + "/" + kDataFileName);
+  const FileContents data = ReadEntry(folder, from + "/" + kDataFileName);
   if (data.found && (data.bytes.size() % GolferRecord::kSize != 0 ||
                      data.bytes.size() / GolferRecord::kSize > static_cast<std::size_t>(kMaxGolfers)))
-    throw Failure(from + "/" + kDataFileName +
+    throw Failure(EntryPath(folder, from) + "/" + kDataFileName +
                   " is not a whole data file of at most 500 golfers; nothing was restored");
   RecoverAsWriter(folder, out);
-  const FileId dataFile = IdOfPath(folder + "/" + kDataFileName);
+  const FileId dataFile = IdOfEntry(folder, kDataFileName);
   hold.Check(dataFile);
   const std::string before = BackupBeforeChange(folder, clock);
   hold.Check(dataFile);
-  std::vector<std::string> restored = RestoreEntries(folder, from);
+  std::vector<std::string> restored = RestoreEntries(folder, name);
   for (std::string& file : restored)
     if (file == kDataFileName) file += " (" + GolfersIn(data) + ")";
   out << "Restored " << name << ":";

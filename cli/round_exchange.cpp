@@ -7,6 +7,7 @@
 #include "records/course_stats.h"
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "round_data/round_posting.h"
 #include "round_data/round_results.h"
 #include "round_data/round_settings.h"
@@ -146,13 +147,18 @@ std::string StandingsPage(const Table& t, int season) {
 }
 
 void CheckRounds(const std::string& folder, std::vector<std::string>& out) {
-  const auto names = ListRounds(folder);
+  std::vector<std::string> names;
+  try {
+    names = ListRounds(folder);
+  } catch (const FileError&) {
+    return;  // a link in place of the folder is said with the league's entries
+  }
   if (names.empty()) return;
   std::set<std::string> known;
   try {
     for (const GolferRecord& g : ReadLeagueRecords(folder)) known.insert(TrimRight(g.keyName));
     // DELETED.seq: five items a line, the key first.
-    const FileContents deleted = ReadWholeFile(folder + "/" + kArchiveFile);
+    const FileContents deleted = ReadEntry(folder, kArchiveFile);
     const auto items = ParseItems(deleted.bytes, static_cast<std::size_t>(-1));
     for (std::size_t i = 0; i < items.size(); i += 5) known.insert(TrimRight(items[i]));
   } catch (const FileError&) {

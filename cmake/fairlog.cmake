@@ -2,11 +2,15 @@
 
 # The CI build turns every warning into an error: cmake -DFAIRLOG_WERROR=ON.
 option(FAIRLOG_WERROR "Every compiler warning is an error" OFF)
+# The fuzz build (make fuzz): clang++ with libFuzzer's instrumentation, which
+# builds the fuzz targets of tests/CMakeLists.txt.
+option(FAIRLOG_FUZZ "Build the fuzz targets under libFuzzer (clang++)" OFF)
 
 # The warnings every target is compiled with; each target calls this.
 function(fairlog_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-    -Wno-restrict)  # GCC 12 reports false overlaps in std::string concatenation
+    # GCC 12 reports false overlaps in std::string concatenation; clang has no such warning.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(FAIRLOG_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

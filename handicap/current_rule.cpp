@@ -13,8 +13,6 @@ constexpr long long kStandardSlope = 113;
 
 // floor(n / d) for d > 0, whatever the sign of n.
 long long FloorDiv(long long n, long long d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
-// n / d rounded to the nearest whole number, a half going up (d > 0).
-long long HalfUp(long long n, long long d) { return FloorDiv(2 * n + d, 2 * d); }
 
 long long SlopeOf(float slope) {
   const long s = WholeOf(slope);
@@ -41,6 +39,8 @@ double Sane(float value) {
 }
 
 }  // namespace
+
+long long HalfUp(long long n, long long d) { return FloorDiv(2 * n + d, 2 * d); }
 
 Tenths TenthsOf(float value) { return static_cast<Tenths>(std::lround(Sane(value) * 10.0)); }
 long WholeOf(float value) { return std::lround(Sane(value)); }

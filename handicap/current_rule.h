@@ -27,6 +27,8 @@ struct ExactDifferential {
 ExactDifferential DifferentialOf(const ScoreEntry& score);
 // Rounded to the nearest tenth, a half going up (13.45 gives 13.5, -1.45 gives -1.4).
 Tenths Rounded(const ExactDifferential& d);
+// n / d rounded to the nearest whole number, a half going up (d > 0).
+long long HalfUp(long long n, long long d);
 
 // The stored single of an index, a rating or a slope as the tenths or the
 // whole number it stands for (72.8 is stored as 72.80000305).

@@ -1,10 +1,5 @@
 #include "handicap/golfer_values.h"
 
-#include <cmath>
-
-#include "handicap/current_rule.h"
-#include "handicap/handicap.h"
-#include "handicap/handicap_by_rule.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 
@@ -27,56 +22,26 @@ TeeValues ValuesFor(const CourseStats& course, char teeType) {
   return v;
 }
 
-double CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer) {
-  return CourseHandicap(golfer.handicapIndex, ValuesFor(course, golfer.teeType).slope);
-}
-
-int ScoresUsed(const GolferRecord& golfer) { return DifferentialsUsed(golfer.ScoreCount()); }
-
-double CourseHandicap(const HandicapRule& rule, float index, const TeeValues& tees) {
-  if (!rule.IsCurrent()) return CourseHandicap(index, tees.slope);
-  return CurrentCourseHandicap(index, {tees.rating, tees.slope, tees.par});
-}
-
-double PlayingHandicap(const HandicapRule& rule, float index, const TeeValues& tees) {
-  if (rule.IsCurrent()) return PlayingHandicap(index, {tees.rating, tees.slope, tees.par}, rule.allowance);
-  // The league's course handicap is a whole number; the allowance's share of
-  // it is whole hundredths, so a half is exact and goes up.
-  const double hundredths = CourseHandicap(index, tees.slope) * rule.allowance;
-  return std::floor((hundredths + 50.0) / 100.0);
-}
-
-namespace {
-
-// The screens and printouts of the league's rule show its course handicap
-// whatever the settings say.
-double Shown(const HandicapRule& rule, float index, const TeeValues& tees) {
-  return rule.IsCurrent() && rule.show == HandicapRule::Shown::Playing ? PlayingHandicap(rule, index, tees)
-                                                                       : CourseHandicap(rule, index, tees);
-}
-
-}  // namespace
-
 GolferValues ComputeGolferValues(const GolferRecord& golfer, const CourseFiles& courses, const HandicapRule& rule) {
   GolferValues v;
   v.index = golfer.handicapIndex;
-  v.hasIndex = HasIndex(rule, golfer);
+  v.hasIndex = rule.HasIndex(golfer);
   v.homeCourseName = courses.home.Name();
   v.awayCourseName = courses.away.Name();
   v.home = ValuesFor(courses.home, golfer.teeType);
   v.away = ValuesFor(courses.away, golfer.teeType);
-  v.homeCourse = CourseHandicap(rule, golfer.handicapIndex, v.home);
-  v.awayCourse = CourseHandicap(rule, golfer.handicapIndex, v.away);
-  v.homePlaying = PlayingHandicap(rule, golfer.handicapIndex, v.home);
-  v.awayPlaying = PlayingHandicap(rule, golfer.handicapIndex, v.away);
-  v.homeCourseHandicap = Shown(rule, golfer.handicapIndex, v.home);
-  v.awayCourseHandicap = Shown(rule, golfer.handicapIndex, v.away);
-  v.scoresUsed = ScoresUsed(rule, golfer);
+  v.homeCourse = rule.CourseHandicap(golfer.handicapIndex, v.home);
+  v.awayCourse = rule.CourseHandicap(golfer.handicapIndex, v.away);
+  v.homePlaying = rule.PlayingHandicap(golfer.handicapIndex, v.home);
+  v.awayPlaying = rule.PlayingHandicap(golfer.handicapIndex, v.away);
+  v.homeCourseHandicap = rule.ShownHandicap(golfer.handicapIndex, v.home);
+  v.awayCourseHandicap = rule.ShownHandicap(golfer.handicapIndex, v.away);
+  v.scoresUsed = rule.ScoresUsed(golfer);
   return v;
 }
 
 double ShownCourseHandicap(const HandicapRule& rule, const CourseStats& course, const GolferRecord& golfer) {
-  return Shown(rule, golfer.handicapIndex, ValuesFor(course, golfer.teeType));
+  return rule.ShownHandicap(golfer.handicapIndex, ValuesFor(course, golfer.teeType));
 }
 
 std::string HandicapText(bool hasIndex, std::string_view form, double value) {
@@ -86,7 +51,7 @@ std::string HandicapText(bool hasIndex, std::string_view form, double value) {
 }
 
 std::string IndexText(const HandicapRule& rule, const GolferRecord& golfer, std::string_view form) {
-  return HandicapText(HasIndex(rule, golfer), form, golfer.handicapIndex);
+  return HandicapText(rule.HasIndex(golfer), form, golfer.handicapIndex);
 }
 
 }  // namespace fairlog

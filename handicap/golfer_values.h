@@ -28,26 +28,14 @@ struct TeeValues {
 // selects nothing and both stay 0, so that no golfer is ever given the
 // values of someone else's tees.
 TeeValues ValuesFor(const CourseStats& course, char teeType);
-double CourseHandicapOn(const CourseStats& course, const GolferRecord& golfer);
-// How many lowest differentials the golfer's handicap rests on.
-int ScoresUsed(const GolferRecord& golfer);
-
-// The course handicap by the rule: under the league's rule CourseHandicap
-// (index x slope / 113, halves to even); under the current rule with the
-// course rating less par added, halves up.
-double CourseHandicap(const HandicapRule& rule, float index, const TeeValues& tees);
-// The playing handicap: the unrounded course handicap x the league's
-// allowance, rounded (halves up under the current rule, to even under the
-// league's); with an allowance of 100 the course handicap itself.
-double PlayingHandicap(const HandicapRule& rule, float index, const TeeValues& tees);
 
 struct GolferValues {
   float index = 0.0f;
   bool hasIndex = true;  // false: "NH" in the index's and course handicaps' places
   std::string homeCourseName, awayCourseName;
   TeeValues home, away;
-  // What the course handicap places show: the course handicaps, or under
-  // the current rule the playing handicaps when the league chose them.
+  // What the course handicap places show: the course handicaps, or the
+  // playing handicaps where the rule shows those.
   double homeCourseHandicap = 0;
   double awayCourseHandicap = 0;
   // Both, for the exports.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "handicap/handicap.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -45,12 +44,8 @@ std::vector<ReducedDifferential> Differentials(const ScoreSlots& s, int n, const
 
 std::string HistoryKey(const GolferRecord& golfer) { return TrimRight(golfer.keyName); }
 
-std::optional<HistoryLine> ComputeHandicap(const HandicapRule& rule, GolferRecord& record, ScoreSlots& slots,
-                                           const HandicapLog& log, ScoreChange change, const std::string& day) {
-  if (!rule.IsCurrent()) {
-    ComputeHandicap(record, slots);
-    return std::nullopt;
-  }
+HistoryLine ComputeCurrentHandicap(GolferRecord& record, const ScoreSlots& slots, const HandicapLog& log,
+                                   ScoreChange change, const std::string& day) {
   const int n = CountOf(record);
   HistoryLine line;
   line.day = day;
@@ -65,22 +60,6 @@ std::optional<HistoryLine> ComputeHandicap(const HandicapRule& rule, GolferRecor
   record.handicapIndex = line.after ? IndexValue(*line.after) : 0.0f;
   record.SetScoreCount(n);
   return line;
-}
-
-std::optional<HistoryLine> ComputeHandicap(const HandicapRule& rule, GolferRecord& record, const HandicapLog& log,
-                                           ScoreChange change, const std::string& day) {
-  ScoreSlots slots;
-  slots.LoadFrom(record);
-  return ComputeHandicap(rule, record, slots, log, change, day);
-}
-
-bool HasIndex(const HandicapRule& rule, const GolferRecord& golfer) {
-  return !rule.IsCurrent() || golfer.ScoreCount() >= kFewestScoresForIndex;
-}
-
-int ScoresUsed(const HandicapRule& rule, const GolferRecord& golfer) {
-  return rule.IsCurrent() ? CurrentDifferentialsUsed(std::min(golfer.ScoreCount(), 20))
-                          : DifferentialsUsed(golfer.ScoreCount());
 }
 
 std::optional<Tenths> ExpectedCurrentIndex(const GolferRecord& golfer, const HandicapLog& log) {

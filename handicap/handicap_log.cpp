@@ -5,6 +5,7 @@
 
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog {
 namespace {
@@ -110,7 +111,7 @@ std::optional<HistoryLine> ParseHistoryLine(std::string_view text) {
 
 HandicapLog HandicapLog::Read(const std::string& folder) {
   const std::string path = folder + "/" + kHandicapLogFile;
-  const FileContents f = ReadWholeFile(path);
+  const FileContents f = ReadEntry(folder, kHandicapLogFile);
   HandicapLog log;
   std::string_view rest(f.bytes);
   for (int number = 1; !rest.empty(); ++number) {
@@ -152,7 +153,7 @@ std::optional<Tenths> HandicapLog::LowIndex(std::string_view key, std::string_vi
 }
 
 void HandicapLog::Append(const std::string& folder, const HistoryLine& line) {
-  AppendWhole(folder + "/" + kHandicapLogFile, FormatHistoryLine(line));
+  AppendToEntry(folder, kHandicapLogFile, FormatHistoryLine(line));
   lines_.push_back(line);
 }
 

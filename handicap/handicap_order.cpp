@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "records/exchange_sort.h"
-#include "handicap/handicap_by_rule.h"
 
 namespace fairlog {
 
@@ -39,19 +38,13 @@ bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, Gol
   return true;
 }
 
-namespace {
-
-// The golfers with an index by index, equal ones in record order, then
-// those without one in record order.
-void SortByCurrentRule(HandicapOrder& order, const std::vector<bool>& hasIndex) {
+void SortIndexedFirst(HandicapOrder& order, const std::vector<bool>& hasIndex) {
   const auto begin = order.entries.begin(), end = begin + order.count;
   const auto noIndexFrom = std::stable_partition(
       begin, end, [&](const SortEntry& e) { return hasIndex[static_cast<std::size_t>(e.recordNumber)]; });
   std::stable_sort(begin, noIndexFrom, [](const SortEntry& a, const SortEntry& b) { return a.sortKey < b.sortKey; });
   order.indexed = static_cast<int>(noIndexFrom - begin);
 }
-
-}  // namespace
 
 void BuildHandicapOrder(GolferFile& file, const std::string& path, HandicapOrder& order, GolferRecord& buffer,
                         BuildObserver& observer, FileAccess access, const HandicapRule& rule) {
@@ -63,23 +56,14 @@ void BuildHandicapOrder(GolferFile& file, const std::string& path, HandicapOrder
   std::vector<bool> hasIndex(static_cast<std::size_t>(n) + 1, true);
   for (int r = 1; r <= n; ++r) {
     buffer = file.Read(r);
-    hasIndex[static_cast<std::size_t>(r)] = HasIndex(rule, buffer);
+    hasIndex[static_cast<std::size_t>(r)] = rule.HasIndex(buffer);
     buffer.handicapIndex = buffer.handicapIndex + 20.0f;  // in memory only
     order.Entry(r) = SortEntry{static_cast<std::int16_t>(r), buffer.handicapIndex};
   }
   order.count = n;
   observer.Sorting();
-  SortByRule(order, hasIndex, rule);
+  rule.SortOrder(order, hasIndex);
   observer.Finished(n);
-}
-
-void SortByRule(HandicapOrder& order, const std::vector<bool>& hasIndex, const HandicapRule& rule) {
-  if (rule.IsCurrent()) {
-    SortByCurrentRule(order, hasIndex);
-  } else {
-    SortHandicapOrder(order);
-    order.indexed = order.count;
-  }
 }
 
 std::array<int, 3> GroupEnds(int n) {

@@ -19,8 +19,8 @@ struct SortEntry {
 
 struct HandicapOrder {
   int count = 0;
-  // Positions 1..indexed hold the golfers with an index; under the current
-  // rule those without one follow them in record order.
+  // Positions 1..indexed hold the golfers with an index; those without one
+  // (under a rule that leaves some without) follow them in record order.
   int indexed = 0;
   std::array<SortEntry, kMaxGolfers> entries{};
 
@@ -40,16 +40,17 @@ void SortHandicapOrder(HandicapOrder& order);
 bool LoadPosition(const HandicapOrder& order, int k, const GolferFile& file, GolferRecord& buffer);
 
 // Closes and opens the data file, fills and sorts the order, reporting as
-// the key-name index's build does. The buffer holds the last record. Under
-// the current rule the golfers with an index stand by index (equal ones in
-// record order) and those without one after them.
+// the key-name index's build does. The buffer holds the last record. The
+// order is the rule's (HandicapRule::SortOrder).
 void BuildHandicapOrder(GolferFile& file, const std::string& path, HandicapOrder& order, GolferRecord& buffer,
                         BuildObserver& observer, FileAccess access = FileAccess::ReadWrite,
                         const HandicapRule& rule = {});
 
-// Sorts entries 1..count (record numbers, index + 20) as the build does by
-// the rule; hasIndex is by record number.
-void SortByRule(HandicapOrder& order, const std::vector<bool>& hasIndex, const HandicapRule& rule);
+// Sorts entries 1..count (record numbers, index + 20) with the golfers who
+// have an index first, by index, equal ones in record order, then those
+// without one in record order; hasIndex is by record number. The order of
+// the rules that leave a golfer without an index.
+void SortIndexedFirst(HandicapOrder& order, const std::vector<bool>& hasIndex);
 
 // The last positions of groups A, B and C of the group list for n golfers:
 // each group has n / 4 golfers and the first n mod 4 groups one more. D ends

@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include "records/league_files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog {
 
@@ -45,7 +46,7 @@ LeagueSettings LeagueSettings::Read(const std::string& folder) {
   const std::string path = folder + "/" + kSettingsFile;
   FileContents f;
   try {
-    f = ReadWholeFile(path);
+    f = ReadEntry(folder, kSettingsFile);
   } catch (const FileError& e) {
     throw SettingsError(e.what());
   }

@@ -9,22 +9,10 @@
 #include "text/numtext.h"
 
 namespace fairlog {
-namespace {
-
-constexpr int kExistingScores = 5;
-
-}  // namespace
-
 double ScoreForHandicap(double handicap, float slope, float rating) {
   const double s = slope > 0.0f ? static_cast<double>(slope) : kStandardSlope;
   return std::nearbyint(handicap / static_cast<double>(kIndexFactor) * s / kStandardSlope +
                         static_cast<double>(rating));  // the default rounding mode: halves to even
-}
-
-double ScoreForHandicap(const HandicapRule& rule, double handicap, float slope, float rating) {
-  if (!rule.IsCurrent()) return ScoreForHandicap(handicap, slope, rating);
-  const double s = slope > 0.0f ? static_cast<double>(slope) : kStandardSlope;
-  return std::nearbyint(handicap * s / kStandardSlope + static_cast<double>(rating));
 }
 
 std::optional<std::string> HandicapScoreRefusal(double score) {
@@ -35,8 +23,8 @@ std::optional<std::string> HandicapScoreRefusal(double score) {
   return "That handicap gives scores of " + gives + "; a score is from 18 to 200";
 }
 
-void SetExistingHandicapScores(ScoreSlots& slots, std::int16_t score, float homeRating, float homeSlope) {
-  for (int slot = kExistingScores; slot >= 1; --slot) {
+void SetExistingHandicapScores(ScoreSlots& slots, int count, std::int16_t score, float homeRating, float homeSlope) {
+  for (int slot = std::min(count, ScoreSlots::kSlots); slot >= 1; --slot) {
     slots.date[slot] = 0;
     slots.score[slot] = score;
     slots.courseRating[slot] = homeRating;
@@ -72,12 +60,14 @@ void CountAddedScore(GolferRecord& record) {
   record.SetScoreCount(std::min(record.ScoreCount() + 1, ScoreSlots::kSlots));
 }
 
-void GiveExistingHandicap(GolferRecord& record, char tee, std::int16_t score, float homeRating, float homeSlope) {
+void GiveExistingHandicap(const HandicapRule& rule, GolferRecord& record, char tee, std::int16_t score,
+                          float homeRating, float homeSlope) {
   ScoreSlots slots;
   record.ClearScores();
-  SetExistingHandicapScores(slots, score, homeRating, homeSlope);
-  StoreFirstScores(record, slots, tee, kExistingScores);
-  ComputeHandicap(record, slots);
+  const int count = std::min(rule.ExistingHandicapScores(), ScoreSlots::kSlots);
+  SetExistingHandicapScores(slots, count, score, homeRating, homeSlope);
+  StoreFirstScores(record, slots, tee, count);
+  rule.ComputeIndex(record, slots, HandicapLog{}, ScoreChange::Start, "");
 }
 
 void AddScore(GolferRecord& record, const ScoreEntry& typed, float homeRating, float homeSlope) {

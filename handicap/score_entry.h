@@ -20,14 +20,11 @@ namespace fairlog {
 // computed from five such scores is h to within the rounding of one stroke.
 // The value however large: the caller judges it with HandicapScoreRefusal.
 double ScoreForHandicap(double handicap, float slope, float rating);
-// The same by the league's rule: under the current rule h x slope / 113 +
-// rating, without the 0.96.
-double ScoreForHandicap(const HandicapRule& rule, double handicap, float slope, float rating);
 // Nothing when the score of a handicap may be stored; else the rule, with
 // the score it would give.
 std::optional<std::string> HandicapScoreRefusal(double score);
-// Slots 1 to 5 take the score with the home course rating and slope.
-void SetExistingHandicapScores(ScoreSlots& slots, std::int16_t score, float homeRating, float homeSlope);
+// Slots 1 to count take the score with the home course rating and slope.
+void SetExistingHandicapScores(ScoreSlots& slots, int count, std::int16_t score, float homeRating, float homeSlope);
 // Clears the slots after count, sets the tee type, copies the slots into the
 // record and sets its count: the first scores of a new golfer.
 void StoreFirstScores(GolferRecord& record, ScoreSlots& slots, char tee, int count);
@@ -43,9 +40,11 @@ void CountAddedScore(GolferRecord& record, ScoreSlots& slots);
 // The count alone, for a caller that computes the index by the league's rule.
 void CountAddedScore(GolferRecord& record);
 
-// A new golfer's five scores from a handicap he already has, on the home
-// course values of his tees, and his index from them.
-void GiveExistingHandicap(GolferRecord& record, char tee, std::int16_t score, float homeRating, float homeSlope);
+// A new golfer's scores from a handicap he already has, as many as the rule
+// makes of one, on the home course values of his tees, and his index from
+// them by the rule (a history starting there).
+void GiveExistingHandicap(const HandicapRule& rule, GolferRecord& record, char tee, std::int16_t score,
+                          float homeRating, float homeSlope);
 // One score added as the score browser adds it: slot 1, the others shifted,
 // the defaults of the home course, the count and the index. The tee type is
 // left as it is.

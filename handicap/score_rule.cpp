@@ -24,7 +24,7 @@ std::optional<std::string> DateRefusal(double date) {
     const int day = d / 10 % 100;
     if (month >= 1 && month <= 12 && day >= 1 && day <= DaysIn(month)) return std::nullopt;
   }
-  return "A date is MMDDY: 12106 is 10 December 2026";
+  return "A date is MMDDY, e.g. 12016 for 1 December 2026";
 }
 
 std::optional<std::string> ScoreRefusal(double score) {
@@ -33,10 +33,7 @@ std::optional<std::string> ScoreRefusal(double score) {
 }
 
 std::optional<std::string> CourseRatingRefusal(double rating, const HandicapRule& rule) {
-  if (rule.IsCurrent() && rating < kLowestCurrentRuleRating &&
-      Within(rating, kLowestCourseRating, kHighestCourseRating))
-    return "Under the current handicap rule a course rating is from 50.0 to 90.0: nine-hole rounds are not handled";
-  if (Within(rating, kLowestCourseRating, kHighestCourseRating)) return std::nullopt;
+  if (Within(rating, kLowestCourseRating, kHighestCourseRating)) return rule.RatingRefusal(rating);
   return "A course rating is from 20.0 to 90.0, such as 72.5 or 35.2";
 }
 

@@ -34,8 +34,9 @@ inline constexpr double kHighestSlope = 155.0;
 std::optional<std::string> DateRefusal(double date);
 // A whole number from 18 to 200.
 std::optional<std::string> ScoreRefusal(double score);
-// From 20.0 to 90.0; under the current handicap rule from 50.0, as that rule
-// does not handle nine-hole rounds.
+// From 20.0 to 90.0, and what the rule refuses besides (under the current
+// handicap rule anything under 50.0, as that rule does not handle nine-hole
+// rounds).
 std::optional<std::string> CourseRatingRefusal(double rating, const HandicapRule& rule = {});
 // 0 or from 55 to 155.
 std::optional<std::string> SlopeRefusal(double slope);

@@ -20,8 +20,8 @@ void WriteHead(Console& con, const GolferRecord& g, const GolferValues& v, int p
   WriteInPlace(con, 4, 3, 30, "Record #:" + FreeInt(position) + "of" + FreeInt(count));
   WriteNumberUpTo(con, 4, 30, 56, "USGA HCAP NDX: ", HandicapText(v.hasIndex, "##.#", v.index));
   WriteInPlace(con, 4, 57, kLastColumn + 1, "TEE TYPE: " + TeeName(g.teeType));
-  WriteInPlace(con, 5, 3, 33, "LAST NAME: " + UpperCase(g.lastName));
-  WriteInPlace(con, 5, 33, kLastColumn + 1, "FIRST NAME: " + UpperCase(g.firstName));
+  WriteInPlace(con, 5, 3, 33, "LAST NAME: " + UpperCaseName(g.lastName));
+  WriteInPlace(con, 5, 33, kLastColumn + 1, "FIRST NAME: " + UpperCaseName(g.firstName));
   // The course names run from column 16 up to the handicaps at column 52.
   con.Write(6, 3, "HOME COURSE: ");
   WriteInPlace(con, 6, 16, 52, UpperCase(v.homeCourseName));

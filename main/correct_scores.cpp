@@ -65,12 +65,16 @@ void Store(ScoreSlots& s, ScoreValue kind, int slot, double value) {
   }
 }
 
+// Said where a slot number that the record does not have was typed.
+std::string NoSuchSlot(double typed) { return "There is no score number" + FreeSingle(ToSingle(typed)); }
+
 // One kind of the pass; false when the operator answered Esc. A slot that
 // the record does not have still has its value asked, so that what was
 // typed ahead lands in the prompts it was meant for; nothing changes, and
-// the notice stands below the next kind's prompts.
-bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
+// the notice (in notice, with the bell) stands below the next kind's prompts.
+bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored, std::string& notice) {
   bool leave = false;
+  notice.clear();
   const std::string slotText = ReadAccepted(p.con, 21, 7, k.slot, NoComma, EscMode::Answer);
   if (slotText == kEscAnswer) return false;
   std::optional<double> missingSlot;
@@ -89,7 +93,8 @@ bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored) {
   ClearBlock(p.con, 21, 23, 7, 70);
   if (missingSlot && !leave) {
     p.con.Bell();
-    p.con.Write(23, 7, "There is no score number" + FreeSingle(ToSingle(*missingSlot)));
+    notice = NoSuchSlot(*missingSlot);
+    p.con.Write(23, 7, notice);
   }
   return !leave;
 }
@@ -109,14 +114,16 @@ void CorrectScores(MainProgram& p) {
     st.slots.LoadFrom(st.record);
     ClearBlock(p.con, 21, 21, 3, 77);
     bool slopeStored = false;
+    std::string notice;  // of the last kind, the slope, whose prompts the save prompt follows
     for (const KindPrompts& k : kKinds)
-      if (!CorrectOne(p, k, slopeStored)) return;
+      if (!CorrectOne(p, k, slopeStored, notice)) return;
     if (slopeStored) Recompute(p, false);
     p.con.Clear();
     st.slots.StoreTo(st.record);
     ShowRecord(p);
     p.con.Write(22, 3, "Press <S> to save this record as shown and display new Handicap");
     p.con.Write(23, 3, "Press <Esc> to quit without saving changes.");
+    if (!notice.empty()) p.con.Write(21, 3, notice);  // above the save prompt
     const Key key = p.MenuKey();
     ClearBlock(p.con, 21, 23, 1, 80);
     if (key == keys::Esc) return;
@@ -125,7 +132,7 @@ void CorrectScores(MainProgram& p) {
       // A posted round whose score this changes follows it in the same step.
       const int n = st.index.CurrentRecordNumber();
       const std::vector<FollowedRound> rounds = RoundsFollowing(p.folder, st.file.Read(n), st.record);
-      const std::vector<FileAlong> along = FilesAlong(p.folder, rounds);
+      const std::vector<FileAlong> along = FilesAlong(rounds);
       if (p.BeforeChange() && p.WriteInPlace(n, st.record, along)) {
         p.SaveHistory();
         for (const FollowedRound& r : rounds) PressAnyKey(p.con, r.said + "; its results and the standings follow");

@@ -1,6 +1,7 @@
 // The course statistics menu with its entry and view screens of the home and
 // the away course.
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -84,8 +85,9 @@ void EnterCourseStats(MainProgram& p, Course c) {
     stats.fields[static_cast<std::size_t>(i)] =
         ReadText(con, 7 + i, 3, FieldPrompt(t, i) + "? ", TextRule::RefuseCommaAndQuote);
   con.Write(17, 2, std::string(78, '='));
-  const std::string answer = Trim(UpperCase(ReadAnswer(con, 18, 3, std::string(t.confirmation) + "? ")));
-  const bool written = answer == "Y" && SaveCourse(p, t, stats);
+  // Esc answers no.
+  const std::optional<std::string> answer = AskQuestion(con, 18, 3, std::string(t.confirmation) + "? ");
+  const bool written = answer && Trim(UpperCase(*answer)) == "Y" && SaveCourse(p, t, stats);
   if (written) {
     con.Write(21, 3, "Any of the above information may be changed or edited by putting");
     con.Write(22, 3, "the sequential file into a text editor and making desired changes.");

@@ -2,6 +2,7 @@
 // progress lines.
 #include "safekeeping/purge.h"
 #include "main/main_program.h"
+#include "records/key_and_tee.h"
 #include "main/screens.h"
 #include "terminal/console.h"
 #include "system/files.h"
@@ -43,10 +44,11 @@ void DeleteGolfer(MainProgram& p) {
   ClearWorkArea(p.con);
   CenterText(p.con, 2, "   D E L E T E  S C O R E  R E C O R D S   ");
   p.con.Write(10, 3, "Are you sure you want to delete the record of " + QuestionName(st.record) + "?");
-  if (UpperCase(ReadAnswer(p.con, 11, 3, " Y or N ? ")) != "Y") return;
+  const std::optional<std::string> answer = AskQuestion(p.con, 11, 3, " Y or N ? ");  // Esc is no
+  if (!answer || UpperCase(*answer) != "Y") return;
   if (!p.BeforeChange(MainProgram::Change::Deletion)) return;
 
-  st.record.teeType = '*';
+  st.record.teeType = kDeletionMark;
   if (!p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) {
     // Not marked (or, written but not flushed, marked: the next deletion
     // takes him out too); nothing else was touched.

@@ -1,5 +1,6 @@
 #include "main/first_scores.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "records/course_stats.h"
@@ -42,10 +43,12 @@ void ShowNewHandicap(MainProgram& p) {
 }
 
 // The golfer is written whole and flushed before the index learns of him.
+// N or Esc drops him; any other key saves.
 void ConfirmAndSave(MainProgram& p) {
   MainState& st = p.state;
   CenterText(p.con, 23, "Is this correct and ready to put in file?  (Y/N)");
-  if (p.MenuKey().Is('N') || !p.BeforeChange()) return p.DropUnsaved();
+  const Key answer = p.MenuKey();
+  if (answer.Is('N') || answer == keys::Esc || !p.BeforeChange()) return p.DropUnsaved();
   const int number = st.file.RecordCount() + 1;
   try {
     st.file.Write(number, st.record);
@@ -59,14 +62,18 @@ void ConfirmAndSave(MainProgram& p) {
   AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }
 
+// Where the entry of a slot stands: slots 1 to 10 down the left half,
+// 11 to 20 down the right.
+int SlotRow(int slot) { return slot <= 10 ? slot + 8 : slot - 2; }
+int SlotColumn(int slot) { return slot <= 10 ? 2 : 42; }
+
 // Date, score, course rating and slope of one slot, each asked until the
 // score rule takes it; an empty or zero rating or slope takes the home course
 // value of the tees chosen.
 void TypeScore(MainProgram& p, int slot) {
   Console& con = p.con;
   MainState& st = p.state;
-  const int row = slot <= 10 ? slot + 8 : slot - 2;
-  const int col = slot <= 10 ? 2 : 42;
+  const int row = SlotRow(slot), col = SlotColumn(slot);
   st.slots.date[slot] = AskDate(con, row, col, "Da" + FreeInt(slot) + ":");
   st.slots.score[slot] = AskScore(con, row, col + 13, "Sc:");
   st.slots.courseRating[slot] = AskCourseRating(con, row, col + 19, "CR:", st.homeRating, st.rule);
@@ -131,7 +138,7 @@ void ExistingHandicapScreen(MainProgram& p) {
   // A handicap whose scores the rule refuses is asked again, as is a text
   // with a comma.
   const auto scoreOf = [&st](const std::string& line) {
-    return ScoreForHandicap(st.rule, NumericValue(line), st.homeSlope, st.homeRating);
+    return st.rule.ScoreForHandicap(NumericValue(line), st.homeSlope, st.homeRating);
   };
   const std::string text =
       ReadChecked(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [&scoreOf](const std::string& line) {
@@ -139,15 +146,19 @@ void ExistingHandicapScreen(MainProgram& p) {
         return HandicapScoreRefusal(scoreOf(line));
       });
   const auto score = static_cast<std::int16_t>(scoreOf(text));
-  for (int slot = 5; slot >= 1; --slot) {
+  // The handicap becomes as many scores as the rule makes of one, their
+  // places those of the first scores' entry.
+  const int count = std::min(st.rule.ExistingHandicapScores(), ScoreSlots::kSlots);
+  for (int slot = count; slot >= 1; --slot) {
     const std::string number = FreeInt(slot);
-    con.Write(slot + 8, 2, "Da" + number);
-    con.Write(slot + 8, 15, "Sc");
-    con.Write(slot + 8, 21, "CR");
-    con.Write(slot + 8, 29, "Sl");
+    const int row = SlotRow(slot), col = SlotColumn(slot);
+    con.Write(row, col, "Da" + number);
+    con.Write(row, col + 13, "Sc");
+    con.Write(row, col + 19, "CR");
+    con.Write(row, col + 27, "Sl");
   }
-  SetExistingHandicapScores(st.slots, score, st.homeRating, st.homeSlope);
-  StoreFirstScores(st.record, st.slots, tee, 5);
+  SetExistingHandicapScores(st.slots, count, score, st.homeRating, st.homeSlope);
+  StoreFirstScores(st.record, st.slots, tee, count);
   ShowNewHandicap(p);
   ConfirmAndSave(p);
 }

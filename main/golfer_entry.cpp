@@ -1,6 +1,9 @@
+#include <optional>
+
 #include "main/edit_field.h"
 #include "main/first_scores.h"
 #include "main/main_program.h"
+#include "records/key_and_tee.h"
 #include "main/screens.h"
 #include "terminal/console.h"
 #include "screen/entry.h"
@@ -87,13 +90,14 @@ KeyCheck TakeNewKey(MainProgram& p, int& exitCode) {
   const EditedField edited = EditField(con, p.state.insertMode, Spec(kKeyField).row, kFieldColumn, "",
                                        static_cast<int>(GolferRecord::kKeyNameWidth));
   exitCode = edited.exitCode;
-  const std::string key = UpperCase(edited.text);
-  if (key.empty()) {
+  const std::string key = KeyAsStored(edited.text);
+  const auto fault = KeyFaultOf(key);
+  if (fault == KeyFault::Empty) {
     con.Write(4, 10, "You MUST enter a KeyName, Press Escape to Exit");
     con.Write(5, 10, "Press Carriage Return to continue with entry.");
     return p.MenuKey() == keys::Esc ? KeyCheck::Leave : KeyCheck::Restart;
   }
-  if (key[0] == ' ') {
+  if (fault == KeyFault::BlankFirst) {
     PressAnyKey(con, "A space is not allowed as the first character");
     return KeyCheck::Restart;
   }
@@ -125,15 +129,23 @@ KeyCheck TakeNewGolfer(MainProgram& p) {
   return KeyCheck::Accepted;
 }
 
+// Y, or any other answer but N (NO) and Enter, is yes; Esc is no.
+bool WantsExistingHandicap(const std::optional<std::string>& answer) {
+  if (!answer) return false;
+  const std::string a = Trim(UpperCase(*answer));
+  return !a.empty() && a != "N" && a != "NO";
+}
+
 void AskForFirstHandicap(MainProgram& p) {
   Console& con = p.con;
   CenterText(con, 19, ">>> Press ENTER to quit editing <<< ");
-  p.state.record.teeType = ' ';
+  p.state.record.teeType = kNoTees;
   ClearBlock(con, 19, 19, 2, 77);
   ClearBlock(con, 21, 22, 1, 80);
   con.Write(21, 3, "Do you wish to use an existing handicap?");
-  const std::string answer = ReadAnswer(con, 22, 3, "Enter <Y> if Yes, else enter a Carriage Return:? ");
-  if (!answer.empty())
+  const std::optional<std::string> answer =
+      AskQuestion(con, 22, 3, "Enter <Y> if Yes, else enter a Carriage Return:? ");
+  if (WantsExistingHandicap(answer))
     ExistingHandicapScreen(p);
   else
     NewScoresScreen(p);

@@ -7,6 +7,7 @@
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "league_screens/build_messages.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -21,7 +22,7 @@ void MainProgram::BuildOrder() {
 }
 
 void MainProgram::ComputeIndex(ScoreChange change, bool keep) {
-  const auto line = ComputeHandicap(state.rule, state.record, state.slots, state.log, change, DayOf(clock.Now()));
+  const auto line = state.rule.ComputeIndex(state.record, state.slots, state.log, change, DayOf(clock.Now()));
   if (!line || !keep) return;
   state.log.Keep(*line);
   state.unsaved.push_back(*line);
@@ -33,7 +34,7 @@ void MainProgram::SaveHistory() {
   state.unsaved.clear();
   if (lines.empty()) return;
   try {
-    AppendWhole(PathOf(kHandicapLogFile), lines);
+    AppendToEntry(folder, kHandicapLogFile, lines);
   } catch (const FileError& e) {
     PressAnyKey(con, std::string("The record was saved; its index history was not: ") + e.what());
     state.log = HandicapLog::Read(folder);
@@ -59,9 +60,9 @@ std::string NewLeagueLine(std::string_view folder) {
 void MainProgram::StartUp() {
   ShowWelcome(con, "Welcome to Fairlog");
   // A league started in the wrong folder is seen at once.
-  const bool newLeague = !FileExists(PathOf(kDataFileName));
+  const bool newLeague = !EntryExists(folder, kDataFileName);
   OpenLeague();
-  if (state.rule.IsCurrent()) state.log = HandicapLog::Read(folder);
+  state.log = state.rule.ReadHistory(folder);
   if (newLeague) {
     CenterText(con, 19, NewLeagueLine(AbsolutePath(folder)));
   }

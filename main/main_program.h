@@ -4,7 +4,7 @@
 #include <string>
 
 #include "records/golfer_record.h"
-#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_rule.h"
 #include "handicap/handicap_log.h"
 #include "records/key_index.h"
 #include "records/score_slots.h"

@@ -11,8 +11,8 @@ void ShowPersonnelRecord(MainProgram& p) {
   Console& con = p.con;
   const GolferRecord& r = p.state.record;
   ClearWorkArea(con);
-  con.Write(4, 3, "Last Name: " + UpperCase(r.lastName));
-  con.Write(4, 35, "First Name: " + UpperCase(r.firstName));
+  con.Write(4, 3, "Last Name: " + UpperCaseName(r.lastName));
+  con.Write(4, 35, "First Name: " + UpperCaseName(r.firstName));
   // From 10 golfers on, the count reaches column 80, where the frame's side
   // stands: it moves left into the blanks after the first name.
   WriteFreeUpTo(con, 4, 61, 79,

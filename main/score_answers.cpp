@@ -1,5 +1,7 @@
 #include "main/score_answers.h"
 
+#include <cmath>
+
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
 #include "screen/entry.h"
@@ -8,10 +10,16 @@
 namespace fairlog {
 namespace {
 
+// What the rule says of a value: the words of its refusal, which text that
+// is no number ("Jan 1, 2027") gets too.
+std::string RuleOf(ScoreValue which, const HandicapRule& rule = {}) {
+  return ValueRefusal(which, std::nan(""), rule).value_or("");
+}
+
 std::int16_t AskWhole(Console& con, int row, int col, std::string_view prompt, ScoreValue which) {
   // The rule takes only whole numbers a record holds.
-  return static_cast<std::int16_t>(
-      ReadCheckedNumber(con, row, col, prompt, [which](double v) { return ValueRefusal(which, v); }));
+  return static_cast<std::int16_t>(ReadCheckedNumber(
+      con, row, col, prompt, [which](double v) { return ValueRefusal(which, v); }, RuleOf(which)));
 }
 
 float AskOrHome(Console& con, int row, int col, std::string_view prompt, ScoreValue which, float home,
@@ -21,7 +29,7 @@ float AskOrHome(Console& con, int row, int col, std::string_view prompt, ScoreVa
     if (ValueRefusal(which, home, rule)) return kSetHomeCourse;
     return std::nullopt;
   };
-  return OrHomeValue(ToSingle(ReadCheckedNumber(con, row, col, prompt, refusal)), home);
+  return OrHomeValue(ToSingle(ReadCheckedNumber(con, row, col, prompt, refusal, RuleOf(which, rule))), home);
 }
 
 }  // namespace

@@ -19,28 +19,24 @@ std::optional<std::string> CommaRefusal(const std::string& answer) {
 
 }  // namespace
 
-char TeeCode(std::string_view answer) {
-  const std::string t = Trim(UpperCase(answer));
-  return t.empty() ? ' ' : t[0];
-}
-
 std::string AskNewGolferTees(Console& con, int row, int col, std::string_view prompt) {
   return UpperCase(ReadChecked(con, row, col, prompt, [](const std::string& answer) {
     if (auto comma = CommaRefusal(answer)) return comma;
-    return TeeNumber(TeeCode(answer)) < 0 ? std::optional<std::string>(kTeeRule) : std::nullopt;
+    return IsTees(TeeCode(answer)) ? std::nullopt : std::optional<std::string>(kTeeRule);
   }));
 }
 
 std::string AskScoreTees(Console& con, int row, int col, std::string_view prompt, char stored) {
-  const bool keeps = TeeNumber(stored) >= 0;
+  const bool keeps = IsTees(stored);
   const std::string answer = UpperCase(ReadChecked(con, row, col, prompt, [keeps](const std::string& typed) {
     if (auto comma = CommaRefusal(typed)) return comma;
     const char tee = TeeCode(typed);
-    if (tee == '*') return std::optional<std::string>("\"*\" marks a golfer for deletion; " + std::string(kTeeRule));
-    if (tee == ' ' && !keeps) return std::optional<std::string>(std::string(kTeeRule) + "; he has none yet");
+    if (tee == kDeletionMark)
+      return std::optional<std::string>("\"*\" marks a golfer for deletion; " + std::string(kTeeRule));
+    if (tee == kNoTees && !keeps) return std::optional<std::string>(std::string(kTeeRule) + "; he has none yet");
     return std::optional<std::string>();
   }));
-  return TeeCode(answer) == ' ' ? std::string(1, stored) : answer;
+  return TeeCode(answer) == kNoTees ? std::string(1, stored) : answer;
 }
 
 }  // namespace fairlog

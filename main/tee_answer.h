@@ -3,13 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "records/key_and_tee.h"
+
 namespace fairlog {
 
 class Console;
 
-// The tee code of an answer: its first character once the blanks around it
-// are gone (BLUE is B), upper-cased; a blank for an empty answer.
-char TeeCode(std::string_view answer);
 // The tees of a new golfer, upper-cased: an answer whose tee code is not B, W
 // or R, an empty one too, is asked again, so that every new golfer has tees
 // whose course values give his course handicaps.

@@ -19,7 +19,7 @@ constexpr const char* kTeePrompt = "TeeType is (B = Blue, W = White, R = Red):? 
 char AskTeeType(Console& con) {
   for (;;) {
     const char tee = TeeCode(UpperCase(ReadText(con, 15, 10, kTeePrompt)));
-    if (tee != '*') return tee;
+    if (tee != kDeletionMark) return tee;
     PressAnyKey(con, "\"*\" marks a golfer for deletion: enter B, W or R");
     ClearBlock(con, 15, 15, 10, 70);  // up to the frame
   }

@@ -1,5 +1,6 @@
 #include "order/order_program.h"
 #include "printer/printer.h"
+#include "records/league_files.h"
 #include "terminal/app.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr fairlog::ProgramInfo kInfo{
 
 int main(int argc, char** argv) {
   return fairlog::RunProgram(kInfo, argc, argv, [](fairlog::Services& s) {
-    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment());
+    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment(fairlog::kUnprintedFolder));
     fairlog::OrderProgram program(s.console, s.clock, printer, s.starter, ".");
     program.Run();
   });

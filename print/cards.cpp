@@ -1,7 +1,7 @@
 #include <string>
 
 #include "handicap/golfer_values.h"
-#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_rule.h"
 #include "system/clock.h"
 #include "terminal/console.h"
 #include "printer/printer.h"
@@ -19,7 +19,7 @@ namespace {
 // Nine lines for a 2 3/4 by 1 3/4 inch label.
 void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home, const DateTime& today,
                const HandicapRule& rule) {
-  const bool hasIndex = HasIndex(rule, g);
+  const bool hasIndex = rule.HasIndex(g);
   printer.StartLabel();
   printer.Line(" " + UpperCaseName(Trim(g.firstName)) + " " + UpperCaseName(Trim(g.lastName)));
   printer.Line(" DATE: " + CardDate(today) + " TEE: " + UpperCase(std::string(1, g.teeType)));

@@ -1,4 +1,5 @@
 #include "printer/printer.h"
+#include "records/league_files.h"
 #include "terminal/app.h"
 #include "print/print_program.h"
 
@@ -25,7 +26,7 @@ constexpr fairlog::ProgramInfo kInfo{
 
 int main(int argc, char** argv) {
   return fairlog::RunProgram(kInfo, argc, argv, [](fairlog::Services& s) {
-    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment());
+    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment(fairlog::kUnprintedFolder));
     fairlog::PrintProgram program(s.console, s.clock, printer, s.starter, ".");
     program.Run();
   });

@@ -1,5 +1,5 @@
 #include "handicap/golfer_values.h"
-#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_rule.h"
 #include "terminal/console.h"
 #include "printer/printer.h"
 #include "print/print_program.h"
@@ -32,7 +32,7 @@ void PrintHead(PrintWriter& out, const PrintProgram& p, const CourseStats& home)
   const GolferRecord& g = p.state.record;
   const TeeValues tee = ValuesFor(home, g.teeType);
   const HandicapRule& rule = p.state.rule;
-  const bool hasIndex = HasIndex(rule, g);
+  const bool hasIndex = rule.HasIndex(g);
   out.Text(std::string(80, '=')).EndLine();
   out.Tab(3).Text("Record #:" + FreeInt(p.state.browsePosition) + "of" + FreeInt(p.RecordCount()));
   out.Tab(41).Text("USGA HCAP NDX: ").Tab(56).Text(IndexText(rule, g, "##.#")).EndLine();
@@ -42,7 +42,7 @@ void PrintHead(PrintWriter& out, const PrintProgram& p, const CourseStats& home)
   out.Tab(52).Text("HOME CSE HCAP: " + HandicapText(hasIndex, "##", ShownCourseHandicap(rule, home, g))).EndLine();
   out.Tab(3).Text("Home Course Course Rating: " + FreeSingle(tee.rating));
   out.Tab(41).Text("Home Course Slope Rating: " + FreeSingle(tee.slope)).EndLine();
-  out.Tab(3).Text("Handicaps are based on " + FreeInt(ScoresUsed(rule, g)) + " lowest scores.");
+  out.Tab(3).Text("Handicaps are based on " + FreeInt(rule.ScoresUsed(g)) + " lowest scores.");
   out.Tab(53).Text("TOTAL SCORES: " + g.totalScores).EndLine();
   out.Tab(2).Text(std::string(77, '=')).EndLine();
 }

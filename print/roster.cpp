@@ -1,5 +1,5 @@
 #include "handicap/golfer_values.h"
-#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_rule.h"
 #include "terminal/console.h"
 #include "printer/printer.h"
 #include "print/print_program.h"
@@ -36,7 +36,7 @@ void PrintHeading(PrintWriter& out, const ReportHeading& heading) {
 }
 
 void PrintGolfer(PrintWriter& out, const GolferRecord& g, const CourseStats& home, const HandicapRule& rule) {
-  const bool hasIndex = HasIndex(rule, g);
+  const bool hasIndex = rule.HasIndex(g);
   out.Text(TrimRight(g.lastName)).Tab(18).Text(TrimRight(g.firstName)).Tab(29).Text(RosterTeeName(g.teeType));
   out.Tab(47)
       .Text(FreeInt(g.ScoreCount()))

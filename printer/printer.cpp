@@ -21,6 +21,7 @@
 
 #include "printer/pdf_form.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/unique_fd.h"
 #include "text/text.h"
 
@@ -51,10 +52,10 @@ void Printer::EndReport(std::string_view kind) {
 
 PrinterFileCalls SystemFileCalls() { return {::write, ::ftruncate}; }
 
-PrinterSettings SystemPrinter::FromEnvironment() {
+PrinterSettings SystemPrinter::FromEnvironment(const std::string& unprintedFolder) {
   PrinterSettings s = ReadPrinterSettings(ProcessEnvironment);
   // The league folder is the current one when the printer is built.
-  s.unprintedFolder = AbsolutePath(s.unprintedFolder);
+  s.unprintedFolder = AbsolutePath(unprintedFolder);
   return s;
 }
 
@@ -418,21 +419,31 @@ void SystemPrinter::WriteNewFile(const std::string& bytes) const {
   if (dir.Valid()) ::fsync(dir.Get());
 }
 
-// The document whole in folder (made when absent) under name, or name-2,
-// name-3 ... when it is taken: written aside, flushed, put in place
-// exclusively. Returns the path; throws PrinterError naming what failed.
+// The document whole in folder (made when absent, never through a link at
+// its own name) under name, or name-2, name-3 ... when it is taken: written
+// aside, flushed, put in place exclusively. Returns the path; throws
+// PrinterError naming what failed.
 std::string SystemPrinter::SaveUnprinted(const std::string& folder, const std::string& name,
                                          const std::string& bytes) const {
   auto fail = [&](const std::string& what, int err) -> std::string {
     throw PrinterError(what + ": " + std::strerror(err));
   };
+  // The folders above it are the user's; the folder itself an entry of
+  // the one above, as every file of the league is.
+  const std::string above = FolderPart(folder), here = NamePart(folder);
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) fail(folder, ec.value());
+  std::filesystem::create_directories(above, ec);
+  if (ec) fail(above, ec.value());
   static unsigned serial = 0;
   const std::string temp =
-      folder + "/." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++serial) + ".part";
-  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+      here + "/." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++serial) + ".part";
+  UniqueFd fd;
+  try {
+    MakeEntryFolder(above, here);
+    fd = OpenEntry(above, temp, O_WRONLY | O_CREAT | O_EXCL);
+  } catch (const FileError& e) {
+    throw PrinterError(e.what());
+  }
   if (!fd.Valid()) fail(folder, errno);
   int err = 0;
   for (std::size_t done = 0; done < bytes.size() && err == 0;) {
@@ -444,23 +455,35 @@ std::string SystemPrinter::SaveUnprinted(const std::string& folder, const std::s
   }
   if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
   if (err == 0) err = fd.Close();
+  auto drop = [&] {
+    try {
+      RemoveEntry(above, temp);
+    } catch (const FileError&) {
+    }
+  };
   const auto dot = name.rfind('.');
   std::string placed;
-  if (err == 0)
-    err = PlaceExclusively(
-        temp,
-        [&](int n) {
-          return folder + "/" + (n == 1 ? name : name.substr(0, dot) + "-" + std::to_string(n) + name.substr(dot));
-        },
-        placed);
+  for (int n = 1; err == 0; ++n) {
+    placed = n == 1 ? name : name.substr(0, dot) + "-" + std::to_string(n) + name.substr(dot);
+    err = RenameEntryCall(above, temp, here + "/" + placed, RENAME_NOREPLACE);
+    if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
+      err = LinkEntryCall(above, temp, here + "/" + placed);
+      if (err == 0) drop();
+    }
+    if (err == 0) break;
+    if (err == EEXIST) err = 0;
+  }
   if (err != 0) {
     fd.Reset();
-    ::unlink(temp.c_str());
+    drop();
     fail(folder + "/" + name, err);
   }
-  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Valid()) ::fsync(dir.Get());
-  return placed;
+  try {
+    SyncEntryFolder(above, here);
+  } catch (const FileError&) {
+    // The report is in place; a folder that cannot be flushed is no failure of the printer's.
+  }
+  return folder + "/" + placed;
 }
 
 namespace {

@@ -81,8 +81,9 @@ class SystemPrinter : public Printer {
   // destination as in FAIRLOG_PRINTER, the rest as without the variables;
   // empty means PRINTER.TXT.
   explicit SystemPrinter(const std::string& destination);
-  // Throws PrinterError for a value that cannot be used.
-  static PrinterSettings FromEnvironment();
+  // Throws PrinterError for a value that cannot be used. A report that
+  // cannot be printed is saved in unprintedFolder (of the current folder).
+  static PrinterSettings FromEnvironment(const std::string& unprintedFolder);
 
   std::optional<std::string> Problem() const override;
   const PrinterSettings& Settings() const { return settings_; }

@@ -184,7 +184,6 @@ std::optional<LabelSheet> ParseLabels(std::string_view text) {
 
 PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile) {
   PrinterSettings s;
-  s.unprintedFolder = kUnprintedFolder;
   if (const std::string d = Value(env, "FAIRLOG_PRINTER"); !d.empty()) s.destination = d;
   if (const std::string f = Value(env, "FAIRLOG_PRINTER_FORM"); !f.empty()) {
     s.form = ParseForm(f);

@@ -62,8 +62,6 @@ std::optional<std::string> LabelSheetProblem(const LabelSheet& sheet, const Pape
 
 inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 inline constexpr const char* kDefaultDestination = "PRINTER.TXT";
-// In the league folder.
-inline constexpr const char* kUnprintedFolder = "Unprinted";
 
 struct PrinterSettings {
   std::string destination = kDefaultDestination;  // a file or device, or "|command words"

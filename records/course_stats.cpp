@@ -1,6 +1,7 @@
 #include "records/course_stats.h"
 
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 
@@ -96,7 +97,7 @@ CourseStats ParseCourseStats(std::string_view bytes, CourseGroup group) {
 }
 
 CourseStats ReadCourseFile(const std::string& path, CourseGroup group) {
-  const FileContents contents = ReadWholeFile(path);
+  const FileContents contents = ReadEntry(FolderPart(path), NamePart(path));
   return ParseCourseStats(contents.bytes, group);
 }
 
@@ -110,7 +111,7 @@ std::string FormatCourseLine(const CourseStats& stats) {
 }
 
 void WriteCourseFile(const std::string& path, const CourseStats& stats) {
-  ReplaceFileAtomically(path, FormatCourseLine(stats));
+  ReplaceEntry(FolderPart(path), NamePart(path), FormatCourseLine(stats));
 }
 
 int TeeNumber(char teeCode) {

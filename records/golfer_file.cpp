@@ -9,6 +9,7 @@
 
 #include "records/record_journal.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog {
 
@@ -18,16 +19,17 @@ void GolferFile::Open(const std::string& path, FileAccess access) {
   count_ = 0;
   partial_ = 0;
   const bool readOnly = access == FileAccess::ReadOnly;
-  UniqueFd fd(::open(path.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
+  const std::string folder = FolderPart(path), name = NamePart(path);
+  UniqueFd fd = OpenEntry(folder, name, readOnly ? O_RDONLY : O_RDWR);
   if (!fd.Valid() && errno == ENOENT && readOnly) return;  // nothing to read, and nothing is made
   if (!fd.Valid() && errno == ENOENT) {
     // A missing data file is created empty, but never while a purge's work
     // files are there: they may hold the league.
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
     for (const char* work : {kPurgeCopyFile, kPurgeBackupFile}) {
-      if (FileExists(folder + work)) throw FileError(folder + work + ": an unfinished deletion is in the way");
+      if (EntryExists(folder, work))
+        throw FileError(EntryPath(folder, work) + ": an unfinished deletion is in the way");
     }
-    fd.Reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    fd = OpenEntry(folder, name, O_RDWR | O_CREAT);
   }
   if (!fd.Valid()) ThrowFileError(path, errno);
   struct stat st {};
@@ -133,7 +135,7 @@ void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecor
     const auto b = g.Encode();
     bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
   }
-  ReplaceFileAtomically(folder + "/" + kDataFileName, bytes);
+  ReplaceEntry(folder, kDataFileName, bytes);
 }
 
 }  // namespace fairlog

@@ -19,17 +19,17 @@
 #include <vector>
 
 #include "records/golfer_record.h"
+#include "records/league_files.h"
 
 namespace fairlog {
 
-inline constexpr const char* kJournalFile = "LeagData.Jnl";
 // What a file written with a record is named until it takes its place.
 inline constexpr const char* kStagedSuffix = ".jnl";
 
-// A file of the league folder that changes with a record: its path and its
-// new bytes.
+// A file of the league folder that changes with a record: its entry in the
+// folder ("Rounds/2026-12-24.json") and its new bytes.
 struct FileAlong {
-  std::string path;
+  std::string entry;
   std::string bytes;
 };
 
@@ -54,13 +54,14 @@ class RecordJournal {
 
  private:
   std::string dataPath_;
+  std::string folder_;
   std::string path_;
-  std::vector<std::string> staged_;  // the paths, without the suffix
+  std::vector<std::string> staged_;  // the entries, without the suffix
 };
 
-// The files staged with a record write in the league folder (and its
-// folders of rounds) that never took their places, as the paths they stand
-// under (NAME.jnl).
+// The files staged with a record write that never took their places, in the
+// league folder and its folder of rounds, as the entries they stand under
+// (NAME.jnl).
 std::vector<std::string> StagedFiles(const std::string& folder);
 
 // What a journal left by a stopped write is: nothing, a whole entry for

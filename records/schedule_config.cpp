@@ -3,6 +3,7 @@
 #include "records/course_stats.h"
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog {
 
@@ -11,7 +12,7 @@ ScheduleConfig ReadScheduleConfig(const std::string& path) {
   ScheduleConfig config;
   FileContents contents;
   try {
-    contents = ReadWholeFile(path);
+    contents = ReadEntry(FolderPart(path), NamePart(path));
   } catch (const FileError& e) {
     std::string reason = e.what();
     if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);

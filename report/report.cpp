@@ -24,7 +24,7 @@ void DrawReportStart(LeagueProgram& p, std::string_view title, std::string_view 
 }
 
 bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& d, ReportHeading& heading) {
-  heading.groupName = UpperCase(ReadText(p.con, 7, 7, d.namePrompt));
+  heading.groupName = UpperCaseName(ReadText(p.con, 7, 7, d.namePrompt));
   heading.date = ReadText(p.con, 8, 7, "Enter Date to be put on list.? ");
   if (p.MenuKey() == keys::Esc) return false;
   p.con.Write(9, d.column, d.paperLine);

@@ -2,6 +2,7 @@
 
 #include "safekeeping/league_lock.h"
 #include "printer/printer.h"
+#include "records/league_files.h"
 #include "round/round_program.h"
 #include "terminal/app.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   // Started from Scorbox1's menu, the lock comes along, and Esc goes back.
   const bool fromMenu = std::getenv(fairlog::kLockFdVariable) != nullptr;
   return fairlog::RunProgram(kInfo, argc, argv, [fromMenu](fairlog::Services& s) {
-    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment());
+    fairlog::SystemPrinter printer(fairlog::SystemPrinter::FromEnvironment(fairlog::kUnprintedFolder));
     fairlog::RoundProgram program(s.console, s.clock, printer, s.starter, ".", fromMenu);
     program.Run();
   });

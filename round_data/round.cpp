@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include "handicap/score_rule.h"
 #include "records/score_date.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 #include "text/text.h"
@@ -247,9 +247,8 @@ std::string PlaceOf(const std::string& text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-std::string RoundFile(const std::string& folder, const std::string& name) {
-  return folder + "/" + kRoundsFolder + "/" + name + ".json";
-}
+// A round's file as an entry of the league folder.
+std::string RoundEntry(const std::string& name) { return std::string(kRoundsFolder) + "/" + name + ".json"; }
 
 // YYYY-MM-DD or YYYY-MM-DD-N.
 const std::regex& RoundNamePattern() {
@@ -323,7 +322,11 @@ std::string RoundName(const Round& round) {
   return name;
 }
 
-std::string RoundPath(const std::string& folder, const Round& round) { return RoundFile(folder, RoundName(round)); }
+std::string RoundFileEntry(const Round& round) { return RoundEntry(RoundName(round)); }
+
+std::string RoundPath(const std::string& folder, const Round& round) {
+  return EntryPath(folder, RoundEntry(RoundName(round)));
+}
 
 std::vector<std::string> ListRounds(const std::string& folder) {
   struct Found {
@@ -332,10 +335,17 @@ std::vector<std::string> ListRounds(const std::string& folder) {
     std::string name;
   };
   std::vector<Found> found;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder + "/" + kRoundsFolder, ec)) {
-    const std::string file = entry.path().filename().string();
-    if (!file.ends_with(".json")) continue;
+  std::vector<FolderItem> items;
+  try {
+    items = ListEntryFolder(folder, kRoundsFolder);
+  } catch (const LinkRefused&) {
+    throw;
+  } catch (const FileError&) {
+    // A folder that cannot be read holds no round to list.
+  }
+  for (const FolderItem& item : items) {
+    const std::string& file = item.name;
+    if (item.kind != FolderItem::Kind::File || !file.ends_with(".json")) continue;
     const std::string name = file.substr(0, file.size() - 5);
     std::smatch m;
     if (!std::regex_match(name, m, RoundNamePattern())) continue;
@@ -351,7 +361,7 @@ std::vector<std::string> ListRounds(const std::string& folder) {
 int FreeRoundNumber(const std::string& folder, const Round& round) {
   Round probe = round;
   for (probe.number = 1;; ++probe.number)
-    if (!FileExists(RoundPath(folder, probe))) return probe.number;
+    if (!EntryExists(folder, RoundEntry(RoundName(probe)))) return probe.number;
 }
 
 std::string RoundJson(const Round& r) {
@@ -400,15 +410,15 @@ Round ParseRound(const std::string& text, const std::string& name) {
 }
 
 Round ReadRound(const std::string& folder, const std::string& name) {
-  const std::string path = RoundFile(folder, name);
-  const FileContents contents = ReadWholeFile(path);
+  const std::string path = EntryPath(folder, RoundEntry(name));
+  const FileContents contents = ReadEntry(folder, RoundEntry(name));
   if (!contents.found) ThrowFileError(path, ENOENT);
   return ParseRound(contents.bytes, path);
 }
 
 void WriteRound(const std::string& folder, const Round& round) {
-  MakeFolderSynced(folder + "/" + kRoundsFolder);
-  ReplaceFileAtomically(RoundPath(folder, round), RoundJson(round));
+  MakeEntryFolder(folder, kRoundsFolder);
+  ReplaceEntry(folder, RoundEntry(RoundName(round)), RoundJson(round));
 }
 
 const char* StartKindName(ScheduleKind kind) { return kStartNames[static_cast<int>(kind)]; }

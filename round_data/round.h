@@ -111,6 +111,8 @@ std::string RoundDateText(const Round& round);
 std::string RoundName(const Round& round);
 // The round file's path in the league folder.
 std::string RoundPath(const std::string& folder, const Round& round);
+// The same as an entry of the league folder: Rounds/2026-12-24.json.
+std::string RoundFileEntry(const Round& round);
 // The names of the round files of the league (without ".json"), oldest first.
 std::vector<std::string> ListRounds(const std::string& folder);
 // The first number N from 1 whose name is not yet taken for the round's day.

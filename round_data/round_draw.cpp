@@ -49,7 +49,7 @@ PlayerOrder HandicapOrderOf(const std::vector<OrderedPlayer>& players, const Han
     order.Entry(++order.count) = SortEntry{static_cast<std::int16_t>(number), p.index + 20.0f};
     hasIndex[static_cast<std::size_t>(number)] = p.hasIndex;
   }
-  SortByRule(order, hasIndex, rule);
+  rule.SortOrder(order, hasIndex);
   PlayerOrder result{{}, order.indexed};
   for (int k = 1; k <= order.count; ++k)
     result.positions.push_back(positionOf[static_cast<std::size_t>(order.Entry(k).recordNumber)]);

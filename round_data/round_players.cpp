@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "handicap/golfer_values.h"
-#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_rule.h"
 #include "text/numtext.h"
 #include "text/text.h"
 
@@ -24,14 +24,14 @@ RoundCourse CourseOfRound(const CourseStats& stats, bool home) {
 void RefreshPlayer(RoundPlayer& p, const GolferRecord& golfer, const RoundCourse& course, const HandicapRule& rule) {
   p.tee = golfer.teeType;
   p.index = golfer.handicapIndex;
-  p.hasIndex = HasIndex(rule, golfer);
+  p.hasIndex = rule.HasIndex(golfer);
   const RoundTee* tee = course.Tee(p.tee);
   p.courseHandicap = 0.0;
   p.playingHandicap = 0;
   if (!p.hasIndex || tee == nullptr) return;
   const TeeValues values{tee->rating, tee->slope, tee->par, true};
-  p.courseHandicap = CourseHandicap(rule, p.index, values);
-  const double playing = PlayingHandicap(rule, p.index, values);
+  p.courseHandicap = rule.CourseHandicap(p.index, values);
+  const double playing = rule.PlayingHandicap(p.index, values);
   p.playingHandicap = std::isfinite(playing) && std::fabs(playing) < 1000.0 ? static_cast<int>(playing) : 0;
 }
 

@@ -2,12 +2,13 @@
 
 #include "safekeeping/backups.h"
 #include "records/golfer_file.h"
-#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_rule.h"
 #include "handicap/handicap_log.h"
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -73,23 +74,23 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   round.state = RoundState::Posting;
   WriteRound(folder, round);
   Step(observer, PostingStep::RoundPosting);
-  HandicapLog log = rule.IsCurrent() ? HandicapLog::Read(folder) : HandicapLog{};
+  HandicapLog log = rule.ReadHistory(folder);
   std::string history;
   for (int i : plan.players) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
     const ScoreEntry score = PostedScore(round, p);
     GolferRecord& golfer = league[static_cast<std::size_t>(FindGolfer(league, p.key))];
     AddScore(golfer, score, score.courseRating, score.slope);
-    // Under the current rule the index comes from the history, as the score
-    // browser's add computes it.
-    if (const auto line = ComputeHandicap(rule, golfer, log, ScoreChange::NewScore, DayOf(now))) {
+    // The index by the rule, from the history where it keeps one, as the
+    // score browser's add computes it.
+    if (const auto line = rule.ComputeIndex(golfer, log, ScoreChange::NewScore, DayOf(now))) {
       log.Keep(*line);
       history += FormatHistoryLine(*line);
     }
   }
   WriteLeagueRecords(folder, league);
   Step(observer, PostingStep::League);
-  if (!history.empty()) AppendWhole(folder + "/" + kHandicapLogFile, history);
+  if (!history.empty()) AppendToEntry(folder, kHandicapLogFile, history);
   for (int i : plan.players) round.players[static_cast<std::size_t>(i)].posted = true;
   round.state = RoundState::Posted;
   WriteRound(folder, round);
@@ -192,9 +193,9 @@ std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const Golf
   return followed;
 }
 
-std::vector<FileAlong> FilesAlong(const std::string& folder, const std::vector<FollowedRound>& rounds) {
+std::vector<FileAlong> FilesAlong(const std::vector<FollowedRound>& rounds) {
   std::vector<FileAlong> files;
-  for (const FollowedRound& f : rounds) files.push_back({RoundPath(folder, f.round), RoundJson(f.round)});
+  for (const FollowedRound& f : rounds) files.push_back({RoundFileEntry(f.round), RoundJson(f.round)});
   return files;
 }
 

@@ -91,6 +91,6 @@ struct FollowedRound {
 std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const GolferRecord& before,
                                            const GolferRecord& after);
 // The round files of the rounds followed, to be written with the record.
-std::vector<FileAlong> FilesAlong(const std::string& folder, const std::vector<FollowedRound>& rounds);
+std::vector<FileAlong> FilesAlong(const std::vector<FollowedRound>& rounds);
 
 }  // namespace fairlog

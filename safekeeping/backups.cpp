@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <set>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,13 +12,12 @@
 
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/unique_fd.h"
 #include "text/text.h"
 
 namespace fairlog {
 namespace {
-
-namespace fs = std::filesystem;
 
 bool AllDigits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -45,26 +43,30 @@ Made Parse(const std::string& name) {
 constexpr std::string_view kMakingPrefix = ".making-";
 constexpr const char* kMakerLock = ".lock";
 
-// The folder a backup is built in, with its maker's lock held on .lock in it
-// for as long as the maker works.
+std::string InBackups(const std::string& name) { return std::string(kBackupFolder) + "/" + name; }
+
+// The folder a backup is built in (an entry of the league folder), with its
+// maker's lock held on .lock in it for as long as the maker works.
 struct Making {
-  std::string path;
+  std::string entry;
   UniqueFd lock;
 };
 
-Making StartMaking(const std::string& backups, const std::string& name) {
-  std::string pattern = backups + "/" + std::string(kMakingPrefix) + name + "-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) ThrowFileError(backups + "/" + std::string(kMakingPrefix) + name, errno);
+Making StartMaking(const std::string& folder, const std::string& name) {
+  const std::string making = MakeUniqueEntryFolder(folder, InBackups(std::string(kMakingPrefix) + name + "-"));
   // The lock is taken before the file has its name, so that no other
   // backup ever finds a .lock that it can take while this one works.
-  const std::string lock = pattern + "/" + kMakerLock, unnamed = lock + "-new";
-  Making m{pattern, UniqueFd(::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644))};
-  if (!m.lock.Valid() || ::flock(m.lock.Get(), LOCK_EX | LOCK_NB) != 0 ||
-      ::rename(unnamed.c_str(), lock.c_str()) != 0) {
-    const int err = errno;
-    std::error_code ec;
-    fs::remove_all(pattern, ec);
-    ThrowFileError(lock, err);
+  const std::string lock = making + "/" + kMakerLock, unnamed = lock + "-new";
+  Making m{making, OpenEntry(folder, unnamed, O_RDWR | O_CREAT | O_EXCL)};
+  int err = m.lock.Valid() ? 0 : errno;
+  if (err == 0 && ::flock(m.lock.Get(), LOCK_EX | LOCK_NB) != 0) err = errno;
+  if (err == 0) err = RenameEntryCall(folder, unnamed, lock);
+  if (err != 0) {
+    try {
+      RemoveEntryTree(folder, making);
+    } catch (const FileError&) {
+    }
+    ThrowFileError(EntryPath(folder, lock), err);
   }
   return m;
 }
@@ -77,41 +79,57 @@ constexpr std::time_t kUnlockedStaleSeconds = 600;
 // Claims a .making- folder whose maker is no longer at work: its .lock taken
 // (and held while the folder goes, so that it never goes twice at once), or
 // no .lock there for long. Not valid, and false, while a maker works in it.
-bool ClaimStale(const std::string& making, UniqueFd& lock) {
-  lock.Reset(::open((making + "/" + kMakerLock).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+bool ClaimStale(const std::string& folder, const std::string& making, UniqueFd& lock) {
+  try {
+    lock = OpenEntry(folder, making + "/" + kMakerLock, O_RDONLY);
+  } catch (const LinkRefused&) {
+    return false;  // no maker's lock: somebody's own link, left alone
+  }
   if (lock.Valid()) return ::flock(lock.Get(), LOCK_EX | LOCK_NB) == 0;
   struct stat st {};
-  return errno == ENOENT && ::lstat(making.c_str(), &st) == 0 &&
+  return errno == ENOENT && StatEntry(folder, making, st) && S_ISDIR(st.st_mode) &&
          st.st_mtime + kUnlockedStaleSeconds < std::time(nullptr);
+}
+
+// The names of the folders in Backups/ (a link is none); none when it cannot
+// be read, but a link in its place is refused.
+std::vector<std::string> FoldersInBackups(const std::string& folder) {
+  std::vector<std::string> names;
+  std::vector<FolderItem> items;
+  try {
+    items = ListEntryFolder(folder, kBackupFolder);
+  } catch (const LinkRefused&) {
+    throw;
+  } catch (const FileError&) {
+    return names;
+  }
+  for (const FolderItem& item : items)
+    if (item.kind == FolderItem::Kind::Folder) names.push_back(item.name);
+  return names;
 }
 
 // Moves the finished folder to the name, or name-N past every -N of it there
 // (a number freed by pruning is not used again: the backups' order is their
 // names'), by a rename that never replaces, so that two backups in the same
 // second each get a name of their own.
-std::string TakeName(const std::string& making, const std::string& backups, const std::string& name) {
+std::string TakeName(const std::string& folder, const std::string& making, const std::string& name) {
   int first = 1;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(backups, ec)) {
-    const std::string other = entry.path().filename().string();
+  for (const std::string& other : FoldersInBackups(folder))
     if (IsBackupName(other) && other.starts_with(name)) first = std::max(first, Parse(other).number + 1);
-  }
   for (int n = first;; ++n) {
     const std::string taken = n == 1 ? name : name + "-" + std::to_string(n);
-    const std::string target = backups + "/" + taken;
-    if (::renameat2(AT_FDCWD, making.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return taken;
-    if (errno == EEXIST || errno == ENOTEMPTY) continue;
-    if (errno != EINVAL && errno != ENOSYS) ThrowFileError(making + " -> " + target, errno);
+    const std::string target = InBackups(taken);
+    const int err = RenameEntryCall(folder, making, target, RENAME_NOREPLACE);
+    if (err == 0) return taken;
+    if (err == EEXIST || err == ENOTEMPTY) continue;
+    if (err != EINVAL && err != ENOSYS)
+      ThrowFileError(EntryPath(folder, making) + " -> " + EntryPath(folder, target), err);
     // Without RENAME_NOREPLACE: the name is taken by an exclusive mkdir,
     // and the finished folder renamed over that empty one.
-    if (::mkdir(target.c_str(), 0755) != 0) {
-      if (errno == EEXIST) continue;
-      ThrowFileError(target, errno);
-    }
-    if (::rename(making.c_str(), target.c_str()) != 0) {
-      const int err = errno;
-      ::rmdir(target.c_str());
-      ThrowFileError(making + " -> " + target, err);
+    if (!MakeEntryFolder(folder, target, false)) continue;
+    if (const int again = RenameEntryCall(folder, making, target)) {
+      RemoveEntryTree(folder, target);
+      ThrowFileError(EntryPath(folder, making) + " -> " + EntryPath(folder, target), again);
     }
     return taken;
   }
@@ -132,11 +150,8 @@ bool IsBackupName(const std::string& name) {
 
 std::vector<std::string> ListBackups(const std::string& folder) {
   std::vector<Made> made;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder + "/" + kBackupFolder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (IsBackupName(name) && entry.is_directory(ec)) made.push_back(Parse(name));
-  }
+  for (const std::string& name : FoldersInBackups(folder))
+    if (IsBackupName(name)) made.push_back(Parse(name));
   std::sort(made.rbegin(), made.rend());
   std::vector<std::string> names;
   for (const auto& m : made) names.push_back(m.name);
@@ -150,77 +165,78 @@ bool HasBackupOf(const std::string& folder, const DateTime& day) {
   return false;
 }
 
-void CopyLeagueEntry(const std::string& from, const std::string& to, bool folder) {
+void CopyLeagueEntry(const std::string& folder, const std::string& from, const std::string& to, bool isFolder) {
   struct stat st {};
-  if (::lstat(from.c_str(), &st) != 0) {
-    if (errno == ENOENT) return;
-    ThrowFileError(from, errno);
-  }
-  if (S_ISLNK(st.st_mode)) throw FileError(from + ": is a symbolic link, which a backup does not follow");
-  if (!folder) {
-    const FileContents f = ReadWholeFile(from);
-    if (f.found) WriteFileSynced(to, f.bytes);
+  if (!StatEntry(folder, from, st)) return;
+  if (S_ISLNK(st.st_mode)) throw LinkRefused(EntryPath(folder, from));
+  if (!isFolder) {
+    if (!S_ISREG(st.st_mode)) throw FileError(EntryPath(folder, from) + ": is not a file");
+    const FileContents f = ReadEntry(folder, from);
+    if (f.found) WriteEntrySynced(folder, to, f.bytes);
     return;
   }
-  if (!S_ISDIR(st.st_mode)) throw FileError(from + ": is not a folder");
-  if (::mkdir(to.c_str(), 0755) != 0) ThrowFileError(to, errno);
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(from, ec)) {
-    const std::string name = entry.path().filename().string();
-    CopyLeagueEntry(from + "/" + name, to + "/" + name, entry.is_directory(ec) && !entry.is_symlink(ec));
+  if (!S_ISDIR(st.st_mode)) throw FileError(EntryPath(folder, from) + ": is not a folder");
+  if (!MakeEntryFolder(folder, to, false)) ThrowFileError(EntryPath(folder, to), EEXIST);
+  for (const FolderItem& item : ListEntryFolder(folder, from)) {
+    const std::string inner = from + "/" + item.name;
+    if (item.kind == FolderItem::Kind::Link) throw LinkRefused(EntryPath(folder, inner));
+    CopyLeagueEntry(folder, inner, to + "/" + item.name, item.kind == FolderItem::Kind::Folder);
   }
-  if (ec) ThrowFileError(from, ec.value());
-  SyncFolder(to);
+  SyncEntryFolder(folder, to);
 }
 
 std::vector<std::string> StaleMakings(const std::string& folder) {
   std::vector<std::string> stale;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder + "/" + kBackupFolder, ec)) {
-    const std::string name = entry.path().filename().string();
+  std::vector<std::string> names;
+  try {
+    names = FoldersInBackups(folder);
+  } catch (const FileError&) {
+    return stale;  // a link in place of Backups/ holds no backup of ours
+  }
+  for (const std::string& name : names) {
     UniqueFd lock;
-    if (name.starts_with(kMakingPrefix) && !entry.is_symlink(ec) && entry.is_directory(ec) &&
-        ClaimStale(entry.path().string(), lock))
-      stale.push_back(name);
+    if (name.starts_with(kMakingPrefix) && ClaimStale(folder, InBackups(name), lock)) stale.push_back(name);
   }
   std::sort(stale.begin(), stale.end());
   return stale;
 }
 
 void RemoveStaleMakings(const std::string& folder) {
-  const std::string backups = folder + "/" + kBackupFolder;
   bool removed = false;
   for (const std::string& name : StaleMakings(folder)) {
-    const std::string path = backups + "/" + name;
     UniqueFd lock;
-    if (!ClaimStale(path, lock)) continue;
-    std::error_code ec;
-    fs::remove_all(path, ec);
+    if (!ClaimStale(folder, InBackups(name), lock)) continue;
+    try {
+      RemoveEntryTree(folder, InBackups(name));
+    } catch (const FileError&) {
+      // Left for the next backup.
+    }
     removed = true;
   }
   if (!removed) return;
   try {
-    SyncFolder(backups);
+    SyncEntryFolder(folder, kBackupFolder);
   } catch (const FileError&) {
     // Only leftovers went: the next backup removes what comes back.
   }
 }
 
 std::string MakeBackup(const std::string& folder, const DateTime& now) {
-  const std::string backups = folder + "/" + kBackupFolder;
-  MakeFolderSynced(backups);
+  MakeEntryFolder(folder, kBackupFolder);
   RemoveStaleMakings(folder);
-  Making making = StartMaking(backups, NameOf(now));
+  Making making = StartMaking(folder, NameOf(now));
   try {
     for (const LeagueEntry& entry : kLeagueEntries)
-      CopyLeagueEntry(folder + "/" + entry.name, making.path + "/" + entry.name, entry.folder);
-    SyncFolder(making.path);
-    const std::string name = TakeName(making.path, backups, NameOf(now));
-    SyncFolder(backups);
+      if (entry.backedUp) CopyLeagueEntry(folder, entry.name, making.entry + "/" + entry.name, entry.folder);
+    SyncEntryFolder(folder, making.entry);
+    const std::string name = TakeName(folder, making.entry, NameOf(now));
+    SyncEntryFolder(folder, kBackupFolder);
     return name;
   } catch (const FileError&) {
-    std::error_code ec;
-    fs::remove_all(making.path, ec);
+    try {
+      RemoveEntryTree(folder, making.entry);
+    } catch (const FileError&) {
+    }
     throw;
   }
 }
@@ -254,9 +270,20 @@ std::vector<std::string> BackupsToPrune(const std::vector<std::string>& names, c
 }
 
 void PruneBackups(const std::string& folder, const DateTime& today, const std::string& spare) {
-  std::error_code ec;
-  for (const auto& name : BackupsToPrune(ListBackups(folder), today))
-    if (name != spare) fs::remove_all(folder + "/" + kBackupFolder + "/" + name, ec);
+  std::vector<std::string> names;
+  try {
+    names = ListBackups(folder);
+  } catch (const FileError&) {
+    return;
+  }
+  for (const auto& name : BackupsToPrune(names, today)) {
+    if (name == spare) continue;
+    try {
+      RemoveEntryTree(folder, InBackups(name));
+    } catch (const FileError&) {
+      // Left for the next time.
+    }
+  }
 }
 
 }  // namespace fairlog

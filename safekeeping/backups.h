@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "records/league_files.h"
 #include "system/clock.h"
 
 namespace fairlog {
 
-inline constexpr const char* kBackupFolder = "Backups";
 inline constexpr int kBackupsKept = 30;     // the newest ones, whatever their day
 inline constexpr int kBackupDaysKept = 30;  // and the first one of each of these last days
 
@@ -27,10 +27,11 @@ bool HasBackupOf(const std::string& folder, const DateTime& day);
 // leaves no part of itself. Left-overs of backups whose makers were stopped
 // are removed first.
 std::string MakeBackup(const std::string& folder, const DateTime& now);
-// Copies one league entry (a file, or a folder with every file in it; each
-// flushed, and the folder too) from one place to another; one that is not
-// there is skipped. A symbolic link is never followed: FileError names it.
-void CopyLeagueEntry(const std::string& from, const std::string& to, bool folder);
+// Copies one entry of the league folder (a file, or a folder with every file
+// in it; each flushed, and the folder too) to another entry of it (into a
+// backup, or out of one); one that is not there is skipped. A symbolic link
+// is never followed: LinkRefused names it.
+void CopyLeagueEntry(const std::string& folder, const std::string& from, const std::string& to, bool isFolder);
 // The .making- folders in Backups/ whose maker was stopped (their .lock can
 // be taken): the next backup removes them.
 std::vector<std::string> StaleMakings(const std::string& folder);

@@ -13,6 +13,7 @@
 
 #include "system/file_id.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -60,9 +61,13 @@ std::string LeagueLock::HolderRefusal(const std::string& holderLine) {
 }
 
 LeagueLock::Attempt LeagueLock::Take(const std::string& folder, const std::string& program, const DateTime& now) {
-  const std::string path = folder + "/" + kLockFileName;
   for (int round = 0; round < kTakeRounds; ++round) {
-    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    UniqueFd fd;
+    try {
+      fd = OpenEntry(folder, kLockFileName, O_RDWR | O_CREAT);
+    } catch (const LinkRefused& e) {
+      return {Outcome::NoLocks, "The league folder " + AbsolutePath(folder) + " cannot be locked: " + e.what()};
+    }
     if (!fd.Valid()) {
       const int err = errno;
       if (CannotWrite(err))
@@ -79,7 +84,7 @@ LeagueLock::Attempt LeagueLock::Take(const std::string& folder, const std::strin
     }
     // Locked a file that the name no longer leads to: removed or renamed
     // between the open and the lock. Nobody else would look at that one.
-    if (IdOfFd(fd.Get()) != IdOfPath(path)) continue;
+    if (IdOfFd(fd.Get()) != IdOfEntry(folder, kLockFileName)) continue;
     fd_ = std::move(fd);
     WriteHolder(program, now);
     return {};
@@ -91,14 +96,19 @@ LeagueLock::Attempt LeagueLock::Take(const std::string& folder, const std::strin
 bool LeagueLock::StillAt(const std::string& folder) const {
   if (!Held()) return false;
   const FileId locked = IdOfFd(fd_.Get());
-  return locked.present && locked == IdOfPath(folder + "/" + kLockFileName);
+  return locked.present && locked == IdOfEntry(folder, kLockFileName);
 }
 
 std::string LeagueLock::HeldBy(const std::string& folder) {
-  const std::string path = folder + "/" + kLockFileName;
   // flock needs no write access, so a read-only descriptor tests the lock
-  // without making the file or changing its holder line.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // without making the file or changing its holder line. A link under its
+  // name is no writer's lock.
+  UniqueFd fd;
+  try {
+    fd = OpenEntry(folder, kLockFileName, O_RDONLY);
+  } catch (const LinkRefused&) {
+    return "";
+  }
   if (!fd.Valid()) return "";
   if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) {
     ::flock(fd.Get(), LOCK_UN);
@@ -118,7 +128,7 @@ std::optional<LeagueLock::Attempt> LeagueLock::Adopt(const std::string& folder, 
   const int handed = static_cast<int>(number);
   // Only this league's own lock file is taken over.
   const FileId id = IdOfFd(handed);
-  if (!id.present || id != IdOfPath(folder + "/" + kLockFileName)) return std::nullopt;
+  if (!id.present || id != IdOfEntry(folder, kLockFileName)) return std::nullopt;
   // While the handed descriptor is open here its lock would refuse ours; once
   // it is closed, a process that shares it (or a writer that slipped in
   // between) still holds the lock, and this program is refused as any second

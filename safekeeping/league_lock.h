@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
+#include "records/league_files.h"
 #include "system/clock.h"
 #include "system/unique_fd.h"
 
 namespace fairlog {
 
-inline constexpr const char* kLockFileName = "LeagData.Lck";
 // The one program of the suite that writes the league.
 inline constexpr const char* kWriterProgram = "Scorbox1";
 // The round of the week writes the league too, handed the lock by Scorbox1.

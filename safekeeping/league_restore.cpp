@@ -1,19 +1,17 @@
 #include "safekeeping/league_restore.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "safekeeping/backups.h"
 #include "records/league_files.h"
+#include "system/folder_entries.h"
 #include "text/text.h"
 
 namespace fairlog {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kNewSuffix = ".restore-new";
 constexpr const char* kOldSuffix = ".restore-old";
@@ -47,45 +45,35 @@ std::vector<Step> ReadMarker(const std::string& text) {
     const std::string &name = fields[0], &kind = fields[1], &old = fields[2], &removal = fields[3];
     // Only the entries a restore puts back are ever acted on.
     for (const LeagueEntry& e : kLeagueEntries)
-      if (e.restored && name == e.name)
+      if (e.backedUp && e.restored && name == e.name)
         steps.push_back({name, e.folder, old == "kept", kind == "moved", removal == "removed"});
   }
   return steps;
 }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
-void RemoveTree(const std::string& path) {
-  std::error_code ec;
-  fs::remove_all(path, ec);
-  if (ec) ThrowFileError(path, ec.value());
-}
-
 // The kept entries back under their names: the league as it was.
 void PutOldBack(const std::string& folder, const std::vector<Step>& steps) {
   for (const Step& s : steps) {
-    const std::string path = folder + "/" + s.name, old = path + kOldSuffix;
-    if (s.hadOld && Exists(old)) {
-      if (s.moveAside && Exists(path)) RemoveTree(path);
+    const std::string old = s.name + kOldSuffix;
+    if (s.hadOld && EntryExists(folder, old)) {
+      if (s.moveAside && EntryExists(folder, s.name)) RemoveEntryTree(folder, s.name);
       // A link to the file still in force is only a second name.
-      if (::rename(old.c_str(), path.c_str()) != 0) ThrowFileError(old + " -> " + path, errno);
-      RemoveFile(old);
-    } else if (!s.hadOld && Exists(path) && !Exists(path + kNewSuffix)) {
-      RemoveTree(path);  // the league had none
+      if (const int err = RenameEntryCall(folder, old, s.name))
+        ThrowFileError(EntryPath(folder, old) + " -> " + EntryPath(folder, s.name), err);
+      RemoveEntry(folder, old);
+    } else if (!s.hadOld && EntryExists(folder, s.name) && !EntryExists(folder, s.name + kNewSuffix)) {
+      RemoveEntryTree(folder, s.name);  // the league had none
     }
-    RemoveTree(path + kNewSuffix);
+    RemoveEntryTree(folder, s.name + kNewSuffix);
   }
   SyncFolder(folder);
 }
 
 // The marker and the kept entries go: the restore is complete.
 void Complete(const std::string& folder, const std::vector<Step>& steps) {
-  RemoveFile(folder + "/" + kRestoreMarker);
+  RemoveEntry(folder, kRestoreMarker);
   SyncFolder(folder);
-  for (const Step& s : steps) RemoveTree(folder + "/" + s.name + kOldSuffix);
+  for (const Step& s : steps) RemoveEntryTree(folder, s.name + kOldSuffix);
   SyncFolder(folder);
 }
 
@@ -94,10 +82,11 @@ void Complete(const std::string& folder, const std::vector<Step>& steps) {
 void RemoveUnmarked(const std::string& folder) {
   bool removed = false;
   for (const LeagueEntry& e : kLeagueEntries) {
+    if (!e.backedUp) continue;
     for (const char* suffix : {kNewSuffix, kOldSuffix}) {
-      const std::string path = folder + "/" + e.name + suffix;
-      if (Exists(path)) {
-        RemoveTree(path);
+      const std::string entry = e.name + std::string(suffix);
+      if (EntryExists(folder, entry)) {
+        RemoveEntryTree(folder, entry);
         removed = true;
       }
     }
@@ -107,34 +96,43 @@ void RemoveUnmarked(const std::string& folder) {
 
 }  // namespace
 
-std::vector<std::string> RestoreEntries(const std::string& folder, const std::string& backup) {
+std::vector<std::string> RestoreEntries(const std::string& folder, const std::string& backupName) {
+  const std::string backup = std::string(kBackupFolder) + "/" + backupName;
   std::vector<Step> steps;
-  const bool golfers = Exists(backup + "/" + kDataFileName);
+  const bool golfers = EntryExists(folder, backup + "/" + kDataFileName);
   for (const LeagueEntry& e : kLeagueEntries) {
-    const bool held = Exists(backup + "/" + e.name), had = Exists(folder + "/" + e.name);
+    if (!e.backedUp) continue;
+    const bool held = EntryExists(folder, backup + "/" + e.name), had = EntryExists(folder, e.name);
     if (e.restored && held) steps.push_back({e.name, e.folder, had, e.folder});
     if (e.restored && !held && had && e.withTheGolfers && golfers)
       steps.push_back({e.name, e.folder, true, e.folder, true});
   }
   RemoveUnmarked(folder);
-  const std::string marker = folder + "/" + kRestoreMarker;
   try {
+    // A link in place of one of the league's entries is refused before
+    // anything is changed: a restore replaces only the league's own files.
+    for (const Step& s : steps) {
+      struct stat st {};
+      if (StatEntry(folder, s.name, st) && S_ISLNK(st.st_mode)) throw LinkRefused(EntryPath(folder, s.name));
+    }
     // The copies beside their names, flushed; the current files kept by a
     // second name; then the marker. Until it is written nothing is changed.
     for (const Step& s : steps)
-      if (!s.removal) CopyLeagueEntry(backup + "/" + s.name, folder + "/" + s.name + kNewSuffix, s.folder);
+      if (!s.removal) CopyLeagueEntry(folder, backup + "/" + s.name, s.name + kNewSuffix, s.folder);
     for (Step& s : steps) {
-      const std::string path = folder + "/" + s.name;
-      if (!s.hadOld || s.moveAside || ::link(path.c_str(), (path + kOldSuffix).c_str()) == 0) continue;
-      if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV) ThrowFileError(path + kOldSuffix, errno);
+      if (!s.hadOld || s.moveAside) continue;
+      const int err = LinkEntryCall(folder, s.name, s.name + kOldSuffix);
+      if (err == 0) continue;
+      if (err != EPERM && err != EOPNOTSUPP && err != EXDEV)
+        ThrowFileError(EntryPath(folder, s.name + kOldSuffix), err);
       s.moveAside = true;  // no hard links here
     }
     SyncFolder(folder);
-    WriteFileSynced(marker, MarkerText(steps));
+    WriteEntrySynced(folder, kRestoreMarker, MarkerText(steps));
     SyncFolder(folder);
   } catch (const FileError& e) {
     try {
-      RemoveFile(marker);
+      RemoveEntry(folder, kRestoreMarker);
       RemoveUnmarked(folder);
     } catch (const FileError&) {
     }
@@ -143,22 +141,24 @@ std::vector<std::string> RestoreEntries(const std::string& folder, const std::st
   std::vector<std::string> restored;
   try {
     for (const Step& s : steps) {
-      const std::string path = folder + "/" + s.name;
-      if (s.moveAside && s.hadOld && ::rename(path.c_str(), (path + kOldSuffix).c_str()) != 0)
-        ThrowFileError(path, errno);
+      if (s.moveAside && s.hadOld) {
+        if (const int err = RenameEntryCall(folder, s.name, s.name + kOldSuffix))
+          ThrowFileError(EntryPath(folder, s.name), err);
+      }
       if (s.removal) {
-        if (!s.moveAside) RemoveFile(path);
+        if (!s.moveAside) RemoveEntry(folder, s.name);
         restored.push_back(s.name + " (removed: the backup has none)");
         continue;
       }
-      if (::rename((path + kNewSuffix).c_str(), path.c_str()) != 0) ThrowFileError(path + kNewSuffix, errno);
+      if (const int err = RenameEntryCall(folder, s.name + kNewSuffix, s.name))
+        ThrowFileError(EntryPath(folder, s.name + kNewSuffix), err);
       restored.push_back(s.name);
     }
     SyncFolder(folder);
   } catch (const FileError& e) {
     try {
       PutOldBack(folder, steps);
-      RemoveFile(marker);
+      RemoveEntry(folder, kRestoreMarker);
       SyncFolder(folder);
     } catch (const FileError& again) {
       throw RestoreFailed(std::string(e.what()) + "; putting the league's files back failed too (" + again.what() +
@@ -175,16 +175,16 @@ std::vector<std::string> RestoreEntries(const std::string& folder, const std::st
 }
 
 bool HasRestoreLeftovers(const std::string& folder) {
-  if (Exists(folder + "/" + kRestoreMarker)) return true;
+  if (EntryExists(folder, kRestoreMarker)) return true;
   for (const LeagueEntry& e : kLeagueEntries)
     for (const char* suffix : {kNewSuffix, kOldSuffix})
-      if (Exists(folder + "/" + e.name + suffix)) return true;
+      if (e.backedUp && EntryExists(folder, e.name + std::string(suffix))) return true;
   return false;
 }
 
 std::string RecoverRestore(const std::string& folder, bool act) {
   if (!HasRestoreLeftovers(folder)) return "";
-  const FileContents marker = ReadWholeFile(folder + "/" + kRestoreMarker);
+  const FileContents marker = ReadEntry(folder, kRestoreMarker);
   if (!marker.found) {
     if (act) RemoveUnmarked(folder);
     return act ? "A stopped restore's unused copies were removed"
@@ -194,8 +194,9 @@ std::string RecoverRestore(const std::string& folder, bool act) {
   // The renames start only once the whole marker is on disk: a copy still
   // beside its name means they had not all been made.
   bool allInPlace = true;
-  for (const LeagueEntry& e : kLeagueEntries) allInPlace = allInPlace && !Exists(folder + "/" + e.name + kNewSuffix);
-  for (const Step& s : steps) allInPlace = allInPlace && !(s.removal && Exists(folder + "/" + s.name));
+  for (const LeagueEntry& e : kLeagueEntries)
+    allInPlace = allInPlace && !(e.backedUp && EntryExists(folder, e.name + std::string(kNewSuffix)));
+  for (const Step& s : steps) allInPlace = allInPlace && !(s.removal && EntryExists(folder, s.name));
   if (allInPlace) {
     if (act) Complete(folder, steps);
     return act ? "A stopped restore was finished: the backup's files are in force"
@@ -203,7 +204,7 @@ std::string RecoverRestore(const std::string& folder, bool act) {
   }
   if (act) {
     PutOldBack(folder, steps);
-    RemoveFile(folder + "/" + kRestoreMarker);
+    RemoveEntry(folder, kRestoreMarker);
     SyncFolder(folder);
     RemoveUnmarked(folder);
   }

@@ -11,20 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "records/league_files.h"
 #include "system/files.h"
 
 namespace fairlog {
-
-inline constexpr const char* kRestoreMarker = "Restore.Pending";
 
 // The restore failed; what() says why and which files are in force.
 struct RestoreFailed : FileError {
   using FileError::FileError;
 };
 
-// Puts the entries held by the backup folder (a path) back into the league
-// folder; returns the names put back. The writer's lock must be held.
-std::vector<std::string> RestoreEntries(const std::string& folder, const std::string& backup);
+// Puts the entries held by the backup (its name in Backups/) back into the
+// league folder; returns the names put back. The writer's lock must be held.
+// A link in place of an entry, in the league or in the backup, is refused
+// before anything is changed.
+std::vector<std::string> RestoreEntries(const std::string& folder, const std::string& backupName);
 
 // Whether a stopped restore left anything in the folder.
 bool HasRestoreLeftovers(const std::string& folder);

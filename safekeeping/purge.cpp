@@ -7,6 +7,7 @@
 
 #include "records/record_journal.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "system/signals.h"
 
 namespace fairlog {
@@ -14,9 +15,19 @@ namespace {
 
 std::string Quoted(const std::string& field) { return "\"" + field + "\""; }
 
+// A work name taken away on the way out of a failure, as far as it can be.
+void Drop(const std::string& folder, const char* entry) {
+  try {
+    RemoveEntry(folder, entry);
+  } catch (const FileError&) {
+  }
+}
+
+void PutBack(const std::string& folder) { RenameEntryCall(folder, kPurgeBackupFile, kDataFileName); }
+
 // Writes the kept golfers into the copy file and flushes it to disk; returns
 // the archive lines of the leavers.
-std::string CopyKept(const std::string& copyPath, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
+std::string CopyKept(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
                      PurgeResult& result) {
   std::string kept, archive;
   for (int i = 1; i <= index.Count(); ++i) {
@@ -31,8 +42,8 @@ std::string CopyKept(const std::string& copyPath, GolferFile& file, const KeyInd
       ++result.kept;
     }
   }
-  WriteFileSynced(copyPath, kept);
-  SyncFolderOf(copyPath);
+  WriteEntrySynced(folder, kPurgeCopyFile, kept);
+  SyncEntryParent(folder, kPurgeCopyFile);
   observer.After("copy written");
   return archive;
 }
@@ -47,28 +58,28 @@ std::string DeletedLine(const GolferRecord& g) {
 PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIndex& index, PurgeObserver& observer,
                         LinkFunction link) {
   const std::string data = folder + "/" + kDataFileName;
-  const std::string copy = folder + "/" + kPurgeCopyFile;
   const std::string backup = folder + "/" + kPurgeBackupFile;
   // The start-up recovery has taken away every leftover it could prove to
   // be one; a LeagData.Bak still here is somebody's own file.
-  if (FileExists(backup)) throw PurgeFailed(backup + ": in the way of the deletion; move it aside first", false);
+  if (EntryExists(folder, kPurgeBackupFile))
+    throw PurgeFailed(backup + ": in the way of the deletion; move it aside first", false);
   // A journal entry left by a failed write belongs to the record numbers of
   // the file as it is; the rebuilt file numbers them anew.
-  if (FileExists(folder + "/" + kJournalFile))
+  if (EntryExists(folder, kJournalFile))
     throw PurgeFailed(folder + "/" + kJournalFile + ": a record write is unfinished; start the program again first",
                       false);
   PurgeResult result;
   try {
     // A stale copy must not mix with this one's, nor be written through.
-    RemoveFile(copy);
-    const std::string archive = CopyKept(copy, file, index, observer, result);
+    RemoveEntry(folder, kPurgeCopyFile);
+    const std::string archive = CopyKept(folder, file, index, observer, result);
     file.Close();
     if (!archive.empty()) {
-      AppendWhole(folder + "/" + kArchiveFile, archive);
+      AppendToEntry(folder, kArchiveFile, archive);
       observer.After("archive");
     }
   } catch (const FileError& e) {
-    ::unlink(copy.c_str());
+    Drop(folder, kPurgeCopyFile);
     throw PurgeFailed(e.what(), false);
   }
   SignalHold hold;  // an operator's Ctrl-C cannot land between the renames
@@ -77,22 +88,22 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
   const bool linked = link(data.c_str(), backup.c_str()) == 0;
   try {
     if (linked)
-      SyncFolderOf(backup);
+      SyncEntryParent(folder, kPurgeBackupFile);
     else
-      RenameFile(data, backup);  // a file system without hard links
+      RenameEntry(folder, kDataFileName, kPurgeBackupFile);  // a file system without hard links
   } catch (const FileError& e) {
     // Back as it was: without the second name, or (the rename made, its
     // flush failed) under the first name again.
     if (linked)
-      ::unlink(backup.c_str());
-    else if (!FileExists(data))
-      ::rename(backup.c_str(), data.c_str());
-    ::unlink(copy.c_str());
+      Drop(folder, kPurgeBackupFile);
+    else if (!EntryExists(folder, kDataFileName))
+      PutBack(folder);
+    Drop(folder, kPurgeCopyFile);
     throw PurgeFailed(e.what(), false);
   }
   observer.After("backup");
   try {
-    RenameFile(copy, data);
+    RenameEntry(folder, kPurgeCopyFile, kDataFileName);
   } catch (const NotDurable& e) {
     // The new file has the name; only its flush is in doubt.
     throw PurgeFailed(e.what(), true);
@@ -100,16 +111,16 @@ PurgeResult PurgeMarked(const std::string& folder, GolferFile& file, const KeyIn
     // The old file stays in force: without the backup name, the copy left
     // behind is an unfinished one that the next opening removes.
     if (linked)
-      ::unlink(backup.c_str());
+      Drop(folder, kPurgeBackupFile);
     else
-      ::rename(backup.c_str(), data.c_str());
-    SyncFolderOf(data);
+      PutBack(folder);
+    SyncEntryParent(folder, kDataFileName);
     throw PurgeFailed(e.what(), false);
   }
   observer.After("rename");
   try {
-    RemoveFile(backup);
-    SyncFolderOf(backup);
+    RemoveEntry(folder, kPurgeBackupFile);
+    SyncEntryParent(folder, kPurgeBackupFile);
   } catch (const FileError& e) {
     throw PurgeFailed(e.what(), true);  // the next opening takes the old name away
   }

@@ -12,25 +12,26 @@
 #include "safekeeping/league_restore.h"
 #include "records/record_journal.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 #include "text/text.h"
 
 namespace fairlog {
 namespace {
 
-void Remove(const std::string& path) {
-  RemoveFile(path);
-  SyncFolderOf(path);
+// Each of these takes entries of the league folder (system/folder_entries.h).
+void Remove(const std::string& folder, const std::string& entry) {
+  RemoveEntry(folder, entry);
+  SyncEntryParent(folder, entry);
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {
-  }, sb{};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+bool SameFile(const std::string& folder, const std::string& a, const std::string& b) {
+  const FileId ia = IdOfEntry(folder, a);
+  return ia.present && ia == IdOfEntry(folder, b);
 }
 
 // The file's records, when it holds a whole number of them.
-bool WholeRecords(const std::string& path, std::vector<std::string>& records) {
-  const FileContents f = ReadWholeFile(path);
+bool WholeRecords(const std::string& folder, const std::string& entry, std::vector<std::string>& records) {
+  const FileContents f = ReadEntry(folder, entry);
   if (!f.found || f.bytes.size() % GolferRecord::kSize != 0) return false;
   records.clear();
   for (std::size_t at = 0; at < f.bytes.size(); at += GolferRecord::kSize)
@@ -38,18 +39,18 @@ bool WholeRecords(const std::string& path, std::vector<std::string>& records) {
   return true;
 }
 
-bool WholeRecords(const std::string& path) {
+bool WholeRecords(const std::string& folder, const std::string& entry) {
   std::vector<std::string> records;
-  return WholeRecords(path, records);
+  return WholeRecords(folder, entry, records);
 }
 
 // A purge's old file holds every golfer of the new one, byte for byte, and
 // besides them only the leavers, marked "*"; an operator's own copy of the
 // data file holds no more than it.
-bool IsPurgesOldFile(const std::string& oldPath, const std::string& newPath) {
+bool IsPurgesOldFile(const std::string& folder, const std::string& oldFile, const std::string& newFile) {
   constexpr std::size_t kTeeType = 128;
   std::vector<std::string> older, newer, leavers;
-  if (!WholeRecords(oldPath, older) || !WholeRecords(newPath, newer)) return false;
+  if (!WholeRecords(folder, oldFile, older) || !WholeRecords(folder, newFile, newer)) return false;
   std::sort(older.begin(), older.end());
   std::sort(newer.begin(), newer.end());
   if (!std::includes(older.begin(), older.end(), newer.begin(), newer.end())) return false;
@@ -66,21 +67,29 @@ class Recovery {
   Recovery(std::string folder, bool act) : folder_(std::move(folder)), act_(act) {}
 
   RecoveryResult Run() {
-    const std::string data = folder_ + "/" + kDataFileName;
-    const std::string copy = folder_ + "/" + kPurgeCopyFile;
-    const std::string backup = folder_ + "/" + kPurgeBackupFile;
-    const bool hasData = FileExists(data), hasCopy = FileExists(copy), hasBackup = FileExists(backup);
+    const std::string data = kDataFileName, copy = kPurgeCopyFile, backup = kPurgeBackupFile;
+    // A link under one of the names is nobody's deletion: neither read nor
+    // renamed nor removed.
+    for (const std::string& name : {data, copy, backup}) {
+      struct stat st {};
+      if (!StatEntry(folder_, name, st) || !S_ISLNK(st.st_mode)) continue;
+      const std::string link = LinkRefused(EntryPath(folder_, name)).what();
+      return Untouched(link + "; nothing was touched",
+                       link + "; put the league's own file there or take the link away");
+    }
+    const bool hasData = EntryExists(folder_, data), hasCopy = EntryExists(folder_, copy),
+               hasBackup = EntryExists(folder_, backup);
     if (hasBackup && hasCopy) {
       // The purge makes the backup name only once the copy is whole and on
       // disk: as a second name of the data file, or (without hard links) by
       // renaming the data file.
-      const bool purgesBackup = !hasData || SameFile(data, backup);
-      if (purgesBackup && WholeRecords(copy)) {
+      const bool purgesBackup = !hasData || SameFile(folder_, data, backup);
+      if (purgesBackup && WholeRecords(folder_, copy)) {
         Rename(copy, data);
         Delete(backup);
         return Completed();
       }
-      if (!hasData && WholeRecords(backup)) {
+      if (!hasData && WholeRecords(folder_, backup)) {
         Rename(backup, data);
         Delete(copy);
         return Undone("A stopped deletion was undone: the old LeagData.Ran is back",
@@ -94,12 +103,12 @@ class Recovery {
     if (hasBackup && hasData) {
       // A purge stopped after the new file took the name, or after its
       // second name was made: the old file holds every golfer of the new one.
-      if (SameFile(data, backup)) {
+      if (SameFile(folder_, data, backup)) {
         Delete(backup);
         return Done("A stopped deletion's second name LeagData.Bak was removed",
                     "remove LeagData.Bak, a stopped deletion's second name of LeagData.Ran");
       }
-      if (IsPurgesOldFile(backup, data)) {
+      if (IsPurgesOldFile(folder_, backup, data)) {
         Delete(backup);
         return Done("A stopped deletion had completed: its LeagData.Bak was removed",
                     "remove LeagData.Bak, the old file of a deletion that had completed");
@@ -109,7 +118,7 @@ class Recovery {
                   "it is moved aside");
     }
     if (hasBackup) {
-      if (!WholeRecords(backup))
+      if (!WholeRecords(folder_, backup))
         return Untouched("LeagData.Bak alone is not a whole data file: nothing was touched",
                          "LeagData.Bak is not a whole data file and there is no LeagData.Ran; put the league's "
                          "data file back as LeagData.Ran");
@@ -131,10 +140,10 @@ class Recovery {
 
  private:
   void Rename(const std::string& from, const std::string& to) const {
-    if (act_) RenameFile(from, to);
+    if (act_) RenameEntry(folder_, from, to);
   }
-  void Delete(const std::string& path) const {
-    if (act_) Remove(path);
+  void Delete(const std::string& entry) const {
+    if (act_) Remove(folder_, entry);
   }
   RecoveryResult Done(const std::string& done, const std::string& would) const {
     return {act_ ? done : "recovery would " + would, false, false, {}};
@@ -159,7 +168,7 @@ class Recovery {
 }  // namespace
 
 bool HasPurgeLeftovers(const std::string& folder) {
-  return FileExists(folder + "/" + kPurgeCopyFile) || FileExists(folder + "/" + kPurgeBackupFile);
+  return EntryExists(folder, kPurgeCopyFile) || EntryExists(folder, kPurgeBackupFile);
 }
 
 RecoveryResult RecoverPurge(const std::string& folder) { return Recovery(folder, true).Run(); }
@@ -173,7 +182,8 @@ namespace {
 std::vector<std::string> UnfinishedReplacements(const std::string& folder) {
   std::vector<std::string> found;
   for (const LeagueEntry& e : kLeagueEntries)
-    if (!e.folder && FileExists(folder + "/" + e.name + ".new")) found.push_back(folder + "/" + e.name + ".new");
+    if (e.backedUp && !e.folder && EntryExists(folder, e.name + std::string(".new")))
+      found.push_back(e.name + std::string(".new"));
   return found;
 }
 
@@ -181,11 +191,11 @@ std::vector<std::string> UnfinishedReplacements(const std::string& folder) {
 
 bool HasLeagueLeftovers(const std::string& folder) {
   return HasPurgeLeftovers(folder) || HasRestoreLeftovers(folder) || !UnfinishedReplacements(folder).empty() ||
-         FileExists(folder + "/" + kJournalFile) || !StagedFiles(folder).empty();
+         EntryExists(folder, kJournalFile) || !StagedFiles(folder).empty();
 }
 
 RecoveryResult RecoverLeague(const std::string& folder) {
-  for (const std::string& path : UnfinishedReplacements(folder)) Remove(path);
+  for (const std::string& entry : UnfinishedReplacements(folder)) Remove(folder, entry);
   // The record journal belongs to the data file in place now: it goes
   // before any restore or deletion is finished or undone.
   std::string done = ReplayJournal(folder);

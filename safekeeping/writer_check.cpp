@@ -2,6 +2,7 @@
 
 #include "records/league_files.h"
 #include "system/files.h"
+#include "system/folder_entries.h"
 
 namespace fairlog {
 
@@ -16,7 +17,7 @@ void CheckLockIsOurs(const std::string& folder, const LeagueLock& lock) {
 
 void CheckLeagueIsOurs(const std::string& folder, const LeagueLock& lock, const FileId& dataFile) {
   CheckLockIsOurs(folder, lock);
-  if (IdOfPath(folder + "/" + kDataFileName) != dataFile) throw LeagueReplaced(LeagueReplacedMessage(folder));
+  if (IdOfEntry(folder, kDataFileName) != dataFile) throw LeagueReplaced(LeagueReplacedMessage(folder));
 }
 
 }  // namespace fairlog

@@ -23,32 +23,53 @@ int RoomAfter(const Console& con, int row, int start) {
 
 }  // namespace
 
-std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc, PasteUse pastes) {
+namespace {
+
+constexpr std::uint8_t kEsc = 27, kBackspace = 8, kRubout = 127, kCtrlU = 21, kCtrlW = 23;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where Ctrl-W's erasing begins: the blanks before the cursor, then the
+// word before them, as in a shell.
+std::size_t WordStartBefore(const std::string& text, std::size_t k) {
+  while (k > 0 && IsBlank(text[k - 1])) --k;
+  while (k > 0 && !IsBlank(text[k - 1])) --k;
+  return k;
+}
+
+// One typed line; nothing when Esc was pressed and escLeaves is set.
+std::optional<std::string> EditLine(Console& con, int row, int col, std::string_view prompt, EscMode esc,
+                                    PasteUse pastes, bool escLeaves) {
   con.Write(row, col, prompt);
   const int start = col + static_cast<int>(prompt.size());
   const auto room = static_cast<std::size_t>(RoomAfter(con, row, start));
   std::string typed;
+  std::size_t k = 0;      // the cursor's place in the line
+  std::size_t first = 0;  // the first character shown
   std::size_t drawn = 0;  // the cells the answer covers on its row
   con.SetCursorShape(11, 13);
-  // A line longer than its room scrolls in it: its start hidden, the cursor
-  // in the last cell, after the end of the line.
+  // A line longer than its room scrolls in it so that the cursor stays in
+  // view: at the end of the line its start is hidden and the cursor stands
+  // in the last cell, after the end.
   auto show = [&] {
-    std::string_view visible = typed;
-    if (room == 0)
-      visible = {};
-    else if (typed.size() >= room)
-      visible.remove_prefix(typed.size() - (room - 1));
+    std::string_view visible;
+    if (room > 0) {
+      if (k < first) first = k;
+      if (k - first > room - 1) first = k - (room - 1);
+      first = std::min(first, typed.size() + 1 > room ? typed.size() + 1 - room : 0);
+      visible = std::string_view(typed).substr(first, room);
+    }
     std::string cells(visible);
     if (cells.size() < drawn) cells.resize(drawn, ' ');
     con.Write(row, start, cells);
     drawn = visible.size();
-    con.MoveCursor(row, start + static_cast<int>(visible.size()));
+    con.MoveCursor(row, start + (room > 0 ? static_cast<int>(k - first) : 0));
     con.ShowCursor(room > 0);
   };
-  // Takes a character into the answer; false when it is refused.
+  // Takes a character into the answer at the cursor; false when it is refused.
   auto type = [&](std::uint8_t c) {
-    if ((c < 32 && !(c == 27 && esc == EscMode::Answer)) || c == 127 || typed.size() >= kLineLimit) return false;
-    typed += static_cast<char>(c);
+    if ((c < 32 && !(c == kEsc && esc == EscMode::Answer)) || c == kRubout || typed.size() >= kLineLimit) return false;
+    typed.insert(k++, 1, static_cast<char>(c));
     return true;
   };
   for (;;) {
@@ -58,26 +79,64 @@ std::string ReadLine(Console& con, int row, int col, std::string_view prompt, Es
       const PastedLine line = FirstLineOf(con.Pasted());
       bool refused = line.cut;
       for (char c : line.text)
-        if (c == 27 || !type(static_cast<std::uint8_t>(c))) refused = true;  // a pasted Esc asks nothing
-      if (refused) con.Bell();                                               // once for the whole paste
+        if (c == kEsc || !type(static_cast<std::uint8_t>(c))) refused = true;  // a pasted Esc asks nothing
+      if (refused) con.Bell();                                                 // once for the whole paste
       continue;
     }
-    if (key.IsExtended()) {  // no extended key has a meaning on a line
+    // The editing keys of a shell's line.
+    if (key == keys::Left || key == keys::Right) {
+      const bool left = key == keys::Left;
+      if (left ? k == 0 : k == typed.size())
+        con.Bell();
+      else
+        k = left ? k - 1 : k + 1;
+      continue;
+    }
+    if (key == keys::Home || key == keys::End) {
+      k = key == keys::Home ? 0 : typed.size();
+      continue;
+    }
+    if (key == keys::Del) {
+      if (k < typed.size())
+        typed.erase(k, 1);
+      else
+        con.Bell();
+      continue;
+    }
+    if (key.IsExtended()) {  // no other extended key has a meaning on a line
       con.Bell();
       continue;
     }
     const std::uint8_t c = key.Code();
     if (c == 13) break;
-    if (c == 27 && esc == EscMode::ClearLine) {
+    if (c == kEsc && escLeaves) {
+      con.ShowCursor(false);
+      return std::nullopt;
+    }
+    if (c == kEsc && esc == EscMode::ClearLine) {
       typed.clear();
-    } else if (c == 8) {
-      if (!typed.empty()) typed.pop_back();
+      k = 0;
+    } else if (c == kBackspace || c == kRubout) {
+      if (k > 0) typed.erase(--k, 1);
+    } else if (c == kCtrlU) {
+      typed.erase(0, k);
+      k = 0;
+    } else if (c == kCtrlW) {
+      const std::size_t from = WordStartBefore(typed, k);
+      typed.erase(from, k - from);
+      k = from;
     } else if (!type(c)) {
       con.Bell();
     }
   }
   con.ShowCursor(false);
   return typed;
+}
+
+}  // namespace
+
+std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc, PasteUse pastes) {
+  return *EditLine(con, row, col, prompt, esc, pastes, false);
 }
 
 namespace {
@@ -91,17 +150,23 @@ constexpr int kMessageRow = 24;
 
 // Asks until accept() takes the line; a refused line shows "Redo from start",
 // and the reason after a blank, on row 24, and the same prompt is asked again
-// in place. The row is cleared once an answer is taken.
+// in place. The row is cleared once an answer is taken, or once Esc has
+// left the question (nothing, only where escLeaves is set).
 template <typename T>
-T AskUntil(Console& con, int row, int col, std::string_view prompt, const Accept<T>& accept,
-           EscMode esc = EscMode::ClearLine, PasteUse pastes = PasteUse::Take) {
+std::optional<T> AskUntilOrEsc(Console& con, int row, int col, std::string_view prompt, const Accept<T>& accept,
+                               EscMode esc, PasteUse pastes, bool escLeaves) {
   std::size_t shown = 0;  // how much of row 24 the last refusal wrote
   for (;;) {
-    std::string line = ReadLine(con, row, col, prompt, esc, pastes);
+    const std::optional<std::string> typed = EditLine(con, row, col, prompt, esc, pastes, escLeaves);
+    if (!typed) {
+      if (shown > 0) con.Write(kMessageRow, 1, std::string(shown, ' '));
+      return std::nullopt;
+    }
+    const std::string& line = *typed;
     std::string why;
     if (auto value = accept(line, why)) {
       if (shown > 0) con.Write(kMessageRow, 1, std::string(shown, ' '));
-      return *value;
+      return value;
     }
     std::string message = "Redo from start";
     if (!why.empty()) message += " " + why;
@@ -112,6 +177,12 @@ T AskUntil(Console& con, int row, int col, std::string_view prompt, const Accept
     con.Write(row, start,
               std::string(std::min(line.size(), static_cast<std::size_t>(RoomAfter(con, row, start))), ' '));
   }
+}
+
+template <typename T>
+T AskUntil(Console& con, int row, int col, std::string_view prompt, const Accept<T>& accept,
+           EscMode esc = EscMode::ClearLine, PasteUse pastes = PasteUse::Take) {
+  return *AskUntilOrEsc<T>(con, row, col, prompt, accept, esc, pastes, false);
 }
 
 bool HasComma(const std::string& line) { return line.find(',') != std::string::npos; }
@@ -156,9 +227,21 @@ std::string ReadAnswer(Console& con, int row, int col, std::string_view prompt) 
       EscMode::ClearLine, PasteUse::Refuse);
 }
 
-double ReadCheckedNumber(Console& con, int row, int col, std::string_view prompt, const NumberCheck& check) {
-  return AskUntil<double>(con, row, col, prompt, [&check](const std::string& line, std::string& why) {
+std::optional<std::string> AskQuestion(Console& con, int row, int col, std::string_view prompt) {
+  return AskUntilOrEsc<std::string>(
+      con, row, col, prompt,
+      [](const std::string& line, std::string&) -> std::optional<std::string> {
+        if (HasComma(line)) return std::nullopt;
+        return line;
+      },
+      EscMode::ClearLine, PasteUse::Refuse, true);
+}
+
+double ReadCheckedNumber(Console& con, int row, int col, std::string_view prompt, const NumberCheck& check,
+                         std::string_view notNumber) {
+  return AskUntil<double>(con, row, col, prompt, [&check, notNumber](const std::string& line, std::string& why) {
     auto v = ParseNumberEntry(line);
+    if (!v) why = notNumber;
     if (v) {
       if (auto refusal = check(*v)) {
         why = *refusal;

@@ -20,11 +20,15 @@ enum class EscMode {
 inline constexpr std::size_t kLineLimit = 255;
 
 // Reads one line; Enter ends it. Returns the line as typed, trailing blanks
-// included. A line that reaches column 80, or column 79 where the frame's
-// right side stands at column 80, scrolls within its room (its start hidden,
-// the cursor after its end), so a long name is kept whole. A paste types its
-// first line (it never ends the entry); an extended key is refused with the
-// bell.
+// included. The line is edited as in a shell: characters go in at the
+// cursor; Left, Right, Home and End move it; Backspace (^H or DEL) erases the
+// character before it, Del the one under it, Ctrl-U everything before it and
+// Ctrl-W the word before it. A line that reaches column 80, or column 79
+// where the frame's right side stands at column 80, scrolls within its room
+// so that the cursor stays in view (at the end: its start hidden, the cursor
+// after its end), so a long name is kept whole. A paste types its first line
+// at the cursor (it never ends the entry); every other extended key is
+// refused with the bell.
 std::string ReadLine(Console& con, int row, int col, std::string_view prompt, EscMode esc = EscMode::ClearLine,
                      PasteUse pastes = PasteUse::Take);
 
@@ -53,13 +57,22 @@ std::string ReadText(Console& con, int row, int col, std::string_view prompt, Te
 // only rings the bell, so that no pasted letter answers it.
 std::string ReadAnswer(Console& con, int row, int col, std::string_view prompt);
 
+// A question answered by typing a letter and Enter, such as Y or N: the
+// answer as typed, or nothing when Esc was pressed, which answers it at once
+// as no. A comma is refused with "Redo from start"; a paste only rings the
+// bell, so that no pasted letter answers it.
+std::optional<std::string> AskQuestion(Console& con, int row, int col, std::string_view prompt);
+
 // Numeric entries; an entry that is not a number is refused with "Redo from
 // start" and asked again; an empty entry is 0.
 double ReadNumber(Console& con, int row, int col, std::string_view prompt);
 // A whole number, rounded halves to even; one outside -32768..32767 is refused.
 std::int16_t ReadInt16(Console& con, int row, int col, std::string_view prompt);
 float ReadSingle(Console& con, int row, int col, std::string_view prompt);
-// A numeric entry (empty is 0) asked until check() takes its value.
-double ReadCheckedNumber(Console& con, int row, int col, std::string_view prompt, const NumberCheck& check);
+// A numeric entry (empty is 0) asked until check() takes its value; text
+// that is no number is refused with the reason notNumber (none: "Redo from
+// start" alone).
+double ReadCheckedNumber(Console& con, int row, int col, std::string_view prompt, const NumberCheck& check,
+                         std::string_view notNumber = {});
 
 }  // namespace fairlog

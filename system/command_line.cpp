@@ -118,7 +118,9 @@ std::string HelpText(const ProgramInfo& info) {
   t += "\nEnvironment:\n"
        "  FAIRLOG_LEAGUE   the league folder when --league is not given\n";
   t += info.environment;
-  t += "  NO_COLOR         set and not empty: no colours are sent\n"
+  t += "  ESCDELAY         how many milliseconds a lone Esc waits before it acts\n"
+       "                   (100 unless set)\n"
+       "  NO_COLOR         set and not empty: no colours are sent\n"
        "  TERM             the terminal, which must be able to place the cursor\n"
        "  LC_ALL, LC_CTYPE, LANG\n"
        "                   the terminal's character set; with UTF-8 every glyph\n"

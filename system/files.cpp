@@ -51,8 +51,11 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name) {
 }
 
 FileContents ReadWholeFile(const std::string& path) {
+  return ReadWholeOpenFile(UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), path);
+}
+
+FileContents ReadWholeOpenFile(UniqueFd fd, const std::string& path) {
   FileContents result;
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.Valid()) {
     if (errno == ENOENT) return result;
     ThrowFileError(path, errno);

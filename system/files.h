@@ -7,6 +7,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "system/unique_fd.h"
+
 namespace fairlog {
 
 // A file operation failed; what() names the file and the system's reason.
@@ -24,6 +26,9 @@ struct FileContents {
   std::string bytes;
 };
 FileContents ReadWholeFile(const std::string& path);
+// The same from a file just opened (not valid, with errno as the open left
+// it, when it could not be): path names it in an error.
+FileContents ReadWholeOpenFile(UniqueFd fd, const std::string& path);
 
 // Creates or empties path, writes bytes and flushes them to disk.
 void WriteFileSynced(const std::string& path, const std::string& bytes);

@@ -1,5 +1,8 @@
 #include "terminal/key_parser.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <optional>
 
 #include "terminal/charset.h"
@@ -63,7 +66,8 @@ KeyEvent KeyParser::Next() {
 void KeyParser::Reset() {
   state_ = State::Ground;
   params_.clear();
-  paramsCut_ = intermediates_ = malformed_ = false;
+  sequence_.clear();
+  paramsCut_ = intermediates_ = malformed_ = sequenceCut_ = false;
 }
 
 void KeyParser::FinishCsi(std::uint8_t final) {
@@ -99,9 +103,11 @@ void KeyParser::EndPaste() {
   if (state_ == State::Paste) FinishPaste();
 }
 
-KeyParser::KeyParser(std::vector<KeySequence> own) {
+KeyParser::KeyParser(std::vector<KeySequence> own, int loneEscWaitMs) : loneEscWaitMs_(loneEscWaitMs) {
   for (KeySequence& s : own) {
-    if (s.bytes.empty()) continue;
+    // ^H and DEL stay Backspace (the grammar's), whatever key the entry
+    // gives them: the erase key of a typed answer must erase.
+    if (s.bytes.empty() || s.bytes == "\x08" || s.bytes == "\x7f") continue;
     bool taken = false;
     for (const KeySequence& kept : own_) taken = taken || kept.bytes == s.bytes;
     if (!taken) own_.push_back(std::move(s));
@@ -172,6 +178,13 @@ void KeyParser::Feed(std::uint8_t b) {
 }
 
 void KeyParser::Grammar(std::uint8_t b) {
+  if (state_ == State::Csi || state_ == State::Ss3 || state_ == State::LinuxFKey ||
+      (state_ == State::Escape && (b == '[' || b == 'O'))) {
+    if (sequence_.size() < kSequenceKept)
+      sequence_ += static_cast<char>(b);
+    else
+      sequenceCut_ = true;
+  }
   switch (state_) {
     case State::Ground: return Ground(b);
 
@@ -255,7 +268,16 @@ void KeyParser::Grammar(std::uint8_t b) {
 
 int KeyParser::WaitMs() const {
   if (held_.size() > 1 || (state_ != State::Ground && state_ != State::Escape)) return kSequenceWaitMs;
-  return kLoneEscWaitMs;
+  return loneEscWaitMs_;
+}
+
+void KeyParser::GiveBackSequence() {
+  const std::string bytes = sequence_;
+  const bool cut = sequenceCut_ || paramsCut_;
+  Reset();
+  if (cut) return EmitOther();
+  EmitChar(kEsc);
+  for (char c : bytes) Feed(static_cast<std::uint8_t>(c));
 }
 
 void KeyParser::Timeout() {
@@ -268,11 +290,19 @@ void KeyParser::Timeout() {
     case State::Paste: return;
     case State::Escape: Reset(); return EmitChar(kEsc);
     default:
-      // Esc [ and Esc O begin like sequences; a sequence cut off is one key
-      // as well, never its bytes as text.
-      Reset();
-      return EmitOther();
+      // Esc [ and Esc O begin like sequences, but one that has not ended in
+      // its time was typed: Esc, then what followed it.
+      return GiveBackSequence();
   }
+}
+
+int LoneEscWaitMs(const char* escdelay, int fallback) {
+  if (escdelay == nullptr) return fallback;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(escdelay, &end, 0);
+  if (end == escdelay || *end != '\0' || errno == ERANGE || value < 0 || value > INT_MAX) return fallback;
+  return static_cast<int>(value);
 }
 
 }  // namespace fairlog

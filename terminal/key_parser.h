@@ -9,9 +9,12 @@
 // and intermediate bytes of any length up to its final byte, and SS3, so
 // that no sequence, however long, leaks into the text. Esc followed by any
 // other byte is Esc, then that byte: no screen binds an Alt key, and a fast
-// typist's Esc and next key must both count. Characters beyond ASCII are
-// decoded in the locale's character set (mbrtowc, LC_CTYPE) and taken as
-// their CP437 code.
+// typist's Esc and next key must both count. So is a sequence that its wait
+// cuts short (Esc typed just before O or [): Esc, then its bytes as keys.
+// ^H and DEL are Backspace whatever key the terminal's entry gives them
+// (wyse50 and adm3a give ^H to Left), so that the erase key always erases.
+// Characters beyond ASCII are decoded in the locale's character set
+// (mbrtowc, LC_CTYPE) and taken as their CP437 code.
 //
 // Pure and table-tested; the terminal backend feeds it, asks it how long to
 // wait for the rest of what has begun (WaitMs), tells it when that wait has
@@ -43,16 +46,19 @@ class KeyParser {
  public:
   // The most of a paste that is kept; the rest up to its end marker is dropped.
   static constexpr std::size_t kPasteLimit = 4096;
-  // How long a lone Esc waits for a byte after it before it acts, and how
-  // long a sequence begun waits for each of its further bytes (a slow line
-  // may split an arrow key).
+  // How long a lone Esc waits for a byte after it before it acts (unless
+  // set otherwise), and how long a sequence begun waits for each of its
+  // further bytes (a slow line may split an arrow key).
   static constexpr int kLoneEscWaitMs = 100;
   static constexpr int kSequenceWaitMs = 300;
+  // The most bytes of an unfinished sequence given back as keys; a longer
+  // one is no typist's and stays one key.
+  static constexpr std::size_t kSequenceKept = 32;
 
   KeyParser() = default;
   // With the terminal's own keys, in order of precedence: a string given to
-  // two keys is the first one's.
-  explicit KeyParser(std::vector<KeySequence> own);
+  // two keys is the first one's. A lone Esc waits loneEscWaitMs.
+  explicit KeyParser(std::vector<KeySequence> own, int loneEscWaitMs = kLoneEscWaitMs);
 
   void Feed(std::uint8_t byte);
   // No further byte came within WaitMs: a pending Esc stands alone, an
@@ -84,22 +90,33 @@ class KeyParser {
   void EmitChar(std::uint8_t code);
   void EmitOther();
   void FinishCsi(std::uint8_t final);
+  // The wait has cut the sequence short: Esc, then its bytes read anew.
+  void GiveBackSequence();
   void FinishPaste();
   void Reset();
 
   std::vector<KeySequence> own_;
+  int loneEscWaitMs_ = kLoneEscWaitMs;
   std::string held_;
   State state_ = State::Ground;
   std::string params_;      // parameter bytes of a CSI or SS3
   bool paramsCut_ = false;  // more parameter bytes came than are kept
   bool intermediates_ = false;
   bool malformed_ = false;  // a parameter byte after an intermediate
-  std::string paste_;       // a paste's bytes as they came
-  std::string pasteTail_;   // the last bytes of a paste, where its end marker is looked for
+  std::string sequence_;    // the bytes after the Esc of the sequence begun, up to kSequenceKept
+  bool sequenceCut_ = false;
+  std::string paste_;      // a paste's bytes as they came
+  std::string pasteTail_;  // the last bytes of a paste, where its end marker is looked for
   bool pasteCut_ = false;
   std::mbstate_t mb_{};
   bool mbPending_ = false;  // part of a multibyte character has come
   std::deque<KeyEvent> events_;
 };
+
+// The wait after a lone Esc that the ESCDELAY variable asks for, in
+// milliseconds, as ncurses programs take it: a whole number from 0 up
+// (written in decimal, 0x hexadecimal or 0 octal); anything else, or no
+// variable, leaves the default.
+int LoneEscWaitMs(const char* escdelay, int fallback = KeyParser::kLoneEscWaitMs);
 
 }  // namespace fairlog

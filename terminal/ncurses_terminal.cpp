@@ -28,9 +28,8 @@ namespace {
 // A paste whose end marker has not come by then ends where it is.
 constexpr auto kPasteWait = std::chrono::seconds(1);
 constexpr short kReversePair = 2;
-// DECSCUSR shapes.
+// DECSCUSR shapes, as terminfo's Ss takes them.
 constexpr int kUsersShape = 0, kSteadyBlock = 2, kSteadyUnderline = 4;
-constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 constexpr const char* kTerminalsThatWork = "such as xterm-256color, tmux-256color, screen or linux";
 
 bool WindowSize(int& rows, int& cols) {
@@ -58,11 +57,16 @@ bool EnsureSize(int& rows, int& cols) {
 }
 
 // Writes straight to the terminal, after ncurses has sent what it holds.
-void Send(const char* bytes) { WriteEveryByte(STDOUT_FILENO, bytes, std::strlen(bytes)); }
+void Send(const std::string& bytes) { WriteEveryByte(STDOUT_FILENO, bytes.data(), bytes.size()); }
 
 const char* Capability(const char* name) {
   const char* s = tigetstr(const_cast<char*>(name));
   return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
+}
+
+std::string CapabilityText(const char* name) {
+  const char* s = Capability(name);
+  return s != nullptr ? s : "";
 }
 
 bool NoColourWanted() {
@@ -137,9 +141,24 @@ NcursesTerminal::NcursesTerminal() {
   startModesKnown_ = ::tcgetattr(STDIN_FILENO, &startModes_) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) throw std::runtime_error("cannot start the terminal");
   active_ = true;
+  // Bracketed paste and the cursor's shape only where the terminal's entry
+  // names them (BE and BD, Ss and Se): others would show the bytes.
+  pasteOn_ = CapabilityText("BE");
+  pasteOff_ = CapabilityText("BD");
+  if (pasteOn_.empty() || pasteOff_.empty()) {
+    pasteOn_.clear();
+    pasteOff_.clear();
+  }
+  if (const char* ss = Capability("Ss")) {
+    shapeBlock_ = tparm(const_cast<char*>(ss), kSteadyBlock, 0, 0, 0, 0, 0, 0, 0, 0);
+    shapeUnderline_ = tparm(const_cast<char*>(ss), kSteadyUnderline, 0, 0, 0, 0, 0, 0, 0, 0);
+    // The entry's own reset, then the shape the user has set up in the
+    // terminal, which Se often is not (a steady block in many entries).
+    shapeBack_ = CapabilityText("Se") + tparm(const_cast<char*>(ss), kUsersShape, 0, 0, 0, 0, 0, 0, 0, 0);
+  }
   for (const char* name : {"sgr0", "cnorm", "rmcup"})
     if (const char* bytes = Capability(name)) crashBytes_ += bytes;
-  crashBytes_ += kPasteOff;
+  crashBytes_ += pasteOff_;
   ArmCrash();
   if (LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kCols) {
     int r = LINES, c = COLS;
@@ -147,7 +166,8 @@ NcursesTerminal::NcursesTerminal() {
     throw TerminalTooSmall(TooSmallMessage(c, r));
   }
   SetRawModes();
-  parser_ = KeyParser(TerminfoKeys());
+  // ESCDELAY sets the wait after a lone Esc, as in every ncurses program.
+  parser_ = KeyParser(TerminfoKeys(), LoneEscWaitMs(std::getenv("ESCDELAY")));
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   if (!NoColourWanted() && has_colors() && start_color() == OK) {
@@ -162,7 +182,7 @@ NcursesTerminal::NcursesTerminal() {
   leaveok(stdscr, TRUE);
   shownVisibility_ = 0;
   refresh();
-  Send(kPasteOn);
+  Send(pasteOn_);
 }
 
 NcursesTerminal::~NcursesTerminal() { Restore(); }
@@ -184,7 +204,9 @@ void NcursesTerminal::SetRawModes() {
 }
 
 void NcursesTerminal::ArmCrash() {
-  if (startModesKnown_) ArmCrashRestore(STDIN_FILENO, startModes_, STDOUT_FILENO, crashBytes_);
+  // Once the shape has been set, a crash gives it back too.
+  if (startModesKnown_)
+    ArmCrashRestore(STDIN_FILENO, startModes_, STDOUT_FILENO, crashBytes_ + (shapeSent_ ? shapeBack_ : ""));
 }
 
 void NcursesTerminal::GiveBack() {
@@ -192,16 +214,15 @@ void NcursesTerminal::GiveBack() {
   curs_set(1);
   endwin();
   std::fflush(stdout);
-  Send(kPasteOff);
-  // The terminal's own shape, not the steady block that Se names in many
-  // terminfo entries.
-  if (shapeSent_) SetShape(kUsersShape);
+  Send(pasteOff_);
+  if (shapeSent_) Send(shapeBack_);
+  shapeSent_ = false;
   shownShape_ = shownVisibility_ = -1;
 }
 
 void NcursesTerminal::TakeAgain() {
   reset_prog_mode();
-  Send(kPasteOn);
+  Send(pasteOn_);
   ArmCrash();
   clearok(curscr, TRUE);
 }
@@ -261,10 +282,13 @@ void NcursesTerminal::Present(const ScreenBuffer& screen, bool full) {
 }
 
 void NcursesTerminal::SetShape(int shape) {
-  const char* ss = Capability("Ss");
-  if (ss == nullptr) return;
-  Send(tparm(const_cast<char*>(ss), shape, 0, 0, 0, 0, 0, 0, 0, 0));
-  shapeSent_ = true;
+  const std::string& bytes = shape == kSteadyBlock ? shapeBlock_ : shapeUnderline_;
+  if (bytes.empty()) return;
+  Send(bytes);
+  if (!shapeSent_) {
+    shapeSent_ = true;
+    ArmCrash();
+  }
 }
 
 void NcursesTerminal::ApplyCursor(const ScreenBuffer& screen) {

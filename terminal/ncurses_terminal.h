@@ -1,8 +1,9 @@
 #pragma once
 // The real terminal, through ncursesw for output and our own key parser for
 // input. Construction takes the terminal (raw mode, no flow control,
-// bracketed paste) and checks its size; destruction, on every way out, gives
-// it back as it was found.
+// bracketed paste where its terminfo entry has it) and checks its size;
+// destruction, on every way out, gives it back as it was found, the
+// cursor's shape included.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -69,12 +70,15 @@ class NcursesTerminal : public Terminal {
   std::optional<TermEvent> WhileTooSmall(KeyEvent& e);
 
   // What a crash gives back: the modes found at start, and the bytes that
-  // end the attributes, show the cursor, leave the full screen and end
-  // bracketed paste.
+  // end the attributes, show the cursor, leave the full screen, end
+  // bracketed paste and, once it was set, give the cursor's shape back.
   void ArmCrash();
   termios startModes_{};
   bool startModesKnown_ = false;
   std::string crashBytes_;
+  // From the terminal's entry; empty where it has none.
+  std::string pasteOn_, pasteOff_;
+  std::string shapeBlock_, shapeUnderline_, shapeBack_;
 
   KeyParser parser_;
   std::unique_ptr<GlyphTable> glyphs_;

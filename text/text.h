@@ -9,10 +9,11 @@ namespace fairlog {
 
 // Upper-cases the letters a to z only; every other byte stays as it is.
 std::string UpperCase(std::string_view text);
-// A golfer's name as the printouts show it in capitals: a to z, and every
-// letter whose capital code page 437 has (é É, ñ Ñ, ö Ö, ü Ü, ç Ç, æ Æ, å Å,
-// ä Ä); a letter without one (á, í, ó, ú) stays as it is. Keys keep the a to
-// z rule, so that a stored key still matches what is typed.
+// A golfer's name, or a typed report title, in capitals, as the screens and
+// the printouts show it: a to z, and every letter whose capital code page
+// 437 has (é É, ñ Ñ, ö Ö, ü Ü, ç Ç, æ Æ, å Å, ä Ä); a letter without one (á,
+// í, ó, ú) stays as it is. Keys keep the a to z rule, so that a stored key
+// still matches what is typed.
 std::string UpperCaseName(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);

@@ -14,7 +14,7 @@ class CurrentRuleScoresTest : public MainFixture {
   void SetUp() override {
     WriteFile(p.PathOf(kHomeCourseFile),
               "\"Quarry Oak\",\"73.5\",\"70.0\",\"71.2\",\"124\",\"113\",\"113\",\"72\",\"72\",\"70\"\r\n");
-    p.state.rule.kind = HandicapRule::Kind::Current;
+    p.state.rule = HandicapRuleOf("rule = \"current\"");
   }
   static GolferRecord WithScores(const std::string& key, int n, int score = 90) {
     GolferRecord g = MakeGolfer(key, key, "F", 'W');

@@ -131,7 +131,7 @@ TEST_F(ScoresTest, AddedValuesOutsideTheRuleAreAskedAgainWithTheRule) {
     term.Press(keys::Esc);  // at the save prompt
   });
   ASSERT_EQ(term.snaps.size(), 7u);
-  const std::string date = "Redo from start A date is MMDDY: 12106 is 10 December 2026";
+  const std::string date = "Redo from start A date is MMDDY, e.g. 12016 for 1 December 2026";
   const std::string score = "Redo from start A score is a whole number from 18 to 200";
   EXPECT_EQ(Row(term.snaps[0], 24), date);
   EXPECT_EQ(Row(term.snaps[1], 24), date);
@@ -213,7 +213,7 @@ TEST_F(ScoresTest, EachCorrectedValueIsCheckedOnItsOwn) {
     term.Type("s");
   });
   ASSERT_EQ(term.snaps.size(), 3u);
-  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY: 12106 is 10 December 2026");
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY, e.g. 12016 for 1 December 2026");
   EXPECT_EQ(Row(term.snaps[1], 24), "Redo from start A score is a whole number from 18 to 200");
   EXPECT_EQ(Row(term.snaps[2], 24), "Redo from start A course rating is from 20.0 to 90.0, such as 72.5 or 35.2");
   EXPECT_EQ(Stored(1).Entry(2), (ScoreEntry{1002, 77, 35.5f, 0.0f}));
@@ -286,8 +286,39 @@ TEST_F(ScoresTest, EscAsAnAnswerLeavesWithoutSaving) {
 TEST_F(ScoresTest, ADateOutsideSixteenBitsIsRefused) {
   Open({WithScores("BIG", 2)});
   Browse("b", [&] { term.Type("c").Type("1\r40000\r").Snap().Type("7046\r").Type("\r\r\r").Type("s"); });
-  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY: 12106 is 10 December 2026");
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY, e.g. 12016 for 1 December 2026");
   EXPECT_EQ(Stored(1).Entry(1).date, 7046);
+}
+
+// A slot the record does not have is said for every kind of value, the
+// slope too, whose notice stands above the save prompt.
+TEST_F(ScoresTest, ASlotThatDoesNotExistIsSaidForEveryKindOfValue) {
+  const char* const values[] = {"12305", "80", "70", "120"};
+  for (int kind = 0; kind < 4; ++kind) {
+    Open({WithScores("SIX", 8)});
+    const GolferRecord before = Stored(1);
+    term.snaps.clear();
+    Browse("s", [&] {
+      term.Type("c");
+      for (int k = 0; k < 4; ++k) {
+        if (k == kind)
+          term.Type("21\r").Type(values[k]).Type("\r").Snap();
+        else
+          term.Type("\r");
+      }
+      term.Snap().Press(keys::Esc);
+    });
+    ASSERT_EQ(term.snaps.size(), 2u) << kind;
+    const std::string notice = "There is no score number 21";
+    const ScreenBuffer& after = term.snaps[0];  // at the next prompt, or the save prompt
+    if (kind < 3) {
+      EXPECT_EQ(Row(after, 23), "      " + notice) << kind;
+    } else {
+      EXPECT_EQ(Row(after, 21), "  " + notice) << kind;
+      EXPECT_EQ(Row(after, 22), "  Press <S> to save this record as shown and display new Handicap") << kind;
+    }
+    EXPECT_EQ(Stored(1), before) << kind;
+  }
 }
 
 TEST_F(ScoresTest, DeleteRefusedWithNChangesNothingAndYesPurges) {
@@ -297,6 +328,12 @@ TEST_F(ScoresTest, DeleteRefusedWithNChangesNothingAndYesPurges) {
   BrowseScores(p);
   ExpectScreen(term.snaps[0], "delete_question_dan");
   EXPECT_EQ(ReadFile(p.PathOf("LeagData.Ran")), before);
+  // Esc answers no at once, a Y typed before it too.
+  term.Type("d\r").Type("d").Type("y").Press(keys::Esc).Press(keys::Enter);
+  BrowseScores(p);
+  EXPECT_TRUE(term.ScriptDone());
+  EXPECT_EQ(ReadFile(p.PathOf("LeagData.Ran")), before);
+  EXPECT_FALSE(FileExists(p.PathOf("DELETED.seq")));
   term.Type("d\r").Type("d").Type("y\r").Snap().Type(" ").Press(keys::Enter);
   BrowseScores(p);
   EXPECT_EQ(p.state.file.RecordCount(), 1);

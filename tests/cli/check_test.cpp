@@ -103,7 +103,8 @@ TEST(Check, EachDamageIsReportedOneLineEachAndTheFolderIsLeftAsItWas) {
          for (GolferRecord& golfer : g) slots.LoadFrom(golfer), ComputeHandicap(golfer, slots);
        }),
        {"record 1 (ABLE): the score 0 of slot 2 is outside the rule: A score is a whole number from 18 to 200",
-        "record 2 (BAKER): the date 13456 of slot 6 is outside the rule: A date is MMDDY: 12106 is 10 December 2026",
+        "record 2 (BAKER): the date 13456 of slot 6 is outside the rule: A date is MMDDY, e.g. 12016 for 1 December "
+        "2026",
         "record 2 (BAKER): the score 300 of slot 6 is outside the rule: A score is a whole number from 18 to 200",
         "record 2 (BAKER): the course rating 0 of slot 6 is outside the rule: A course rating is from 20.0 to 90.0",
         "record 2 (BAKER): the slope 20 of slot 6 is outside the rule: A slope is from 55 to 155"}},

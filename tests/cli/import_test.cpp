@@ -44,7 +44,8 @@ std::vector<GolferRecord> PlayedLeague() {
   a.street = FitField("1 Quarry Lane", GolferRecord::kStreetWidth);
   a.cityStateZip = FitField("Stonybrook, NY 11790", GolferRecord::kCityStateZipWidth);
   a.phone = FitField("(631) 555-0199", GolferRecord::kPhoneWidth);
-  GiveExistingHandicap(a, 'W', static_cast<std::int16_t>(ScoreForHandicap(10.0, 113.0f, 72.0f)), 72.0f, 113.0f);
+  GiveExistingHandicap(HandicapRule{}, a, 'W', static_cast<std::int16_t>(ScoreForHandicap(10.0, 113.0f, 72.0f)), 72.0f,
+                       113.0f);
   AddScore(a, ScoreEntry{1012, 88, 0.0f, 0.0f}, 72.0f, 113.0f);
   golfers.push_back(a);
   GolferRecord b = Personal("BAKER", "B\x84ker", "Bea", 'B');  // CP437 a-umlaut
@@ -80,6 +81,61 @@ TEST(ImportRoundTrip, ExportedGolfersAndScoresImportIntoAnEmptyLeagueByteForByte
   ASSERT_EQ(scores.status, 0) << scores.err;
   EXPECT_EQ(empty.Read("LeagData.Ran"), original.Read("LeagData.Ran"));
   EXPECT_EQ(LeagueOf(empty), played);
+}
+
+// The rules a league may choose: its name and the other keys of [handicap].
+struct RuleChoice {
+  const char* name;
+  const char* keys;
+};
+const RuleChoice kRuleChoices[] = {
+    {"league", "allowance = 90\n"},
+    {"current", "allowance = 95\nshow = \"playing\"\n"},
+    {"average", "best = 4\nof = 8\npercent = 90\nshow = \"playing\"\n"},
+};
+
+std::string SettingsOf(const RuleChoice& r) { return "[handicap]\nrule = \"" + std::string(r.name) + "\"\n" + r.keys; }
+
+// The played league with every index recomputed under the rule, as a switch
+// to it leaves them.
+void PlayUnder(ToolLeague& league, const RuleChoice& r) {
+  league.Golfers(PlayedLeague());
+  league.Write("League.toml", std::string("[handicap]\n") + r.keys);
+  const ToolRun set = league.Run({"config", "set", "handicap.rule", r.name});
+  ASSERT_EQ(set.status, 0) << set.err;
+}
+
+// Whatever rule wrote them, the golfers' and the scores' exports go into a
+// folder that holds nothing else (and so no League.toml), or one with any
+// rule's League.toml, without a problem; under the rule they were written by
+// they make the same data file.
+TEST(ImportRoundTrip, EveryRulesExportImportsIntoAnEmptyFolderUnderEveryRule) {
+  for (const RuleChoice& from : kRuleChoices) {
+    ToolLeague original;
+    PlayUnder(original, from);
+    TempFolder files;
+    for (const char* what : {"golfers", "scores"}) {
+      const ToolRun out = original.Run({"export", what, "--output", files.PathOf(std::string(what) + ".csv")});
+      ASSERT_EQ(out.status, 0) << out.err;
+    }
+    std::vector<const RuleChoice*> into = {nullptr};  // no League.toml
+    for (const RuleChoice& r : kRuleChoices) into.push_back(&r);
+    for (const RuleChoice* to : into) {
+      SCOPED_TRACE(std::string(from.name) + " into " + (to ? to->name : "a folder without League.toml"));
+      ToolLeague empty;
+      std::filesystem::remove(empty.Path("HoCseDat.Seq"));
+      std::filesystem::remove(empty.Path("AwCseDat.Seq"));
+      if (to) empty.Write("League.toml", SettingsOf(*to));
+      for (const char* what : {"golfers", "scores"}) {
+        const ToolRun in = empty.Run({"import", what, files.PathOf(std::string(what) + ".csv")});
+        EXPECT_EQ(in.status, 0) << what << ": " << in.err;
+        EXPECT_EQ(in.err, "") << what;
+      }
+      if (to == &from) {
+        EXPECT_EQ(empty.Read("LeagData.Ran"), original.Read("LeagData.Ran"));
+      }
+    }
+  }
 }
 
 TEST(ImportGolfers, AnExistingHandicapGivesTheFiveScoresOfScorbox1AndNoHandicapNoScores) {
@@ -315,9 +371,9 @@ TEST(ImportScores, BadRowsAreNamedAndNothingIsWritten) {
       {"", "NOBODY,1012,80", "line 2, key: no golfer NOBODY in the league"},
       {"", "MARKED,1012,80", "line 2, key: MARKED is marked for deletion; finish the deletion in Scorbox1"},
       {"", "WHITE,1012,", "line 2, score: is empty"},
-      {"", "WHITE,10.5,80", "line 2, date: \"10.5\" is refused: A date is MMDDY: 12106 is 10 December 2026"},
-      {"", "WHITE,13456,80", "line 2, date: \"13456\" is refused: A date is MMDDY: 12106 is 10 December 2026"},
-      {"", "WHITE,02306,80", "line 2, date: \"2306\" is refused: A date is MMDDY: 12106 is 10 December 2026"},
+      {"", "WHITE,10.5,80", "line 2, date: \"10.5\" is refused: A date is MMDDY, e.g. 12016 for 1 December 2026"},
+      {"", "WHITE,13456,80", "line 2, date: \"13456\" is refused: A date is MMDDY, e.g. 12016 for 1 December 2026"},
+      {"", "WHITE,02306,80", "line 2, date: \"2306\" is refused: A date is MMDDY, e.g. 12016 for 1 December 2026"},
       {"", "WHITE,1012,0", "line 2, score: \"0\" is refused: A score is a whole number from 18 to 200"},
       {"", "WHITE,1012,300", "line 2, score: \"300\" is refused: A score is a whole number from 18 to 200"},
       {"", "WHITE,1012,85.4", "line 2, score: \"85.4\" is refused: A score is a whole number from 18 to 200"},
@@ -327,7 +383,7 @@ TEST(ImportScores, BadRowsAreNamedAndNothingIsWritten) {
       {"key,date,score,course_rating,slope_rating", "WHITE,1012,80,72,20",
        "line 2, slope_rating: \"20\" is refused: A slope is from 55 to 155, such as 113, or 0 for none"},
       {"key,slot,date,score,course_rating,slope_rating", "EMPTY,1,13456,0,70,113",
-       "line 2, date: \"13456\" is refused: A date is MMDDY: 12106 is 10 December 2026"},
+       "line 2, date: \"13456\" is refused: A date is MMDDY, e.g. 12016 for 1 December 2026"},
       {"key,slot,date,score,course_rating,slope_rating", "EMPTY,1,13456,0,70,113",
        "line 2, score: \"0\" is refused: A score is a whole number from 18 to 200"},
       {"key,slot,date,score,course_rating,slope_rating", "EMPTY,2,1012,80,70,113",

@@ -8,7 +8,12 @@
 #include <thread>
 #include <unistd.h>
 
+#include <map>
+#include <vector>
+
 #include "cli_fixture.h"
+#include "records/league_files.h"
+#include "safekeeping/league_lock.h"
 #include "support/league_files.h"
 
 namespace fairlog::test {
@@ -85,6 +90,97 @@ TEST_F(ExportOutputTo, AFileOfTheLeagueIsRefusedByAnyNameThatLeadsToIt) {
   EXPECT_EQ(league.Read("LeagData.Ran"), data);
   EXPECT_FALSE(FileExists(league.Path("Configur.Dat")));
   EXPECT_TRUE(fs::is_empty(league.Path("Backups")));
+}
+
+// Every file and folder of the league as an export's --output: by the
+// file's name (as given, and from inside the league folder), by a link from
+// elsewhere (to a file not there yet too), by a second (hard) name elsewhere,
+// and a file in each of the league's folders. Each is refused, and nothing
+// of the league or outside it changes.
+TEST_F(ExportOutputTo, EachFileOfTheLeagueIsRefusedByItsNameALinkOrASecondNameAndStaysAsItWas) {
+  const std::string refusal = ": is a file of the league " + league.folder.Path() + "; an export never replaces it\n";
+  const auto refused = [&](const std::string& output, const std::string& why) {
+    const ToolRun run = league.Run({"export", "golfers", "--output", output});
+    EXPECT_EQ(run.status, 1) << why;
+    EXPECT_EQ(run.err, "fairlog: " + output + refusal) << why;
+  };
+  const auto everything = [](const std::string& folder) {
+    std::map<std::string, std::string> all;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+      const std::string name = fs::relative(e.path(), folder).string();
+      all[name] = e.is_symlink()     ? "-> " + fs::read_symlink(e.path()).string()
+                  : e.is_directory() ? "/"
+                                     : ReadFile(e.path().string());
+    }
+    return all;
+  };
+  char here[4096];
+  ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+
+  // The files a league mostly lacks (the journal, the lock, the work files
+  // of a deletion and a restore): refused by their names before they are there.
+  for (const LeagueEntry& e : kLeagueEntries) {
+    if (e.folder || FileExists(league.Path(e.name))) continue;
+    const std::string link = elsewhere.PathOf(std::string("to-") + e.name);
+    fs::create_symlink(league.Path(e.name), link);
+    const auto before = everything(league.folder.Path());
+    refused(league.Path(e.name), std::string(e.name) + " by its name");
+    refused(link, std::string(e.name) + " by a link");
+    ASSERT_EQ(::chdir(league.folder.Path().c_str()), 0);
+    refused(e.name, std::string(e.name) + " from inside the league folder");
+    ASSERT_EQ(::chdir(here), 0);
+    EXPECT_EQ(everything(league.folder.Path()), before) << e.name;
+    EXPECT_TRUE(fs::is_symlink(link)) << e.name;
+    EXPECT_FALSE(fs::exists(league.Path(e.name))) << e.name;
+  }
+
+  // Every file there, and a writer holding the league (as Scorbox1 does
+  // while its journal is there), so that no recovery takes a work file away.
+  for (const LeagueEntry& e : kLeagueEntries) {
+    if (e.folder)
+      fs::create_directories(league.Path(e.name));
+    else if (!FileExists(league.Path(e.name)))
+      league.Write(e.name, std::string(e.name) + "'s own bytes\n");
+  }
+  league.Write(kSettingsFile, "[handicap]\n");
+  league.Write("Rounds/2026-12-24.json", "{}\n");
+  fs::create_directory(league.Path("Backups/2026-12-24_104207"));
+  league.Write("Backups/2026-12-24_104207/LeagData.Ran", league.Read("LeagData.Ran"));
+  league.Write("Unprinted/2026-12-24_104207-roster.txt", "ROSTER\n");
+  fs::remove(league.Path(kLockFileName));
+  LeagueLock writer;
+  ASSERT_EQ(writer.Take(league.folder.Path(), "Scorbox1", league.clock.Now()).outcome, LeagueLock::Outcome::Taken);
+  std::vector<std::string> files;
+  for (const LeagueEntry& e : kLeagueEntries)
+    if (!e.folder) files.push_back(e.name);
+  for (const char* inside :
+       {"Rounds/2026-12-24.json", "Backups/2026-12-24_104207/LeagData.Ran", "Unprinted/2026-12-24_104207-roster.txt"})
+    files.push_back(inside);
+  const auto before = everything(league.folder.Path());
+  int n = 0;
+  for (const std::string& name : files) {
+    const std::string link = elsewhere.PathOf("link" + std::to_string(++n) + ".csv");
+    const std::string second = elsewhere.PathOf("second" + std::to_string(n) + ".csv");
+    fs::create_symlink(league.Path(name), link);
+    fs::create_hard_link(league.Path(name), second);
+    refused(league.Path(name), name + " by its name");
+    refused(link, name + " by a link");
+    refused(second, name + " by a second name");
+    ASSERT_EQ(::chdir(league.folder.Path().c_str()), 0);
+    refused(name, name + " from inside the league folder");
+    ASSERT_EQ(::chdir(here), 0);
+    EXPECT_EQ(ReadFile(second), ReadFile(league.Path(name))) << name;
+  }
+  // Names not there yet in the league's folders, as given and through a
+  // link to the folder.
+  for (const LeagueEntry& e : kLeagueEntries) {
+    if (!e.folder) continue;
+    const std::string kept = elsewhere.PathOf(std::string("kept-") + e.name);
+    fs::create_directory_symlink(league.Path(e.name), kept);
+    refused(league.Path(std::string(e.name) + "/new.csv"), std::string(e.name) + "/new.csv");
+    refused(kept + "/new.csv", std::string(e.name) + "/new.csv through a link to the folder");
+  }
+  EXPECT_EQ(everything(league.folder.Path()), before);
 }
 
 TEST_F(ExportOutputTo, AFailureNamesTheFileAndNoTemporaryName) {

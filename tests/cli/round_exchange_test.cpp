@@ -240,7 +240,7 @@ TEST(RoundUnderTheCurrentRule, PostsAsImportAddsTheSameScores) {
     l->Write("League.toml", settings);
   }
   const HandicapRule rule = ReadHandicapRule(posted.folder.Path());
-  ASSERT_TRUE(rule.IsCurrent());
+  ASSERT_EQ(rule.Name(), "current");
   Round r = RoundOf(golfers);
   PlaceGroups(r, DrawGroups(r));
   std::string csv = "key,date,score\r\n";

@@ -88,6 +88,22 @@ TEST_F(CourseScreens, AnswerNWritesNothingAndStillWaitsForAKey) {
   }
 }
 
+// Esc answers the question no at once, even after a Y typed on its line.
+TEST_F(CourseScreens, EscAtTheQuestionWritesNothing) {
+  for (const char* key : {"1", "3"}) {
+    const std::string file = std::string(key) == "1" ? kHomeCourseFile : kAwayCourseFile;
+    WriteFile(p.PathOf(file), kQuarryOakLine);
+    term.bells = 0;
+    term.Type(key);
+    TypeAnswers({"Other", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    term.Type("y").Press(keys::Esc).Type("x").Press(keys::Esc);
+    Run();
+    EXPECT_TRUE(term.ScriptDone()) << key;
+    EXPECT_EQ(term.bells, 0) << key;
+    EXPECT_EQ(Bytes(file), kQuarryOakLine) << key;
+  }
+}
+
 TEST_F(CourseScreens, CommaOrQuoteInAnAnswerIsRefusedAndAskedAgain) {
   term.Type("1").Type("Oak, Quarry").Press(keys::Enter).Snap();
   term.Type("Quarry \"Oak\"").Press(keys::Enter).Snap();

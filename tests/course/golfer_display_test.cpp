@@ -77,5 +77,24 @@ TEST_F(GolferDisplayTest, ValuesThatFitShowWhole) {
   EXPECT_EQ(At(con, 6, 52, 17), "HOME CSE HCAP: 13");
 }
 
+// The screens raise a name by the code page's capitals, as the record print
+// and the card do: "Müller" is "MÜLLER", never "MüLLER"; á has no capital.
+TEST_F(GolferDisplayTest, NamesShowInTheCapitalsThePrintoutsUse) {
+  WriteCourseFile(p.PathOf(kHomeCourseFile),
+                  Course({"Quarry Oak", "73.5", "72.5", "71.2", "124", "116", "113", "72", "71", "70"}));
+  ShowOnBoth(MakeGolfer("MULLER", "M\x81ller-\x8Fstr\x94m",
+                        "Ren\x82"
+                        "e \xA0",
+                        'W', 5.0f));
+  const std::string last = "M\u00DCLLER-\u00C5STR\u00D6M", first = "REN\u00C9E \u00E1";
+  for (const Console* shown : {&con, &printCon}) {
+    EXPECT_NE(Row(*shown, 5).find("LAST NAME: " + last + " "), std::string::npos) << Row(*shown, 5);
+    EXPECT_NE(Row(*shown, 5).find("FIRST NAME: " + first), std::string::npos) << Row(*shown, 5);
+  }
+  ShowPersonnelRecord(p);
+  EXPECT_NE(Row(con, 4).find("Last Name: " + last + " "), std::string::npos) << Row(con, 4);
+  EXPECT_NE(Row(con, 4).find("First Name: " + first), std::string::npos) << Row(con, 4);
+}
+
 }  // namespace
 }  // namespace fairlog::test

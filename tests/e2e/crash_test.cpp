@@ -63,6 +63,54 @@ TEST(CrashEndToEnd, AFatalSignalGivesTheTerminalBackAndEndsByIt) {
   }
 }
 
+// A string of a terminal's terminfo entry, as tput gives it; empty when it
+// has none.
+std::string Capability(const std::string& term, const std::string& name) {
+  std::string bytes;
+  FILE* p = ::popen(("tput -T " + term + " " + name + " 2>/dev/null").c_str(), "r");
+  if (p == nullptr) return bytes;
+  char buf[256];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) bytes.append(buf, n);
+  ::pclose(p);
+  return bytes;
+}
+
+// With the cursor made an underline by Ins at a field, a crash gives the
+// terminal its entry's Se and its own shape back; a terminal without Ss
+// (screen) is sent no shape at all, before or after.
+TEST(CrashEndToEnd, AfterACrashTheCursorsShapeIsGivenBack) {
+  for (const char* term : {"tmux-256color", "screen"}) {
+    SCOPED_TRACE(term);
+    const bool hasShapes = !Capability(term, "Ss").empty();
+    ASSERT_EQ(hasShapes, std::string(term) == "tmux-256color");
+    TmuxSession t;
+    TmuxSession::Launch launch;
+    launch.linger = true;
+    launch.env = {std::string("TERM=") + term};
+    t.StartWith("Scorbox1", launch);
+    ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << t.ScreenText();
+    t.Keys({"2"});
+    ASSERT_TRUE(t.WaitFor("KeyName:")) << t.ScreenText();
+    t.Keys({"IC"});
+    t.Type("A");
+    ASSERT_TRUE(t.WaitFor("KeyName: A")) << t.ScreenText();
+    const std::string underline = "\x1b[4 q";
+    EXPECT_EQ(t.Output().find(underline) != std::string::npos, hasShapes);
+    const std::size_t before = t.Output().size();
+    ASSERT_EQ(::kill(t.PanePid(), SIGSEGV), 0);
+    EXPECT_EQ(t.RecordedStatus(), 128 + SIGSEGV);
+    ExpectGivenBack(t);
+    const std::string after = t.Output().substr(before);
+    if (hasShapes) {
+      const std::string back = Capability(term, "Se") + "\x1b[0 q";
+      EXPECT_NE(after.find(back), std::string::npos) << ::testing::PrintToString(after);
+    } else {
+      for (int shape = 0; shape <= 6; ++shape)
+        EXPECT_EQ(t.Output().find("\x1b[" + std::to_string(shape) + " q"), std::string::npos) << shape;
+    }
+  }
+}
+
 TEST(CrashEndToEnd, StdTerminateGivesTheTerminalBackAndEndsByAbort) {
   TmuxSession t;
   TmuxSession::Launch launch;

@@ -113,7 +113,7 @@ TEST(LocaleEndToEnd, Latin1GetsItsOwnLettersAndTheAlternateSetForLines) {
   t.Keys({"Escape"});
   ASSERT_TRUE(t.WaitForExit());
   const std::string out = t.Output();
-  EXPECT_NE(out.find("CAF\xe9"), std::string::npos);             // é in Latin-1
+  EXPECT_NE(out.find("CAF\xc9"), std::string::npos);             // the name's É in Latin-1
   EXPECT_EQ(out.find("\xe2\x95"), std::string::npos);            // no UTF-8 box drawing
   EXPECT_NE(out.find("lqqqqqqqqqqqqqqqqw"), std::string::npos);  // but the alternate set's
   EXPECT_NE(out.find('\x0e'), std::string::npos);

@@ -2,7 +2,10 @@
 // terminal.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "support/league_files.h"
 #include "support/tmux_harness.h"
@@ -12,6 +15,18 @@ namespace {
 
 // The DECSCUSR sequence of a cursor shape.
 std::string Shape(int n) { return "\x1b[" + std::to_string(n) + " q"; }
+
+// A string of a terminal's terminfo entry, as tput gives it; empty when it
+// has none.
+std::string Capability(const std::string& term, const std::string& name) {
+  std::string bytes;
+  FILE* p = ::popen(("tput -T " + term + " " + name + " 2>/dev/null").c_str(), "r");
+  if (p == nullptr) return bytes;
+  char buf[256];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) bytes.append(buf, n);
+  ::pclose(p);
+  return bytes;
+}
 
 // Opens the entry screen of a new golfer, where KeyName waits in overtype mode.
 void OpenEntryScreen(TmuxSession& t) {
@@ -43,15 +58,98 @@ TEST(CursorEndToEnd, VisibleAtAFieldWithItsShapeWhereTheTerminalHasOne) {
     t.Keys({"8"});
     ASSERT_TRUE(t.WaitForExit()) << term;
     EXPECT_EQ(t.ExitStatus(), 0) << term;
-    // The terminal's own shape comes back, not a steady block.
     const std::string out = t.Output();
     if (hasShapes) {
-      EXPECT_EQ(out.rfind(Shape(0)), out.size() - Shape(0).size()) << term;
+      // The entry's reset (Se), then the terminal's own shape, not a steady block.
+      const std::string back = Capability(term, "Se") + Shape(0);
+      EXPECT_EQ(out.rfind(back), out.size() - back.size()) << term;
+      EXPECT_NE(out.find("\x1b[?2004l"), std::string::npos) << term;  // bracketed paste off
     } else {
-      for (int shape : {0, 2, 4}) EXPECT_EQ(out.find(Shape(shape)), std::string::npos) << term;
+      // screen's entry has neither Ss nor BE: no shape and no paste mode is sent.
+      for (int shape : {0, 1, 2, 4}) EXPECT_EQ(out.find(Shape(shape)), std::string::npos) << term;
+      EXPECT_EQ(out.find("\x1b[?2004"), std::string::npos) << term;
     }
-    EXPECT_NE(out.find("\x1b[?2004l"), std::string::npos) << term;      // bracketed paste off
     EXPECT_GT(out.rfind("\x1b[?25h"), out.rfind("\x1b[?25l")) << term;  // the cursor is left shown
+  }
+}
+
+// Waits until the program has written text to the terminal (on a terminal
+// that tmux does not speak, its screen cannot be read).
+bool WaitForOutput(const TmuxSession& t, const std::string& text) {
+  for (int i = 0; i < 500; ++i) {
+    if (t.Output().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// wyse50 and adm3a give ^H to Left (kcub1); in a typed answer it still
+// erases, as DEL does. Neither terminal knows bracketed paste, so its
+// switch is never sent to them.
+TEST(KeysEndToEnd, OnWyse50AndAdm3aCtrlHAndDelEraseInATypedAnswer) {
+  const struct {
+    const char* term;
+    const char* erase;  // tmux's name of the key sent
+  } cases[] = {{"wyse50", "C-h"}, {"wyse50", "BSpace"}, {"adm3a", "C-h"}, {"adm3a", "BSpace"}};
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.term) + " " + c.erase;
+    TmuxSession t;
+    WriteLeague(t.PathOf("LeagData.Ran"), {MakeGolfer("GOLF35", "Fiveby"), MakeGolfer("GOLF37", "Sevenby")});
+    t.Start("Scorbox1", {std::string("TERM=") + c.term});
+    ASSERT_TRUE(WaitForOutput(t, "Or press <Esc> to quit")) << name;
+    t.Keys({"3"});
+    ASSERT_TRUE(WaitForOutput(t, "Key Name:")) << name;
+    t.Type("GOLF37");
+    t.Keys({c.erase});
+    t.Type("5");
+    t.Keys({"Enter"});
+    // GOLF35 is shown: "GOLF375" would have found no one.
+    EXPECT_TRUE(WaitForOutput(t, "FIVEBY")) << name;
+    const std::string out = t.Output();
+    EXPECT_EQ(out.find("SEVENBY"), std::string::npos) << name;
+    EXPECT_EQ(out.find("was not Found"), std::string::npos) << name;
+    EXPECT_EQ(out.find("\x1b[?2004"), std::string::npos) << name;
+  }
+}
+
+// Esc typed just before O: the Esc leaves the course menu, and the O, at the
+// main menu, is a key that menu does not list.
+TEST(KeysEndToEnd, EscThenOAtOnceAtTheCourseMenuLeavesItAndOIsAWrongNumber) {
+  for (const char* escThenKey : {"\x1bO", "\x1b["}) {
+    TmuxSession t;
+    t.Start("Scorbox1");
+    ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << t.ScreenText();
+    t.Keys({"1"});
+    ASSERT_TRUE(t.WaitFor("C O U R S E  S T A T S  M E N U")) << t.ScreenText();
+    t.Type(escThenKey);
+    ASSERT_TRUE(t.WaitFor("Wrong Number ! Press any key to continue")) << escThenKey + 1 << "\n" << t.ScreenText();
+    EXPECT_NE(t.ScreenText().find("Or press <Esc> to quit"), std::string::npos) << escThenKey + 1 << "\n"
+                                                                                << t.ScreenText();  // the main menu
+    EXPECT_EQ(t.ScreenText().find("C O U R S E"), std::string::npos) << escThenKey + 1 << "\n" << t.ScreenText();
+  }
+}
+
+// ESCDELAY as in ncurses programs: with a long wait, Esc and "[A" half a
+// second apart are one key, the Up arrow, which the course menu does not
+// list; with the usual wait the Esc acts alone and leaves the menu, and at
+// the main menu "[" is the wrong number and "A" the key after it.
+TEST(KeysEndToEnd, EscdelaySetsTheWaitAfterALoneEsc) {
+  for (const bool longWait : {true, false}) {
+    TmuxSession t;
+    t.Start("Scorbox1", {longWait ? "ESCDELAY=3000" : "ESCDELAY="});
+    ASSERT_TRUE(t.WaitFor("Or press <Esc> to quit")) << t.ScreenText();
+    t.Keys({"1"});
+    ASSERT_TRUE(t.WaitFor("C O U R S E  S T A T S  M E N U")) << t.ScreenText();
+    t.TypeApart("\x1b", std::chrono::milliseconds(500), "[A");
+    ASSERT_TRUE(t.WaitForBells(1)) << longWait << "\n" << t.ScreenText();
+    if (longWait) {
+      ASSERT_TRUE(t.WaitFor("Wrong Number ! Press any key to continue")) << t.ScreenText();
+      EXPECT_NE(t.ScreenText().find("C O U R S E  S T A T S  M E N U"), std::string::npos) << t.ScreenText();
+    } else {
+      ASSERT_TRUE(t.WaitFor("home course. This is essential")) << t.ScreenText();  // the message gone
+      EXPECT_EQ(t.ScreenText().find("C O U R S E"), std::string::npos) << t.ScreenText();
+    }
+    EXPECT_EQ(t.Bells(), 1) << longWait;
   }
 }
 

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExistingHandicapTest,
                          ::testing::Values(
                              // 10 / 0.96 x 113 / 113 + 72.0 = 82.42
                              ExistingCase{"TenOnWhite", "Y", "w", "10", 'W', 82, 72.0f, 113.0f},
-                             ExistingCase{"LowerCaseNCountsAsYes", "n", "W", "10", 'W', 82, 72.0f, 113.0f},
+                             ExistingCase{"AnyOtherAnswerIsYes", "x", "W", "10", 'W', 82, 72.0f, 113.0f},
                              ExistingCase{"ZeroIsTheCourseRating", "Y", "W", "0", 'W', 72, 72.0f, 113.0f},
                              // 10 / 0.96 x 130 / 113 + 74.1 = 86.08; the first letter selects the tees
                              ExistingCase{"BlueByItsFirstLetter", "Y", "blue", "10", 'B', 86, 74.1f, 130.0f},
@@ -76,6 +76,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExistingHandicapTest,
                          [](const ::testing::TestParamInfo<ExistingCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// The existing-handicap question: Y, or any answer but N, is yes; N (in
+// either case, NO too), Enter and Esc are no, and lead to the first scores,
+// whose empty count leaves without saving.
+TEST_F(FirstScoresTest, TheExistingHandicapQuestionIsNoForNEnterAndEsc) {
+  const struct {
+    const char* name;
+    std::vector<ScriptKey> answer;
+    bool yes;
+  } cases[] = {
+      {"Y", {"Y", Enter}, true},
+      {"LowerY", {"y", Enter}, true},
+      {"Yes", {"y", "e", "s", Enter}, true},
+      {"Other", {"x", Enter}, true},
+      {"N", {"N", Enter}, false},
+      {"LowerN", {"n", Enter}, false},
+      {"No", {"n", "o", Enter}, false},
+      {"BlanksN", {" ", "n", Enter}, false},
+      {"Enter", {Enter}, false},
+      {"Esc", {Esc}, false},
+      {"EscAfterY", {"y", Esc}, false},
+  };
+  const std::string before = FileBytes();
+  for (const auto& c : cases) {
+    Line("smith");
+    TypePersonalData();
+    for (const ScriptKey& k : c.answer) term.Press(k);
+    term.Snap();
+    Line("w");
+    if (c.yes) {
+      Line("10");
+      term.Press("N");
+    } else {
+      Line("");  // no count: nothing saved
+    }
+    Add();
+    EXPECT_TRUE(term.ScriptDone()) << c.name;
+    ASSERT_EQ(term.snaps.size(), 1u) << c.name;
+    const std::string title = Row(term.snaps[0], 2);
+    EXPECT_EQ(title.find("A D D  E X I S T I N G  H A N D I C A P") != std::string::npos, c.yes) << c.name << title;
+    EXPECT_EQ(title.find("P U T  S C O R E S  I N T O  N E W  R E C O R D") != std::string::npos, !c.yes)
+        << c.name << title;
+    term.snaps.clear();
+  }
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(program.state.index.Count(), 2);
+}
 
 // On white tees rated 72.8 with slope 108 and par 71 the five scores were
 // once 84 (from the par), and the index came back as 11.2.
@@ -98,7 +145,7 @@ TEST_F(FirstScoresTest, AnExistingHandicapComesBackOnTeesWhoseRatingIsNotThePar)
 TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   WriteCourseFile(program.PathOf(kHomeCourseFile),
                   CourseStats{{"Quarry Oak", "74.1", "71.3", "70.2", "130", "130", "110", "73", "72", "70"}});
-  program.state.rule.kind = HandicapRule::Kind::Current;
+  program.state.rule = HandicapRuleOf("rule = \"current\"");
   TypeNewGolfer("smith", "Y");
   Line("W");
   Line("12.4");
@@ -111,6 +158,30 @@ TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 86, 71.3f, 130.0f})) << k;
   EXPECT_EQ(ReadFile(program.PathOf(kHandicapLogFile)),
             "1993-07-04\tSMITH\t0\t-\t12.8\t12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0\n");
+}
+
+// Under an average rule of the best 8 the handicap becomes eight scores, so
+// that it gives an index at once: 12.4 / 96 % x 130 / 113 + 71.3 = 86.16, 86;
+// each differential 14.7 x 113 / 130 = 12.78, 12.8, and 96 % of it 12.3; on
+// the home course 12.3 x 130 / 113 - 0.7 = 13.45, 13.
+TEST_F(FirstScoresTest, AnExistingHandicapUnderAnAverageOfTheBestEight) {
+  WriteCourseFile(program.PathOf(kHomeCourseFile),
+                  CourseStats{{"Quarry Oak", "74.1", "71.3", "70.2", "130", "130", "110", "73", "72", "70"}});
+  program.state.rule = HandicapRuleOf("rule = \"average\"\nbest = 8\nof = 20\npercent = 96");
+  TypeNewGolfer("smith", "Y");
+  Line("W");
+  Line("12.4");
+  term.Snap().Press(Enter);
+  Add();
+  EXPECT_NE(Row(term.snaps.at(0), 4).find("USGA HCAP NDX: 12.3"), std::string::npos) << Dump(term.snaps.at(0));
+  EXPECT_NE(Row(term.snaps.at(0), 6).find("HOME CSE HCAP: 13"), std::string::npos) << Dump(term.snaps.at(0));
+  EXPECT_NE(Row(term.snaps.at(0), 8).find("Handicaps are based on  8  lowest scores."), std::string::npos)
+      << Dump(term.snaps.at(0));
+  const GolferRecord r = NewGolfer();
+  EXPECT_EQ(r.ScoreCount(), 8);
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 86, 71.3f, 130.0f})) << k;
+  EXPECT_EQ(r.Entry(9), ScoreEntry{});
+  EXPECT_FALSE(FileExists(program.PathOf(kHandicapLogFile)));
 }
 
 TEST_F(FirstScoresTest, HandicapTenOnWhiteGivesIndexNinePointSixInTheIndexedFile) {
@@ -226,7 +297,7 @@ void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
 
 class ConfirmationTest : public FirstScoresTest, public ::testing::WithParamInterface<Answer> {};
 
-TEST_P(ConfirmationTest, OnlyNDropsTheGolfer) {
+TEST_P(ConfirmationTest, NOrEscDropsTheGolferAnyOtherKeySavesHim) {
   const std::string before = FileBytes();
   TypeNewGolfer("smith", "Y");
   Line("w");
@@ -244,7 +315,7 @@ TEST_P(ConfirmationTest, OnlyNDropsTheGolfer) {
 INSTANTIATE_TEST_SUITE_P(Keys, ConfirmationTest,
                          ::testing::Values(Answer{"N", "N", false}, Answer{"LowerN", "n", false},
                                            Answer{"Enter", Enter, true}, Answer{"Y", "Y", true},
-                                           Answer{"Other", "x", true}, Answer{"Esc", Esc, true}),
+                                           Answer{"Other", "x", true}, Answer{"Esc", Esc, false}),
                          [](const ::testing::TestParamInfo<Answer>& param) { return std::string(param.param.name); });
 
 TEST_F(FirstScoresTest, ThreeScoresTypedOldestFirstAndNoIndexYet) {
@@ -321,6 +392,8 @@ TEST_F(FirstScoresTest, EachValueIsAskedAgainUntilTheScoreRuleTakesIt) {
   NewScores("w", "1");
   Line("40000");
   term.Snap();
+  Line("Jan 1, 2027");  // no number: the rule all the same
+  term.Snap();
   Line("02306");  // 30 February
   Line("1012");
   Line("x");
@@ -338,12 +411,13 @@ TEST_F(FirstScoresTest, EachValueIsAskedAgainUntilTheScoreRuleTakesIt) {
   Line("113");
   term.Press(Enter);
   Add();
-  ASSERT_EQ(term.snaps.size(), 5u);
-  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY: 12106 is 10 December 2026");
-  EXPECT_EQ(Row(term.snaps[1], 24), "Redo from start");  // not a number
-  EXPECT_EQ(Row(term.snaps[2], 24), "Redo from start A score is a whole number from 18 to 200");
-  EXPECT_EQ(Row(term.snaps[3], 24), "Redo from start A course rating is from 20.0 to 90.0, such as 72.5 or 35.2");
-  EXPECT_EQ(Row(term.snaps[4], 24), "Redo from start A slope is from 55 to 155, such as 113, or 0 for none");
+  ASSERT_EQ(term.snaps.size(), 6u);
+  EXPECT_EQ(Row(term.snaps[0], 24), "Redo from start A date is MMDDY, e.g. 12016 for 1 December 2026");
+  EXPECT_EQ(Row(term.snaps[1], 24), "Redo from start A date is MMDDY, e.g. 12016 for 1 December 2026");
+  EXPECT_EQ(Row(term.snaps[2], 24), "Redo from start A score is a whole number from 18 to 200");  // "x"
+  EXPECT_EQ(Row(term.snaps[3], 24), "Redo from start A score is a whole number from 18 to 200");
+  EXPECT_EQ(Row(term.snaps[4], 24), "Redo from start A course rating is from 20.0 to 90.0, such as 72.5 or 35.2");
+  EXPECT_EQ(Row(term.snaps[5], 24), "Redo from start A slope is from 55 to 155, such as 113, or 0 for none");
   EXPECT_EQ(NewGolfer().Entry(1), (ScoreEntry{1012, 88, 72.0f, 113.0f}));
 }
 

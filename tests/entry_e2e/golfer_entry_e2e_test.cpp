@@ -111,5 +111,39 @@ TEST(GolferEntryEndToEnd, ExistingHandicapAndFirstScoresLandInTheFile) {
   EXPECT_TRUE(t.WaitForExit());
 }
 
+// A mistyped golfer is not saved by Esc at "Is this correct ...", and N at
+// the existing-handicap question goes on to the first scores, where an
+// empty count leaves; a date typed in words gets the rule with its example.
+TEST(GolferEntryEndToEnd, EscAtTheQuestionAndNAtTheExistingHandicapSaveNothing) {
+  TmuxSession t;
+  WriteFile(t.PathOf("HoCseDat.Seq"),
+            "\"Quarry Oak\",\"74.1\",\"72.0\",\"70.2\",\"130\",\"113\",\"110\",\"73\",\"72\",\"70\"\r\n");
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
+
+  TypePersonal(t, "smith", "Smiht", "John");
+  GiveExistingHandicap(t, "w", "10");
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
+
+  TypePersonal(t, "jones", "Jones", "Ann");
+  Answer(t, "n");
+  ASSERT_TRUE(t.WaitFor("P U T  S C O R E S  I N T O  N E W  R E C O R D")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("Tees used for following scores were: ?")) << t.ScreenText();
+  Answer(t, "r");
+  ASSERT_TRUE(t.WaitFor("How many Scores to Enter?:")) << t.ScreenText();
+  Answer(t, "1");
+  ASSERT_TRUE(t.WaitFor("Da 1 :")) << t.ScreenText();
+  Answer(t, "Jan 1, 2027");
+  EXPECT_TRUE(t.WaitFor("Redo from start A date is MMDDY, e.g. 12016 for 1 December 2026")) << t.ScreenText();
+  for (const char* a : {"1017", "85", "", ""}) Answer(t, a);
+  ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
+  t.Keys({"8"});
+  ASSERT_TRUE(t.WaitForExit());
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), "");
+}
+
 }  // namespace
 }  // namespace fairlog::test

@@ -38,7 +38,7 @@ using Files = std::map<std::string, std::string>;
 Files LeagueFiles(const std::string& folder) {
   Files files;
   for (const LeagueEntry& e : kLeagueEntries)
-    if (!e.folder && fs::exists(folder + "/" + e.name)) files[e.name] = ReadFile(folder + "/" + e.name);
+    if (e.backedUp && !e.folder && fs::exists(folder + "/" + e.name)) files[e.name] = ReadFile(folder + "/" + e.name);
   return files;
 }
 

@@ -140,17 +140,17 @@ TEST(CurrentRule, CourseAndPlayingHandicaps) {
 
 TEST(CurrentRule, TheRuleChoosesTheCourseHandicapAndWhatIsShown) {
   const TeeValues tees{71.3f, 130.0f, 72.0f, true};
-  HandicapRule league, current{HandicapRule::Kind::Current};
-  EXPECT_EQ(CourseHandicap(league, 20.0f, tees), 23);  // 23.009, as CourseHandicap always did
-  EXPECT_EQ(CourseHandicap(current, 20.0f, tees), 22);
-  league.allowance = current.allowance = 95;
-  league.show = current.show = HandicapRule::Shown::Playing;
-  EXPECT_EQ(PlayingHandicap(league, 20.0f, tees), 22);  // 21.86
-  EXPECT_EQ(PlayingHandicap(current, 20.0f, tees), 21);
+  HandicapRule league, current = HandicapRuleOf("rule = \"current\"");
+  EXPECT_EQ(league.CourseHandicap(20.0f, tees), 23);  // 23.009, as CourseHandicap always did
+  EXPECT_EQ(current.CourseHandicap(20.0f, tees), 22);
+  league = HandicapRuleOf("allowance = 95\nshow = \"playing\"");
+  current = HandicapRuleOf("rule = \"current\"\nallowance = 95\nshow = \"playing\"");
+  EXPECT_EQ(league.PlayingHandicap(20.0f, tees), 22);  // 21.86
+  EXPECT_EQ(current.PlayingHandicap(20.0f, tees), 21);
   // Under the league's rule the allowance is taken of the whole course
   // handicap, and a half goes up: 30 x 95 % = 28.5.
-  EXPECT_EQ(PlayingHandicap(league, 30.0f, {72.0f, 113.0f, 72.0f, true}), 29);
-  EXPECT_EQ(PlayingHandicap(league, -3.0f, {72.0f, 113.0f, 72.0f, true}), -3);  // -2.85
+  EXPECT_EQ(league.PlayingHandicap(30.0f, {72.0f, 113.0f, 72.0f, true}), 29);
+  EXPECT_EQ(league.PlayingHandicap(-3.0f, {72.0f, 113.0f, 72.0f, true}), -3);  // -2.85
   CourseStats home;
   home.fields = {"Home", "72.0", "71.3", "70.0", "113", "130", "113", "72", "72", "72"};
   const GolferRecord g = [] {
@@ -170,19 +170,19 @@ TEST(CurrentRule, TheRuleChoosesTheCourseHandicapAndWhatIsShown) {
 }
 
 TEST(CurrentRule, ScoreForAnExistingHandicapGivesItBack) {
-  const HandicapRule current{HandicapRule::Kind::Current};
+  const HandicapRule current = HandicapRuleOf("rule = \"current\"");
   // 12.4 on 72.8 / 108: 12.4 x 108 / 113 + 72.8 = 84.65, 85 (12.6 back).
-  EXPECT_EQ(ScoreForHandicap(current, 12.4, 108.0f, 72.8f), 85);
+  EXPECT_EQ(current.ScoreForHandicap(12.4, 108.0f, 72.8f), 85);
   // 10 on 72.0 / 113: 82 under both rules (the league's gives 82.4).
-  EXPECT_EQ(ScoreForHandicap(current, 10.0, 113.0f, 72.0f), 82);
-  EXPECT_EQ(ScoreForHandicap(current, 10.0, 0.0f, 72.0f), 82);
-  EXPECT_EQ(ScoreForHandicap(current, 15.0, 130.0f, 71.3f), 89);  // 17.26 + 71.3; the league's: 89.3 + ... = 89
-  EXPECT_EQ(ScoreForHandicap(HandicapRule{}, 12.4, 108.0f, 72.8f), 85);
-  EXPECT_EQ(ScoreForHandicap(current, 20.0, 113.0f, 70.0f), 90);
+  EXPECT_EQ(current.ScoreForHandicap(10.0, 113.0f, 72.0f), 82);
+  EXPECT_EQ(current.ScoreForHandicap(10.0, 0.0f, 72.0f), 82);
+  EXPECT_EQ(current.ScoreForHandicap(15.0, 130.0f, 71.3f), 89);  // 17.26 + 71.3; the league's: 89.3 + ... = 89
+  EXPECT_EQ(HandicapRule{}.ScoreForHandicap(12.4, 108.0f, 72.8f), 85);
+  EXPECT_EQ(current.ScoreForHandicap(20.0, 113.0f, 70.0f), 90);
 }
 
 TEST(CurrentRule, NineHoleRatingsAreRefusedUnderTheCurrentRule) {
-  const HandicapRule current{HandicapRule::Kind::Current};
+  const HandicapRule current = HandicapRuleOf("rule = \"current\"");
   const auto refusal = CourseRatingRefusal(35.2, current);
   ASSERT_TRUE(refusal.has_value());
   EXPECT_EQ(*refusal,

@@ -14,7 +14,7 @@
 namespace fairlog::test {
 namespace {
 
-const HandicapRule kCurrent{HandicapRule::Kind::Current};
+const HandicapRule kCurrent = HandicapRuleOf("rule = \"current\"");
 
 // A score added as the score browser adds it, its line appended.
 void Post(GolferRecord& g, HandicapLog& log, const std::string& folder, int score, const std::string& day,
@@ -26,7 +26,7 @@ void Post(GolferRecord& g, HandicapLog& log, const std::string& folder, int scor
   slots.courseRating[1] = rating;
   slots.slope[1] = 113.0f;
   g.SetScoreCount(std::min(g.ScoreCount() + 1, 20));
-  const auto line = ComputeHandicap(kCurrent, g, slots, log, ScoreChange::NewScore, day);
+  const auto line = kCurrent.ComputeIndex(g, slots, log, ScoreChange::NewScore, day);
   slots.StoreTo(g);
   ASSERT_TRUE(line.has_value());
   log.Append(folder, *line);
@@ -41,7 +41,7 @@ TEST(HandicapHistory, FiveScoresOfNinetyGiveTwentyUnderTheCurrentRule) {
   GolferRecord byLeague = g;
   ScoreSlots slots;
   slots.LoadFrom(byLeague);
-  ComputeHandicap(HandicapRule{}, byLeague, slots, log, ScoreChange::NewScore, "2026-05-01");
+  HandicapRule{}.ComputeIndex(byLeague, slots, log, ScoreChange::NewScore, "2026-05-01");
   EXPECT_EQ(Template("##.#", byLeague.handicapIndex), "19.2");
 }
 
@@ -51,12 +51,12 @@ TEST(HandicapHistory, TwoScoresHaveNoIndexAndTheThirdGivesTheLowestLessTwo) {
   GolferRecord g = MakeGolfer("SMITH");
   Post(g, log, dir.Path(), 90, "2026-05-01");
   Post(g, log, dir.Path(), 88, "2026-05-02");
-  EXPECT_FALSE(HasIndex(kCurrent, g));
+  EXPECT_FALSE(kCurrent.HasIndex(g));
   EXPECT_FALSE(log.Last("SMITH")->after.has_value());
   Post(g, log, dir.Path(), 95, "2026-05-03");
-  EXPECT_TRUE(HasIndex(kCurrent, g));
+  EXPECT_TRUE(kCurrent.HasIndex(g));
   EXPECT_FLOAT_EQ(g.handicapIndex, 16.0f);  // 18.0 - 2.0
-  EXPECT_EQ(ScoresUsed(kCurrent, g), 1);
+  EXPECT_EQ(kCurrent.ScoresUsed(g), 1);
 }
 
 TEST(HandicapHistory, AnExceptionalScoreStaysReducedAfterLaterScores) {
@@ -152,7 +152,7 @@ TEST(HandicapHistory, CorrectionKeepsTheReductionsWhereTheyWere) {
   for (int k = 0; k < 8; ++k) Post(g, log, dir.Path(), 90, "2026-05-01");
   Post(g, log, dir.Path(), 82, "2026-05-02");
   g.Entry(1).score = 84;  // the exceptional score corrected: 14.0, still reduced by 1.0
-  const auto line = ComputeHandicap(kCurrent, g, log, ScoreChange::Correction, "2026-05-03");
+  const auto line = kCurrent.ComputeIndex(g, log, ScoreChange::Correction, "2026-05-03");
   ASSERT_TRUE(line.has_value());
   EXPECT_EQ(line->twenty[0], (ReducedDifferential{140, 10}));
   EXPECT_FLOAT_EQ(g.handicapIndex, IndexValue(170));  // (13 + 19 + 19) / 3

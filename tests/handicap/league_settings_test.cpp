@@ -35,11 +35,11 @@ TEST(LeagueSettings, MissingFileOrKeysAreTheLeaguesRule) {
 
 TEST(LeagueSettings, HandicapTableIsRead) {
   const HandicapRule rule = RuleOf("[handicap]\nrule = \"current\"\nallowance = 95\nshow = \"playing\"\n");
-  EXPECT_TRUE(rule.IsCurrent());
-  EXPECT_EQ(rule.allowance, 95);
-  EXPECT_EQ(rule.show, HandicapRule::Shown::Playing);
-  EXPECT_EQ(RuleOf("[handicap]\nrule = \"league\"\n").kind, HandicapRule::Kind::League);
-  EXPECT_TRUE(RuleOf("handicap = { rule = \"current\" }\n").IsCurrent());
+  EXPECT_EQ(rule.Name(), "current");
+  EXPECT_EQ(rule.Settings().allowance, 95);
+  EXPECT_TRUE(rule.Settings().showPlaying);
+  EXPECT_EQ(RuleOf("[handicap]\nrule = \"league\"\n"), HandicapRule{});
+  EXPECT_EQ(RuleOf("handicap = { rule = \"current\" }\n").Name(), "current");
 }
 
 TEST(LeagueSettings, BadValuesNameFileLineAndKey) {

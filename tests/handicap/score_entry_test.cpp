@@ -10,7 +10,8 @@ namespace {
 // The index that five scores of an existing handicap give back.
 float IndexOfExisting(double handicap, float slope, float rating) {
   GolferRecord g;
-  GiveExistingHandicap(g, 'W', static_cast<std::int16_t>(ScoreForHandicap(handicap, slope, rating)), rating, slope);
+  GiveExistingHandicap(HandicapRule{}, g, 'W', static_cast<std::int16_t>(ScoreForHandicap(handicap, slope, rating)),
+                       rating, slope);
   return g.handicapIndex;
 }
 
@@ -46,7 +47,7 @@ TEST(ScoreEntry, AHandicapWhoseScoresTheRuleRefusesIsSaidWithTheScore) {
 TEST(ScoreEntry, AnExistingHandicapGivesFiveEqualScoresAndItsIndex) {
   GolferRecord g;
   g.Entry(9) = ScoreEntry{1, 2, 3.0f, 4.0f};  // whatever was there goes
-  GiveExistingHandicap(g, 'W', 82, 72.0f, 113.0f);
+  GiveExistingHandicap(HandicapRule{}, g, 'W', 82, 72.0f, 113.0f);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.Entry(k), (ScoreEntry{0, 82, 72.0f, 113.0f}));
   for (int k = 6; k <= 20; ++k) EXPECT_EQ(g.Entry(k), ScoreEntry{});
   EXPECT_EQ(g.teeType, 'W');

@@ -1,8 +1,10 @@
 // What a score entry may hold.
 #include "handicap/score_rule.h"
+#include "records/score_date.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -84,10 +86,18 @@ INSTANTIATE_TEST_SUITE_P(Values, ScoreRule, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ScoreRuleText, EachRefusalNamesTheRuleWithAnExample) {
-  EXPECT_EQ(DateRefusal(13456), "A date is MMDDY: 12106 is 10 December 2026");
+  EXPECT_EQ(DateRefusal(13456), "A date is MMDDY, e.g. 12016 for 1 December 2026");
   EXPECT_EQ(ScoreRefusal(0), "A score is a whole number from 18 to 200");
   EXPECT_EQ(CourseRatingRefusal(0), "A course rating is from 20.0 to 90.0, such as 72.5 or 35.2");
   EXPECT_EQ(SlopeRefusal(20), "A slope is from 55 to 155, such as 113, or 0 for none");
+  // The date of the example is one the rule takes, and the day it names.
+  EXPECT_EQ(DateRefusal(12016), std::nullopt);
+  DateTime today{};
+  today.year = 2026;
+  today.month = 6;
+  today.day = 15;
+  const CalendarDay day = StoredDateDay(12016, today);
+  EXPECT_EQ((std::array<int, 3>{day.year, day.month, day.day}), (std::array<int, 3>{2026, 12, 1}));
   // Each fits on the message row after "Redo from start" and a blank.
   for (ScoreValue which : {ScoreValue::Date, ScoreValue::Score, ScoreValue::CourseRating, ScoreValue::Slope})
     EXPECT_LE(ValueRefusal(which, -1.0)->size(), 80u - 16u) << ValueName(which);

@@ -104,6 +104,27 @@ TEST_F(ReportTest, EmptyLeagueRosterIsTheHeadingAndTheClosingRule) {
   EXPECT_EQ(lines[8], std::string(78, '='));
 }
 
+// A typed title takes the capitals of the code page, as the names do: é is
+// É, á (which has none) stays.
+TEST_F(ReportTest, ATypedGroupNameIsInTheCapitalsOfTheNames) {
+  term.Type("1").Type("1");
+  Line(
+      "l\x82"
+      "ague of M\x81nchen, \xA0");
+  Line(
+      "l\x82"
+      "ague of M\x81nchen \xA0");
+  Line("10/21/91");
+  term.Press(keys::Enter).Press(keys::Enter).Press(keys::Esc).Press(keys::Esc);
+  Run();
+  const auto lines = PrintedLines(printer.output);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], std::string(19, ' ') +
+                          " * * * L\x90"
+                          "AGUE OF M\x9A"
+                          "NCHEN \xA0 * * * ");
+}
+
 TEST_F(ReportTest, ALongGroupNameAndDatePrintWhole) {
   const std::string group = "the men's and women's thursday evening league of quarry oak club";
   ASSERT_GE(group.size(), 61u);

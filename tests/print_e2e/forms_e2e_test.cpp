@@ -88,7 +88,7 @@ TEST(PrintFormsEndToEnd, ThePrintQueueGetsOneWholePdfPerReportAndNothingForOneBa
   EXPECT_FALSE(FileExists(t.PathOf("job1")));
 
   PrintRoster(t);
-  PrintCard(t, "mul", "LAST NAME: M\u00FCLLER");
+  PrintCard(t, "mul", "LAST NAME: M\u00DCLLER");
   End(t);
 
   for (const char* job : {"job1", "job2"}) {
@@ -153,7 +153,7 @@ TEST(PrintFormsEndToEnd, AQueueThatDoesNotExistLeavesTheProgramAtItsMenuWithTheR
   // And the card from the browse: back at the program menu after its box.
   t.Keys({"6"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
-  PrintCard(t, "mul", "LAST NAME: M\u00FCLLER", "The report could not be printed");
+  PrintCard(t, "mul", "LAST NAME: M\u00DCLLER", "The report could not be printed");
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
   End(t);

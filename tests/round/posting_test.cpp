@@ -251,7 +251,7 @@ TEST_F(Posting, TheRecordAndItsRoundAreOneStepThroughTheJournal) {
   after.Entry(1).score = static_cast<std::int16_t>(after.Entry(1).score + 5);
   const auto followed = RoundsFollowing(folder.Path(), records[4], after);
   ASSERT_EQ(followed.size(), 1u);
-  const std::vector<FileAlong> along = FilesAlong(folder.Path(), followed);
+  const std::vector<FileAlong> along = FilesAlong(followed);
   const std::string roundBefore = ReadFile(folder.PathOf("Rounds/2026-12-24.json"));
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);

@@ -300,7 +300,7 @@ TEST_F(ReversedDraw, EachDrawTakesTheHandicapsTheRecordsHoldNow) {
   const RoundTee* tee = r.course.Tee(adams->tee);
   ASSERT_NE(tee, nullptr);
   const TeeValues values{tee->rating, tee->slope, tee->par, true};
-  EXPECT_EQ(adams->playingHandicap, PlayingHandicap(HandicapRule{}, 0.3f, values));
+  EXPECT_EQ(adams->playingHandicap, HandicapRule{}.PlayingHandicap(0.3f, values));
 }
 
 }  // namespace

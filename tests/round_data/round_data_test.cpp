@@ -46,7 +46,7 @@ TEST(FlightsTest, TheGroupListsQuartersOverThePlayersInHandicapOrder) {
   EXPECT_EQ(FlightsByPosition(3, 3, 4), (std::vector<char>{'A', 'B', 'C'}));
   // Under the current rule those without an index follow, in the last flight.
   const std::vector<OrderedPlayer> some = {{7, 12.0f, true}, {2, 0.0f, false}, {9, 3.1f, true}};
-  const PlayerOrder order = HandicapOrderOf(some, HandicapRule{HandicapRule::Kind::Current});
+  const PlayerOrder order = HandicapOrderOf(some, HandicapRuleOf("rule = \"current\""));
   EXPECT_EQ(order.positions, (std::vector<int>{2, 0, 1}));
   EXPECT_EQ(order.indexed, 2);
   EXPECT_EQ(FlightsByPosition(3, 2, 4), (std::vector<char>{'A', 'B', 'D'}));
@@ -222,15 +222,15 @@ TEST(PlayingHandicapTest, TheScreensHandicapByTheRuleKeptAtTheDraw) {
   const GolferRecord golfer = RoundLeague(1)[0];  // RND001 plays from the blue tees
   const TeeValues blue{73.5f, 124.0f, 72.0f, true};
   for (const HandicapRule& rule :
-       {HandicapRule{}, HandicapRule{HandicapRule::Kind::League, 90}, HandicapRule{HandicapRule::Kind::Current, 95}}) {
+       {HandicapRule{}, HandicapRuleOf("allowance = 90"), HandicapRuleOf("rule = \"current\"\nallowance = 95")}) {
     const RoundPlayer p = PlayerOfRound(golfer, course, rule);
     EXPECT_TRUE(p.hasIndex);
-    EXPECT_EQ(p.courseHandicap, CourseHandicap(rule, golfer.handicapIndex, blue)) << rule.allowance;
-    EXPECT_EQ(p.playingHandicap, PlayingHandicap(rule, golfer.handicapIndex, blue)) << rule.allowance;
+    EXPECT_EQ(p.courseHandicap, rule.CourseHandicap(golfer.handicapIndex, blue)) << rule.Settings().allowance;
+    EXPECT_EQ(p.playingHandicap, rule.PlayingHandicap(golfer.handicapIndex, blue)) << rule.Settings().allowance;
   }
   const GolferRecord twoScores =
       MakeGolfer("NEW", "", "", 'W', 0.0f, {{12106, 90, 72.5f, 116}, {12096, 91, 72.5f, 116}});
-  const RoundPlayer none = PlayerOfRound(twoScores, course, HandicapRule{HandicapRule::Kind::Current});
+  const RoundPlayer none = PlayerOfRound(twoScores, course, HandicapRuleOf("rule = \"current\""));
   EXPECT_FALSE(none.hasIndex);
   EXPECT_EQ(none.playingHandicap, 0);
 }
@@ -388,7 +388,8 @@ TEST(FlightsTest, PlayersWithoutARecordNumberAreOrderedByTheirIndexAll) {
   EXPECT_EQ(HandicapOrderOf(twice).positions, (std::vector<int>{1, 0, 2}));
   // Equal indexes stand in record order whatever the players' order.
   const std::vector<OrderedPlayer> equal = {{9, 5.0f}, {3, 5.0f}, {6, 5.0f}};
-  for (const HandicapRule& rule : {HandicapRule{}, HandicapRule{HandicapRule::Kind::Current}})
+  for (const HandicapRule& rule :
+       {HandicapRule{}, HandicapRuleOf("rule = \"current\""), HandicapRuleOf("rule = \"average\"")})
     EXPECT_EQ(HandicapOrderOf(equal, rule).positions, (std::vector<int>{1, 2, 0}));
 }
 
@@ -396,16 +397,17 @@ TEST(FlightsTest, PlayersWithoutARecordNumberAreOrderedByTheirIndexAll) {
 // from the code: under the league's rule Scorsrt1's key, the index + 20 in
 // single precision plus the record number's term (0.0001 added up as many
 // times as the record number, in single precision), lowest first; under the
-// current rule the golfers with an index (three scores or more) by index,
-// equal ones by record number, then the others by record number.
+// current and the average rule the golfers with an index (three scores or
+// more under the current rule, `best` under the average) by index, equal
+// ones by record number, then the others by record number.
 struct ModelPlayer {
   std::string key;
   int record;
   float index;
   bool hasIndex;
 };
-std::map<std::string, char> ModelFlights(std::vector<ModelPlayer> players, bool current, FlightRule rule) {
-  if (current) {
+std::map<std::string, char> ModelFlights(std::vector<ModelPlayer> players, bool indexedFirst, FlightRule rule) {
+  if (indexedFirst) {
     std::sort(players.begin(), players.end(), [](const ModelPlayer& a, const ModelPlayer& b) {
       if (a.hasIndex != b.hasIndex) return a.hasIndex;
       if (a.hasIndex && a.index != b.index) return a.index < b.index;
@@ -441,12 +443,17 @@ std::map<std::string, char> ModelFlights(std::vector<ModelPlayer> players, bool 
 // draw method and both rules, and flight settings other than the defaults.
 TEST(FlightsTest, EveryFlightHoldsThePlayersTheSplitGivesInRandomLeagues) {
   std::mt19937 random(2026);
-  // Each rule with whether its words are the current rule's.
-  const std::vector<std::pair<HandicapRule, bool>> rules = {{HandicapRule{}, false},
-                                                            {HandicapRule{HandicapRule::Kind::Current}, true}};
+  // Each rule with the fewest scores of an index by its words; 0: every
+  // golfer has one, and Scorsrt1's key orders them.
+  const std::vector<std::pair<HandicapRule, int>> rules = {
+      {HandicapRule{}, 0},
+      {HandicapRuleOf("rule = \"current\""), 3},
+      {HandicapRuleOf("rule = \"average\""), 3},
+      {HandicapRuleOf("rule = \"average\"\nbest = 5\nof = 8\npercent = 90"), 5},
+  };
   const std::vector<FlightRule> flightRules = {{}, {2, 5}, {6, 2}, {1, 3}};
   for (int n = 0; n <= 120; n += (n < 20 ? 1 : 7)) {
-    for (const auto& [rule, current] : rules) {
+    for (const auto& [rule, fewest] : rules) {
       // The golfers, in the file's order.
       std::vector<GolferRecord> file;
       for (int i = 0; i < n; ++i) {
@@ -458,7 +465,7 @@ TEST(FlightsTest, EveryFlightHoldsThePlayersTheSplitGivesInRandomLeagues) {
           const int gross = 72 + static_cast<int>(random() % 8) * 3;  // few levels: equal indexes
           AddScore(g, ScoreEntry{12106, static_cast<std::int16_t>(gross), 0, 0}, 72.5f, 116.0f);
         }
-        ComputeHandicap(rule, g, HandicapLog{}, ScoreChange::Start, "2026-12-24");
+        rule.ComputeIndex(g, HandicapLog{}, ScoreChange::Start, "2026-12-24");
         file.push_back(g);
       }
       const RoundCourse course = CourseOfRound(QuarryOak(), true);
@@ -479,10 +486,10 @@ TEST(FlightsTest, EveryFlightHoldsThePlayersTheSplitGivesInRandomLeagues) {
             const GolferRecord& g = file[static_cast<std::size_t>(r)];
             round.players.push_back(PlayerOfRound(g, course, rule));
             records.push_back(r + 1);
-            model.push_back({TrimRight(g.keyName), r + 1, g.handicapIndex, g.ScoreCount() >= 3});
+            model.push_back({TrimRight(g.keyName), r + 1, g.handicapIndex, g.ScoreCount() >= fewest});
           }
           SetFlights(round, records, rule, flightRule);
-          const auto want = ModelFlights(model, current, flightRule);
+          const auto want = ModelFlights(model, fewest > 0, flightRule);
           ASSERT_EQ(round.players.size(), want.size());
           for (const RoundPlayer& p : round.players)
             ASSERT_EQ(p.flight, want.at(p.key)) << n << " players, " << DrawMethodName(method) << ", key " << p.key;

@@ -146,14 +146,14 @@ TEST_F(BackupTest, AFolderEntryIsCopiedWholeAndALinkIsNeverFollowed) {
   fs::create_directories(Path("Rounds/2026"));
   WriteFile(Path("Rounds/2026/week-51.txt"), "round of the week");
   WriteFile(Path("Rounds/notes"), "n");
-  CopyLeagueEntry(Path("Rounds"), Path("copy"), true);
+  CopyLeagueEntry(dir.Path(), "Rounds", "copy", true);
   EXPECT_EQ(ReadFile(Path("copy/2026/week-51.txt")), "round of the week");
   EXPECT_EQ(ReadFile(Path("copy/notes")), "n");
-  CopyLeagueEntry(Path("absent"), Path("copy2"), true);
+  CopyLeagueEntry(dir.Path(), "absent", "copy2", true);
   EXPECT_FALSE(fs::exists(Path("copy2")));
   fs::create_symlink("/etc", Path("Rounds/elsewhere"));
   try {
-    CopyLeagueEntry(Path("Rounds"), Path("copy3"), true);
+    CopyLeagueEntry(dir.Path(), "Rounds", "copy3", true);
     ADD_FAILURE() << "a link was followed";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("Rounds/elsewhere: is a symbolic link"), std::string::npos) << e.what();

@@ -416,5 +416,76 @@ TEST(BackupRaces, ABackupBesideAnImportHoldsTheLeagueBeforeOrAfterIt) {
   }
 }
 
+// A symbolic link planted in the league folder while Scorbox1 is at work:
+// the write that would go through it is refused with the link named, and
+// nothing outside the folder changes.
+TEST(PlantedLinks, AJournalLinkBesideScorbox1IsRefusedWhenAScoreIsAddedAndItsTargetStaysAsItWas) {
+  TmuxSession t;
+  MakeLeague(t.Folder());
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  TempFolder outside;
+  const std::string victim = outside.PathOf("victim");
+  WriteFile(victim, "the victim's own bytes\n");
+  fs::create_symlink(victim, t.PathOf("LeagData.Jnl"));
+  const std::string data = ReadFile(t.PathOf("LeagData.Ran"));
+
+  t.Keys({"3"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, "K001");
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  StartAddScore(t, "w");
+  for (const char* answer : {"12246", "85", "", ""}) Answer(t, answer);
+  ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown.")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("Press any key to continue")) << t.ScreenText();
+  const std::string screen = t.ScreenText();
+  // The path, then why: a line each.
+  EXPECT_NE(screen.find("./LeagData.Jnl:"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("is a symbolic link, which Fairlog does not follow out of the league folder"),
+            std::string::npos)
+      << screen;
+  t.Keys({"Space"});
+
+  EXPECT_EQ(ReadFile(victim), "the victim's own bytes\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside.Path()), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::is_symlink(t.PathOf("LeagData.Jnl")));
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), data);
+}
+
+TEST(PlantedLinks, ABackupsLinkIsRefusedByScorbox1AndByFairlogBackupAndItsTargetStaysAsItWas) {
+  TmuxSession t;
+  MakeLeague(t.Folder());
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  TempFolder outside;
+  WriteFile(outside.PathOf("notes.txt"), "the target's own file\n");
+  fs::create_directory_symlink(outside.Path(), t.PathOf("Backups"));
+  const std::string data = ReadFile(t.PathOf("LeagData.Ran"));
+
+  // The first change of the day makes a backup first: none, so no change.
+  AddGolfer(t, "NEW1");
+  ASSERT_TRUE(t.WaitFor("Press any key to continue")) << t.ScreenText();
+  const std::string screen = t.ScreenText();
+  EXPECT_NE(screen.find("No backup could be made, so nothing was changed:"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("./Backups:"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("is a symbolic link, which Fairlog does not follow out of the league folder"),
+            std::string::npos)
+      << screen;
+  t.Keys({"Space"});
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), data);
+
+  const FairlogRun run = RunFairlogCommand({"--league", t.Folder(), "backup"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "fairlog: No backup could be made: " + t.PathOf("Backups") +
+                         ": is a symbolic link, which Fairlog does not follow out of the league folder\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside.Path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(ReadFile(outside.PathOf("notes.txt")), "the target's own file\n");
+  EXPECT_TRUE(fs::is_symlink(t.PathOf("Backups")));
+}
+
 }  // namespace
 }  // namespace fairlog::test

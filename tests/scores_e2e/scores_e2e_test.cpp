@@ -103,7 +103,7 @@ TEST(ScoresEndToEnd, ValuesOutsideTheRuleAreRefusedAndTheRecordStaysAsItWas) {
   ASSERT_TRUE(t.WaitFor("LAST NAME: SMITH")) << t.ScreenText();
 
   StartAddScore(t, "w");
-  const std::string date = "A date is MMDDY: 12106 is 10 December 2026";
+  const std::string date = "A date is MMDDY, e.g. 12016 for 1 December 2026";
   const std::string score = "A score is a whole number from 18 to 200";
   Refused(t, 21, "Date:", "13456", date);
   Refused(t, 21, "Date:", "02306", date);  // 30 February
@@ -200,7 +200,7 @@ TEST(ScoresEndToEnd, ImportAndCheckNameValuesOutsideTheRule) {
   EXPECT_NE(all.find("in.csv line 2, score: \"0\" is refused: A score is a whole number from 18 to 200"),
             std::string::npos)
       << all;
-  EXPECT_NE(all.find("in.csv line 3, date: \"13456\" is refused: A date is MMDDY: 12106 is 10 December 2026"),
+  EXPECT_NE(all.find("in.csv line 3, date: \"13456\" is refused: A date is MMDDY, e.g. 12016 for 1 December 2026"),
             std::string::npos)
       << all;
   EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), before);

@@ -85,7 +85,7 @@ void TmuxSession::Start(const std::string& program, const std::vector<std::strin
 }
 
 void TmuxSession::StartPath(const std::string& path, const std::vector<std::string>& env, int columns, int rows) {
-  std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color";
+  std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color";
   for (const auto& e : env) command += " " + Quote(e);
   command += " " + Quote(BinDir() + "/fairlog_launcher") + " " + Quote(record_) + " " + Quote(path);
   Open(folder_, command, columns, rows);
@@ -93,7 +93,7 @@ void TmuxSession::StartPath(const std::string& path, const std::vector<std::stri
 }
 
 void TmuxSession::StartWith(const std::string& program, const Launch& launch) {
-  std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color";
+  std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color";
   for (const auto& e : launch.env) command += " " + Quote(e);
   const std::string path = program[0] == '/' ? program : BinDir() + "/" + program;
   command += " " + Quote(BinDir() + "/fairlog_launcher") + (launch.linger ? " --linger " : " ") + Quote(record_) + " " +
@@ -106,7 +106,7 @@ void TmuxSession::StartWith(const std::string& program, const Launch& launch) {
 void TmuxSession::StartShell(const std::vector<std::string>& env) {
   // Its history goes with the session, not into the user's.
   std::string command =
-      "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color PS1='$ ' PATH=" + Quote(BinDir() + ":/usr/bin:/bin") +
+      "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color PS1='$ ' PATH=" + Quote(BinDir() + ":/usr/bin:/bin") +
       " HISTFILE=" + Quote(root_ + "/history");
   for (const auto& e : env) command += " " + Quote(e);
   command += " bash --norc --noprofile -i";

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real programs in tmux at 80x25 in a temporary league folder: its
-// own server socket, no status line, a UTF-8 locale. Tests type keys and wait
+// own server socket, no status line, a UTF-8 locale, TERM=tmux-256color (the
+// entry of the terminal that tmux is). Tests type keys and wait
 // for the screen to show what they expect (polling, never fixed sleeps).
 #include <chrono>
 #include <string>

@@ -113,10 +113,16 @@ TEST_F(KeyParserUtf8, SequencesByTheirGrammar) {
       {"\x1b_", {"\x1b", "_"}},
       {"\x1b^", {"\x1b", "^"}},
       {"\x1b\x1bOB", {"\x1b", Ext(80)}},
-      // Esc [ and Esc O and a sequence cut off by the wait: one key, never text.
-      {"\x1b[", {kOther}},
-      {"\x1bO", {kOther}},
-      {"\x1b[12;", {kOther}},
+      // A sequence that the wait cuts short was typed: Esc, then its bytes,
+      // each a key of its own (Esc typed just before O or [).
+      {"\x1b[", {"\x1b", "["}},
+      {"\x1bO", {"\x1b", "O"}},
+      {"\x1b[12;", {"\x1b", "[", "1", "2", ";"}},
+      {"\x1b[[", {"\x1b", "[", "["}},
+      {"\x1bO5", {"\x1b", "O", "5"}},
+      {"\x1b[1 ", {"\x1b", "[", "1", " "}},
+      // Longer than anyone types before the wait: one key still.
+      {"\x1b[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1", {kOther}},
   });
 }
 
@@ -170,6 +176,38 @@ TEST(KeyParser, LoneEscWaitsShortlyASequenceBegunWaitsLongerForEachByte) {
   }
   EXPECT_EQ(KeyParser::kLoneEscWaitMs, 100);
   EXPECT_EQ(KeyParser::kSequenceWaitMs, 300);
+  // ESCDELAY sets the lone Esc's wait; a sequence begun waits as before.
+  KeyParser slow({}, 1000);
+  slow.Feed(27);
+  EXPECT_EQ(slow.WaitMs(), 1000);
+  slow.Feed('[');
+  EXPECT_EQ(slow.WaitMs(), KeyParser::kSequenceWaitMs);
+}
+
+TEST(KeyParser, EscdelayIsReadAsNcursesProgramsReadIt) {
+  const struct {
+    const char* value;
+    int wait;
+  } cases[] = {
+      {nullptr, 100},
+      {"25", 25},
+      {"0", 0},
+      {"1000", 1000},
+      {"0x20", 32},
+      {"010", 8},
+      {" 40", 40},
+      {"", 100},
+      {"-5", 100},
+      {"25ms", 100},
+      {"fast", 100},
+      {"2.5", 100},
+      {"+30", 30},
+      {"40 ", 100},
+      {"2147483647", 2147483647},
+      {"2147483648", 100},
+      {"99999999999999999999", 100},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoneEscWaitMs(c.value), c.wait) << (c.value ? c.value : "(unset)");
 }
 
 // Strings of real terminfo entries: scoansi's PgUp, PgDn and Ins, vt52's
@@ -190,7 +228,9 @@ TEST(KeyParser, TheTerminalsOwnKeysComeBeforeTheUsualOnes) {
       {"\x1ePA", keys::Up},
       {"\x1b[2~", keys::Ins},
       {"\x08", keys::Backspace},
+      {"\x7f", keys::Del},
       {"\x1bOP", Key::Other()},
+      {"\x1bOA", keys::Up},
   };
   const struct {
     const char* bytes;
@@ -203,7 +243,8 @@ TEST(KeyParser, TheTerminalsOwnKeysComeBeforeTheUsualOnes) {
        "A",
        {Ext(72)}},
       {"\x0b", {Ext(72)}},
-      {"\x08", {Ext(75)}},  // given to Left and to Backspace: Left, the first
+      {"\x08", {"\b"}},  // given to Left (and to Backspace): ^H erases whatever the entry says
+      {"\x7f", {"\b"}},  // given to Del: DEL erases too
       {"~\x0c", {Ext(80)}},
       {"~a", {"~", "a"}},
       {"~", {"~"}},
@@ -222,7 +263,9 @@ TEST(KeyParser, TheTerminalsOwnKeysComeBeforeTheUsualOnes) {
       {"\x1b[200~ab\x1b[201~", {Pasted("ab")}},
       {"\x1b\x1b[G", {"\x1b", Ext(81)}},
       {"\x1b", {"\x1b"}},
-      {"\x7f", {"\b"}},
+      // An own key cut short by the wait is Esc and its bytes as well.
+      {"\x1b[", {"\x1b", "["}},
+      {"\x1bO", {"\x1b", "O"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Parse(c.bytes, true, own), c.keys) << ::testing::PrintToString(c.bytes);
 }

@@ -158,14 +158,14 @@ TEST_F(ScreenTest, PauseEndsOnAKeyAndConsumesIt) {
 TEST_F(ScreenTest, UpperCaseTouchesOnlyAtoZ) { EXPECT_EQ(UpperCase("abz{\x82\x81Z1"), "ABZ{\x82\x81Z1"); }
 
 TEST_F(ScreenTest, LineInputEchoesEditsAndScrollsPastColumnEighty) {
-  term.Type("ab").Press(keys::Backspace).Type("c ").Press(keys::Left).Press(keys::Enter);
+  term.Type("ab").Press(keys::Backspace).Type("c ").Press(keys::Enter);
   EXPECT_EQ(ReadLine(con, 5, 3, "Name? "), "ac ");
   EXPECT_EQ(Row(con, 5), "  Name? ac");
-  EXPECT_EQ(term.bells, 1);  // Left, which a line cannot act on
+  EXPECT_EQ(term.bells, 0);
   // Columns 76 to 80: the end of the line shows, the cursor after it in the last column.
   term.Type("0123456789").Snap().Press(keys::Enter);
   EXPECT_EQ(ReadLine(con, 6, 71, "12345"), "0123456789");
-  EXPECT_EQ(term.bells, 1);
+  EXPECT_EQ(term.bells, 0);
   ASSERT_EQ(term.snaps.size(), 1u);
   EXPECT_EQ(At(term.snaps[0], 6, 71, 10), "123456789 ");
   EXPECT_EQ(term.snaps[0].cursorCol, 80);
@@ -177,7 +177,76 @@ TEST_F(ScreenTest, LineInputEchoesEditsAndScrollsPastColumnEighty) {
   // 255 characters are kept; each one beyond gets the bell.
   term.Type(std::string(300, 'y')).Press(keys::Enter);
   EXPECT_EQ(ReadLine(con, 8, 1, "? "), std::string(255, 'y'));
-  EXPECT_EQ(term.bells, 46);
+  EXPECT_EQ(term.bells, 45);
+}
+
+// The keys of a shell's line, each table row typed into an empty line.
+TEST_F(ScreenTest, ALineIsEditedAsInAShell) {
+  using namespace keys;
+  const ScriptKey kCtrlU = "\x15", kCtrlW = "\x17", kRubout = "\x7f";
+  const struct {
+    const char* name;
+    std::vector<ScriptKey> keys;
+    std::string line;
+    int bells;
+  } cases[] = {
+      {"LeftThenTypeInserts", {"a", "b", "c", Left, Left, "X"}, "aXbc", 0},
+      {"HomeThenType", {"a", "b", "c", Home, "X"}, "Xabc", 0},
+      {"EndAfterHome", {"a", "b", "c", Home, End, "X"}, "abcX", 0},
+      {"DelTakesTheCharacterUnderTheCursor", {"a", "b", "c", Home, Del}, "bc", 0},
+      {"BackspaceInTheMiddle", {"a", "b", "c", Left, Backspace}, "ac", 0},
+      {"RuboutIsBackspace", {"a", "b", "c", Left, kRubout}, "ac", 0},
+      {"BackspaceAtTheStartDoesNothing", {"a", "b", Home, Backspace}, "ab", 0},
+      {"CtrlUErasesBeforeTheCursor", {"a", "b", " ", "d", "e", "f", Left, Left, kCtrlU}, "ef", 0},
+      {"CtrlUAtTheStart", {"a", "b", "c", Home, kCtrlU}, "abc", 0},
+      {"CtrlWErasesTheWordBefore", {"o", "n", "e", " ", "t", "w", "o", kCtrlW}, "one ", 0},
+      {"CtrlWTakesTheBlanksWithTheWord", {"o", "n", "e", " ", "t", "w", "o", " ", " ", kCtrlW}, "one ", 0},
+      {"CtrlWInTheMiddle", {"o", "n", "e", " ", "t", "w", "o", Left, Left, Left, kCtrlW}, "two", 0},
+      {"CtrlWTwice", {"o", "n", "e", " ", "t", "w", "o", kCtrlW, kCtrlW, "x"}, "x", 0},
+      {"RightAfterLeft", {"a", "b", Left, Left, Right, "X"}, "aXb", 0},
+      {"TheEndsRing", {"a", Left, Left, End, Right, Del}, "a", 3},
+      {"EscClearsTheLineAndTheCursorGoesHome", {"a", "b", Left, Esc, "x"}, "x", 0},
+      {"APasteGoesInAtTheCursor", {"a", "d", Left, Pasting{"bc"}}, "abcd", 0},
+      {"OtherExtendedKeysRing", {"a", Up, Down, PgUp, PgDn, Ins, Key::Other(), "b"}, "ab", 6},
+  };
+  for (const auto& c : cases) {
+    MemoryTerminal t;
+    Console line(t);
+    for (const ScriptKey& k : c.keys) t.Press(k);
+    t.Press(Enter);
+    EXPECT_EQ(ReadLine(line, 5, 1, "? "), c.line) << c.name;
+    EXPECT_EQ(Row(line, 5), TrimRight("? " + c.line)) << c.name;  // what the row shows
+    EXPECT_EQ(t.bells, c.bells) << c.name;
+  }
+}
+
+TEST_F(ScreenTest, ALongLineScrollsToKeepTheCursorInView) {
+  // Columns 76 to 80 hold the line.
+  term.Type("0123456789").Press(keys::Home).Snap().Press(keys::End).Snap();
+  for (int i = 0; i < 6; ++i) term.Press(keys::Left);
+  term.Snap().Press(keys::Enter);
+  EXPECT_EQ(ReadLine(con, 6, 71, "12345"), "0123456789");
+  ASSERT_EQ(term.snaps.size(), 3u);
+  EXPECT_EQ(At(term.snaps[0], 6, 76, 5), "01234");
+  EXPECT_EQ(term.snaps[0].cursorCol, 76);
+  EXPECT_EQ(At(term.snaps[1], 6, 76, 5), "6789 ");
+  EXPECT_EQ(term.snaps[1].cursorCol, 80);
+  EXPECT_EQ(At(term.snaps[2], 6, 76, 5), "45678");  // the cursor under the 4
+  EXPECT_EQ(term.snaps[2].cursorCol, 76);
+}
+
+TEST_F(ScreenTest, AQuestionIsAnsweredNoByEscAtOnce) {
+  term.Type("n\r");
+  EXPECT_EQ(AskQuestion(con, 11, 3, " Y or N ? "), "n");
+  term.Type("y").Press(keys::Esc);  // no Enter needed
+  EXPECT_EQ(AskQuestion(con, 12, 3, " Y or N ? "), std::nullopt);
+  EXPECT_TRUE(term.ScriptDone());
+  // A paste answers nothing; a refused answer and then Esc leave row 24 clear.
+  term.Paste("Y\r").Type("y,n\r").Snap().Press(keys::Esc);
+  EXPECT_EQ(AskQuestion(con, 13, 3, " Y or N ? "), std::nullopt);
+  EXPECT_EQ(term.bells, 1);
+  EXPECT_EQ(Row(term.snaps.at(0), 24), "Redo from start");
+  EXPECT_EQ(Row(con, 24), "");
 }
 
 TEST_F(ScreenTest, InsideTheFrameALongLineScrollsShortOfItsSide) {

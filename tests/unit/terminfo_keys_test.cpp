@@ -47,7 +47,8 @@ std::string Shown(const std::string& bytes) {
 
 // The keys the entry gives, read by a parser that knows the entry: each
 // editing key is read as itself, unless the entry gives its string to an
-// earlier key too (then it is that key, the first one).
+// earlier key too (then it is that key, the first one); ^H and DEL are
+// Backspace whatever key the entry gives them.
 std::vector<std::string> Misread(const std::string& entry) {
   std::vector<std::string> wrong;
   const std::vector<KeySequence> own = TerminfoKeys();
@@ -58,12 +59,13 @@ std::vector<std::string> Misread(const std::string& entry) {
     if (s == nullptr || s == reinterpret_cast<char*>(-1) || *s == '\0') continue;
     const std::string bytes = s;
     if (!given.insert(bytes).second) continue;
+    const Key expected = bytes == "\x08" || bytes == "\x7f" ? keys::Backspace : names[i].key;
     KeyParser p(own);
     for (unsigned char b : bytes) p.Feed(b);
     p.Timeout();
     std::vector<KeyEvent> got;
     while (p.HasEvent()) got.push_back(p.Next());
-    if (got.size() != 1 || got[0].kind != KeyEvent::Kind::Key || !(got[0].key == names[i].key))
+    if (got.size() != 1 || got[0].kind != KeyEvent::Kind::Key || !(got[0].key == expected))
       wrong.push_back(entry + " " + names[i].name + "=" + Shown(bytes));
   }
   return wrong;
@@ -88,6 +90,32 @@ TEST(TerminfoKeys, EveryTerminalThatCanPlaceTheCursorHasItsEditingKeysRead) {
   std::string shown;
   for (std::size_t i = 0; i < wrong.size() && i < 30; ++i) shown += wrong[i] + "\n";
   EXPECT_TRUE(wrong.empty()) << wrong.size() << " keys misread, among them:\n" << shown;
+}
+
+// wyse50 and adm3a give ^H to Left (and wyse50 to Backspace too, after
+// it); cons25 gives DEL to Del. Typed, they erase; the other keys of the
+// entry are still its own.
+TEST(TerminfoKeys, OnTerminalsWhoseLeftIsCtrlHBackspaceAndDelStillErase) {
+  const struct {
+    const char* term;
+    std::string bytes;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"wyse50", "\x08\x7f\x0c\x0b", {keys::Backspace, keys::Backspace, keys::Right, keys::Up}},
+      {"adm3a", "\x08\x7f\x0c\x0b", {keys::Backspace, keys::Backspace, keys::Right, keys::Up}},
+      {"cons25", "\x08\x7f\x1b[D", {keys::Backspace, keys::Backspace, keys::Left}},
+  };
+  for (const auto& c : cases) {
+    int error = 0;
+    if (setupterm(c.term, -1, &error) != OK) GTEST_SKIP() << "no " << c.term << " entry: ncurses-term is not installed";
+    KeyParser p(TerminfoKeys());
+    del_curterm(cur_term);
+    for (unsigned char b : c.bytes) p.Feed(b);
+    p.Timeout();
+    std::vector<Key> got;
+    while (p.HasEvent()) got.push_back(p.Next().key);
+    EXPECT_EQ(got, c.keys) << c.term;
+  }
 }
 
 TEST(TerminfoKeys, ScoansiPagesAndInsertsWithItsOwnStrings) {

@@ -12,7 +12,8 @@
 //                and the bytes, "T ino length", "S ino" (a file flushed), "D"
 //                (the folder flushed), "R from to", "L from to", "U name"
 // Counted: write, pwrite, pwrite64, fsync, fdatasync, rename, renameat,
-// renameat2, link, linkat, unlink, unlinkat, rmdir, mkdir.
+// renameat2, link, linkat, unlink, unlinkat, rmdir, mkdir, mkdirat (and
+// openat traced as open is).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -223,6 +224,19 @@ int open(const char* path, int flags, ...) {
   TraceOpen(fd, flags);
   return fd;
 }
+int openat(int dir, const char* path, int flags, ...) {
+  static auto real = Real<int (*)(int, const char*, int, ...)>("openat");
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0) {
+    va_list ap;
+    va_start(ap, flags);
+    mode = static_cast<mode_t>(va_arg(ap, int));
+    va_end(ap);
+  }
+  const int fd = real(dir, path, flags, mode);
+  TraceOpen(fd, flags);
+  return fd;
+}
 int ftruncate(int fd, off_t length) {
   static auto real = Real<int (*)(int, off_t)>("ftruncate");
   const int rc = real(fd, length);
@@ -327,6 +341,10 @@ int rmdir(const char* path) {
 int mkdir(const char* path, mode_t mode) {
   static auto real = Real<int (*)(const char*, mode_t)>("mkdir");
   return FailsAt("mkdir", AT_FDCWD, path) ? -1 : real(path, mode);
+}
+int mkdirat(int dir, const char* path, mode_t mode) {
+  static auto real = Real<int (*)(int, const char*, mode_t)>("mkdirat");
+  return FailsAt("mkdirat", dir, path) ? -1 : real(dir, path, mode);
 }
 
 }  // extern "C"

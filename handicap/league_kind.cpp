@@ -1,0 +1,75 @@
+// The league's own rule, the default: the index as ComputeHandicap has
+// always made it, a course handicap of index x slope / 113 halves to even,
+// an index for every golfer, and no history.
+#include <cmath>
+
+#include "handicap/handicap.h"
+#include "handicap/rule_kind.h"
+#include "handicap/score_entry.h"
+
+namespace fairlog {
+namespace {
+
+constexpr ExportedHandicap kExported[] = {ExportedHandicap::HomeCourse, ExportedHandicap::AwayCourse};
+constexpr int kExistingScores = 5;
+
+class LeagueKind final : public RuleKind {
+ public:
+  std::string_view Name() const override { return "league"; }
+  std::string_view Words() const override { return "the league's rule"; }
+  bool KeepsIndexesOf(const RuleSettings&, const HandicapRule& before) const override {
+    return before.Name() == Name();
+  }
+
+  HandicapLog ReadHistory(const std::string&) const override { return {}; }
+  std::optional<HistoryLine> ComputeIndex(const RuleSettings&, GolferRecord& record, ScoreSlots& slots,
+                                          const HandicapLog&, ScoreChange, const std::string&) const override {
+    ComputeHandicap(record, slots);
+    return std::nullopt;
+  }
+  ExpectedIndex Expected(const RuleSettings&, const GolferRecord& golfer, const HandicapLog&) const override {
+    GolferRecord computed = golfer;
+    ScoreSlots slots;
+    slots.LoadFrom(golfer);
+    ComputeHandicap(computed, slots);
+    return {computed.handicapIndex, false};
+  }
+
+  bool HasIndex(const RuleSettings&, const GolferRecord&) const override { return true; }
+  int ScoresUsed(const RuleSettings&, const GolferRecord& golfer) const override {
+    return DifferentialsUsed(golfer.ScoreCount());
+  }
+  double CourseHandicap(const RuleSettings&, float index, const TeeValues& tees) const override {
+    return fairlog::CourseHandicap(index, tees.slope);
+  }
+  // The league's course handicap is a whole number; the allowance's share of
+  // it is whole hundredths, so a half is exact and goes up.
+  double PlayingHandicap(const RuleSettings& s, float index, const TeeValues& tees) const override {
+    const double hundredths = fairlog::CourseHandicap(index, tees.slope) * s.allowance;
+    return std::floor((hundredths + 50.0) / 100.0);
+  }
+  // The course handicap whatever the settings say.
+  double ShownHandicap(const RuleSettings& s, float index, const TeeValues& tees) const override {
+    return CourseHandicap(s, index, tees);
+  }
+  std::optional<std::string> RatingRefusal(double) const override { return std::nullopt; }
+  int ExistingHandicapScores(const RuleSettings&) const override { return kExistingScores; }
+  double ScoreForHandicap(const RuleSettings&, double handicap, float slope, float rating) const override {
+    return fairlog::ScoreForHandicap(handicap, slope, rating);
+  }
+
+  std::span<const ExportedHandicap> ExportedHandicaps() const override { return kExported; }
+  void SortOrder(HandicapOrder& order, const std::vector<bool>&) const override {
+    SortHandicapOrder(order);
+    order.indexed = order.count;
+  }
+};
+
+}  // namespace
+
+const RuleKind& LeagueRuleKind() {
+  static const LeagueKind kind;
+  return kind;
+}
+
+}  // namespace fairlog
