@@ -36,6 +36,11 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
   ClearBlock(con, 21, 21, 1, 80);
   r.date = *date;
   r.year = StoredDateDay(r.date, today).year;
+  // A second round on a day is opened only when asked for.
+  r.number = FreeRoundNumber(p.folder, r);
+  if (r.number > 1 &&
+      !AskYesNo(p, 7, 7, RoundDateText(r) + " has a round already: open another, " + RoundTitle(r) + " (Y/N)? "))
+    return std::nullopt;
   const std::string course =
       UpperCase(Trim(ReadAccepted(con, 7, 7, "Course: <H>ome or <A>way? ", [](const std::string& t) {
         const std::string a = UpperCase(Trim(t));
@@ -56,7 +61,6 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
   const CourseStats stats = ReadCourseFile(p.PathOf(r.course.home ? kHomeCourseFile : kAwayCourseFile));
   r.course = CourseOfRound(stats, r.course.home);
   if (r.course.name.empty()) r.course.name = r.course.home ? "Home course" : "Away course";
-  r.number = FreeRoundNumber(p.folder, r);
   r.seed = NewSeed();
   return r;
 }
@@ -73,7 +77,8 @@ void OpenRound(RoundProgram& p) {
   std::optional<Round> round = AskNewRound(p);
   if (!round) return;
   p.state.round = std::move(round);
-  if (p.SaveRound()) PressAnyKey(con, "The round " + RoundName(*p.state.round) + " is open: choose its players with 2");
+  if (p.SaveRound())
+    PressAnyKey(con, "The round " + RoundTitle(*p.state.round) + " is open: choose its players with 2");
 }
 
 }  // namespace fairlog

@@ -156,7 +156,7 @@ namespace {
 std::string RoundLine(const RoundProgramState& s) {
   if (!s.round) return "No round is open";
   const Round& r = *s.round;
-  std::string line = "Round of " + RoundDateText(r) + " at " + r.course.name + ":" +
+  std::string line = "Round of " + RoundTitle(r) + " at " + r.course.name + ":" +
                      FreeInt(static_cast<long>(r.players.size())) + "players";
   if (r.Finished()) return line + ", posted";
   return line + (r.groups.empty() ? ", not drawn" : ", drawn");
@@ -175,8 +175,8 @@ using Item = MenuItem<RoundProgram>;
 // The last item says where Esc goes: back to Scorbox1 when it started this
 // program, else out.
 template <const char* Last>
-const std::array<Item, 8>& MenuItems() {
-  static const std::array<Item, 8> kItems = {{
+const std::array<Item, 9>& MenuItems() {
+  static const std::array<Item, 9> kItems = {{
       {"1 - <N>ew round or the open one.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
       {"2 - <P>layers of the round.", KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
       {"3 - <D>raw the groups.", KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
@@ -184,12 +184,13 @@ const std::array<Item, 8>& MenuItems() {
       {"5 - <S>core sheet: post every player's score.", KeysOf("5S"), ShowScreen<RoundProgram, ScoreSheet>},
       {"6 - <R>esults of the round.", KeysOf("6R"), ShowScreen<RoundProgram, ShowResults>},
       {"7 - Standings of the season (<L>eague table).", KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
-      {Last, KeysOf("8GE", {keys::Esc}), Leave},
+      {"8 - <O>pen another round of the league.", KeysOf("8O"), ShowScreen<RoundProgram, OpenAnyRound>},
+      {Last, KeysOf("9GE", {keys::Esc}), Leave},
   }};
   return kItems;
 }
 
-constexpr char kBack[] = "8 - <G>o back to Main Program Module.(Scorbox1)", kExit[] = "8 - <E>xit Program.";
+constexpr char kBack[] = "9 - <G>o back to Main Program Module.(Scorbox1)", kExit[] = "9 - <E>xit Program.";
 
 void DrawMenu(RoundProgram& p, std::span<const Item> items) {
   StartScreen(p, " R O U N D  O F  T H E  W E E K ");

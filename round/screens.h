@@ -13,6 +13,7 @@ void PrintTeeSheet(RoundProgram& p);
 void ScoreSheet(RoundProgram& p);
 void ShowResults(RoundProgram& p);
 void ShowStandings(RoundProgram& p);
+void OpenAnyRound(RoundProgram& p);
 
 // Whether a round is open; when none is, says so.
 bool HasRound(RoundProgram& p);

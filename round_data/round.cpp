@@ -314,6 +314,10 @@ std::string RoundDateText(const Round& round) {
   return TwoDigits(round.Month()) + "-" + TwoDigits(round.Day()) + "-" + std::to_string(round.year);
 }
 
+std::string RoundTitle(const Round& round) {
+  return RoundDateText(round) + (round.number > 1 ? "-" + std::to_string(round.number) : "");
+}
+
 std::string RoundName(const Round& round) {
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", round.year % 10000, round.Month() % 100, round.Day() % 100);

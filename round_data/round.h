@@ -107,6 +107,9 @@ bool IsClockTime(const std::string& typed);
 
 // The round's date as the sheets print it: 12-24-2026.
 std::string RoundDateText(const Round& round);
+// The round as the screens name it: its date, and "-2" for the second round
+// of a day (12-24-2026-2).
+std::string RoundTitle(const Round& round);
 // "2026-12-24" and "2026-12-24-2" for the second round of the day.
 std::string RoundName(const Round& round);
 // The round file's path in the league folder.

@@ -153,11 +153,21 @@ std::string RepostText(const RepostChange& c) {
          (c.nowPosted ? " (posted from his record)" : "");
 }
 
+int PostedSlot(const Round& round, const RoundPlayer& player, const GolferRecord& record) {
+  if (!player.posted || !player.gross) return 0;
+  const int slots = std::min(record.ScoreCount(), GolferRecord::kScoreEntries);
+  const ScoreEntry posted = PostedScore(round, player);
+  for (int k = 1; k <= slots; ++k)
+    if (record.Entry(k) == posted) return k;
+  for (int k = 1; k <= slots; ++k)  // the course's values corrected since
+    if (record.Entry(k).date == posted.date && record.Entry(k).score == posted.score) return k;
+  return 0;
+}
+
 std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const GolferRecord& before,
                                            const GolferRecord& after) {
   std::vector<FollowedRound> followed;
   const std::string key = TrimRight(before.keyName);
-  const int slots = std::min(before.ScoreCount(), GolferRecord::kScoreEntries);
   for (const std::string& name : ListRounds(folder)) {
     Round round;
     try {
@@ -168,13 +178,8 @@ std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const Golf
     bool changed = false;
     std::string said;
     for (RoundPlayer& p : round.players) {
-      if (p.key != key || !p.posted || !p.gross) continue;
-      const ScoreEntry posted = PostedScore(round, p);
-      int slot = 0;
-      for (int k = 1; k <= slots && slot == 0; ++k)
-        if (before.Entry(k) == posted) slot = k;
-      for (int k = 1; k <= slots && slot == 0; ++k)  // the course's values corrected since
-        if (before.Entry(k).date == posted.date && before.Entry(k).score == posted.score) slot = k;
+      if (p.key != key) continue;
+      const int slot = PostedSlot(round, p, before);
       if (slot == 0) continue;
       const ScoreEntry now = after.Entry(slot);
       if (now.date == round.date && now.score == *p.gross) continue;
@@ -197,6 +202,33 @@ std::vector<FileAlong> FilesAlong(const std::vector<FollowedRound>& rounds) {
   std::vector<FileAlong> files;
   for (const FollowedRound& f : rounds) files.push_back({RoundFileEntry(f.round), RoundJson(f.round)});
   return files;
+}
+
+CorrectionResult CorrectPostedScore(const std::string& folder, GolferFile& file, const Round& round,
+                                    const std::string& key, int gross, const HandicapRule& rule, const DateTime& now) {
+  const RoundPlayer* player = round.Find(key);
+  const std::vector<GolferRecord> league = ReadLeagueRecords(folder);
+  const int at = FindGolfer(league, key);
+  if (player == nullptr || at < 0) return {false, key + " is no longer in the league: his score is not corrected"};
+  const int n = at + 1;
+  const GolferRecord before = file.Read(n);
+  const int slot = PostedSlot(round, *player, before);
+  if (slot == 0)
+    return {false, key + "'s score of this round is no longer among the twenty of his record: it is not corrected"};
+  if (const auto refused = ScoreRefusal(gross)) return {false, key + ": " + *refused + "; it is not corrected"};
+  GolferRecord after = before;
+  after.Entry(slot).score = static_cast<std::int16_t>(gross);
+  // As Scorbox1's Correct Scores: the index by the rule from the slots as
+  // corrected, the history's reductions where they were.
+  const HandicapLog log = rule.ReadHistory(folder);
+  const auto line = rule.ComputeIndex(after, log, ScoreChange::Correction, DayOf(now));
+  const std::vector<FollowedRound> followed = RoundsFollowing(folder, before, after);
+  const std::vector<FileAlong> along = FilesAlong(followed);
+  file.Write(n, after, along);
+  if (line) AppendToEntry(folder, kHandicapLogFile, FormatHistoryLine(*line));
+  return {true, key + "'s score " + std::to_string(*player->gross) + " is corrected to " + std::to_string(gross) +
+                    " in his record (score " + std::to_string(slot) + ") and in " + std::to_string(followed.size()) +
+                    (followed.size() == 1 ? " round" : " rounds")};
 }
 
 }  // namespace fairlog

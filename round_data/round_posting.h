@@ -90,6 +90,21 @@ struct FollowedRound {
 // round's gross, or, moved to another date, the round has no score of his.
 std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const GolferRecord& before,
                                            const GolferRecord& after);
+// The slot of the record that holds the player's posted score of the round
+// (1..20), 0 when none does (not posted, or pushed out by newer scores).
+int PostedSlot(const Round& round, const RoundPlayer& player, const GolferRecord& record);
+// A posted score corrected from the round, as Scorbox1's Correct Scores does
+// it: the slot of the player's record that holds the round's score takes the
+// new score, the index is computed again by the rule (as a correction), and
+// the record and every round that holds the score are written as one step
+// (the history's line appended after it); file is the writer's open data
+// file. What is said of it, and whether it was done.
+struct CorrectionResult {
+  bool done = false;
+  std::string said;
+};
+CorrectionResult CorrectPostedScore(const std::string& folder, GolferFile& file, const Round& round,
+                                    const std::string& key, int gross, const HandicapRule& rule, const DateTime& now);
 // The round files of the rounds followed, to be written with the record.
 std::vector<FileAlong> FilesAlong(const std::vector<FollowedRound>& rounds);
 

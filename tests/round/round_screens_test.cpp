@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "handicap/score_entry.h"
 #include "records/league_files.h"
 #include "round_data/round_posting.h"
 #include "handicap/golfer_values.h"
@@ -64,7 +65,7 @@ TEST_F(RoundScreensTest, StartedFromScorbox1EscHandsBack) {
   League(3);
   term.Elapse().Snap().Press(keys::Esc).Type(" ");
   Run(true);
-  EXPECT_NE(Row(term.snaps[0], 16).find("8 - <G>o back to Main Program Module.(Scorbox1)"), std::string::npos);
+  EXPECT_NE(Row(term.snaps[0], 17).find("9 - <G>o back to Main Program Module.(Scorbox1)"), std::string::npos);
   EXPECT_EQ(starter.started, "Scorbox1;");
 }
 
@@ -76,7 +77,7 @@ TEST_F(RoundScreensTest, ANewRoundChecksItsDateAndTime) {
   term.Type("8:00").Press(keys::Enter).Type("0800").Press(keys::Enter).Snap().Type(" ").Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_NE(Row(term.snaps[0], 22).find("The round 2026-12-24 is open"), std::string::npos) << Row(term.snaps[0], 22);
+  EXPECT_NE(Row(term.snaps[0], 22).find("The round 12-24-2026 is open"), std::string::npos) << Row(term.snaps[0], 22);
   const Round r = ReadRound(folder, "2026-12-24");
   EXPECT_FALSE(r.course.home);
   EXPECT_EQ(r.course.name, "Away course") << "no away course file: the round names it so";
@@ -469,6 +470,102 @@ TEST_F(RoundScreensTest, ACutRoundFileIsNamedAndTheOtherRoundsStandingsShown) {
   EXPECT_NE(box.find("no backup holds it whole"), std::string::npos) << box;
   EXPECT_NE(Row(term.snaps[1], 4).find("STANDINGS OF THE SEASON 2026"), std::string::npos) << Dump(term.snaps[1]);
   EXPECT_NE(Row(term.snaps[1], 6).find("      1      10"), std::string::npos) << Row(term.snaps[1], 6);
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+// Every round at hand: after a start, the latest round, posted, is the one
+// the results show; the list holds the rounds newest first, and the one
+// opened from it is the one the results and the sheets are of.
+TEST_F(RoundScreensTest, TheLatestPostedRoundAfterAStartAndAnyOtherFromTheList) {
+  League(3);
+  Round r = Drawn();
+  const std::vector<int> gross = {80, 90, 100};
+  for (std::size_t i = 0; i < r.players.size(); ++i) {
+    r.players[i].gross = gross[i];
+    r.players[i].posted = true;
+  }
+  r.state = RoundState::Posted;
+  for (const int date : {12106, 12176, 12246}) {  // the drawn round of the 24th posted too
+    r.date = static_cast<std::int16_t>(date);
+    WriteRound(folder, r);
+  }
+  term.Elapse().Snap().Type("6").Snap().Press(keys::Esc);
+  term.Type("8").Snap().Press(keys::Down).Press(keys::Down).Press(keys::Enter).Type(" ").Snap();
+  term.Type("6").Snap().Press(keys::Esc).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 5u);
+  EXPECT_NE(Row(term.snaps[0], 4).find("Round of 12-24-2026 at Quarry Oak: 3 players, posted"), std::string::npos)
+      << Row(term.snaps[0], 4);
+  EXPECT_NE(Row(term.snaps[1], 4).find("RESULTS AT QUARRY OAK, 12-24-2026"), std::string::npos) << Dump(term.snaps[1]);
+  EXPECT_NE(Row(term.snaps[1], 6).find("     80"), std::string::npos) << Dump(term.snaps[1]);
+  // Newest first.
+  EXPECT_NE(Row(term.snaps[2], 6).find("12-24-2026"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[2], 7).find("12-17-2026"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[2], 8).find("12-10-2026    Quarry Oak"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[2], 8).find("3 players   posted"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[3], 4).find("Round of 12-10-2026 at Quarry Oak"), std::string::npos) << Dump(term.snaps[3]);
+  EXPECT_NE(Row(term.snaps[4], 4).find("RESULTS AT QUARRY OAK, 12-10-2026"), std::string::npos) << Dump(term.snaps[4]);
+}
+
+// A second round on a day is asked for first, and shown with its -2.
+TEST_F(RoundScreensTest, ASecondRoundOnADayAsksFirstAndShowsItsNumber) {
+  League(3);
+  Round r = Drawn();
+  for (RoundPlayer& p : r.players) {
+    p.gross = 80;
+    p.posted = true;
+  }
+  WriteRound(folder, r);
+  term.Elapse().Type("1").Type("12246").Press(keys::Enter).Snap().Type("n").Snap();
+  term.Type("1").Type("12246").Press(keys::Enter).Type("y").Type("h").Press(keys::Enter);
+  term.Type("1").Press(keys::Enter).Type("0900").Press(keys::Enter).Snap().Type(" ").Snap().Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 4u);
+  EXPECT_NE(Row(term.snaps[0], 7).find("12-24-2026 has a round already: open another, 12-24-2026-2 (Y/N)?"),
+            std::string::npos)
+      << Dump(term.snaps[0]);
+  EXPECT_NE(Dump(term.snaps[1]).find("R O U N D  O F  T H E  W E E K"), std::string::npos) << "N: back at the menu";
+  EXPECT_NE(Dump(term.snaps[2]).find("The round 12-24-2026-2 is open"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[3], 4).find("Round of 12-24-2026-2 at Quarry Oak: 0 players, not drawn"), std::string::npos)
+      << Row(term.snaps[3], 4);
+  EXPECT_EQ(ListRounds(folder), (std::vector<std::string>{"2026-12-24", "2026-12-24-2"}));
+  EXPECT_EQ(ReadRound(folder, "2026-12-24-2").number, 2);
+}
+
+// A posted score corrected on the score sheet: C opens it, the score typed
+// and S correct the player's record (his index again by the rule) and the
+// round in one step; digits without C ring, as before.
+TEST_F(RoundScreensTest, APostedScoreIsCorrectedFromTheSheetAfterC) {
+  League(4);
+  Drawn();
+  term.Elapse().Type("5");
+  for (const char* s : {"81", "82", "83", "84"}) term.Type(s).Press(keys::Enter);
+  term.Type("s").Type(" ").Press(keys::Home);  // posted
+  term.Press(keys::Up).Press(keys::Up).Press(keys::Up).Type("9").Type("c").Type("95").Snap().Press(keys::Enter);
+  term.Snap().Type("s").Snap().Type(" ").Snap().Press(keys::Esc).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 4u);
+  EXPECT_GE(term.bells, 1) << "9 without C rings";
+  EXPECT_NE(Row(term.snaps[0], 5).find(" 95 "), std::string::npos) << Row(term.snaps[0], 5);
+  EXPECT_NE(Row(term.snaps[1], 5).find(" 95   to correct"), std::string::npos) << Row(term.snaps[1], 5);
+  const Round r = ReadRound(folder, "2026-12-24");
+  const RoundPlayer& first = r.players[static_cast<std::size_t>(r.InGroupOrder()[0])];
+  EXPECT_NE(Dump(term.snaps[2]).find(first.key + "'s score 81 is corrected to 95 in his record"), std::string::npos)
+      << Dump(term.snaps[2]);
+  EXPECT_EQ(first.gross, 95);
+  EXPECT_TRUE(first.posted);
+  const auto league = ReadLeagueRecords(folder);
+  GolferRecord expected = golfers[static_cast<std::size_t>(FindGolfer(golfers, first.key))];
+  const RoundTee* tee = r.course.Tee(first.tee);
+  AddScore(expected, ScoreEntry{12246, 95, 0, 0}, tee->rating, tee->slope);
+  EXPECT_EQ(league[static_cast<std::size_t>(FindGolfer(league, first.key))], expected)
+      << "the record as if 95 had been posted";
+  EXPECT_NE(Row(term.snaps[3], 5).find(" 95   posted"), std::string::npos) << Row(term.snaps[3], 5);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(RoundFromTheMainMenu, HoldsTheLockThatAnotherScorbox1IsRefusedAndEscGoesBac
   EXPECT_NE(t.Screen()[4].find("Enter a Selection (1 - 9)  or <Letter> of selection"), std::string::npos);
   t.Keys({"9"});
   ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
-  ASSERT_TRUE(t.WaitFor("8 - <G>o back to Main Program Module.(Scorbox1)")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("9 - <G>o back to Main Program Module.(Scorbox1)")) << t.ScreenText();
   {
     TmuxSession second(t.Folder());
     second.Start("Scorbox1");
@@ -82,7 +82,7 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
   League(t, 14);
   t.Start("Scorrnd1", {"FAIRLOG_PRINTER=" + t.PathOf("sheet.pdf")});
   ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
-  ASSERT_TRUE(t.WaitFor("8 - <E>xit Program.")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("9 - <E>xit Program.")) << t.ScreenText();
   NewRound(t, "1");
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("Players marked: 0 of 14 golfers")) << t.ScreenText();
@@ -393,6 +393,68 @@ TEST(RoundStandings, ACutRoundFileIsNamedAndTheOthersCount) {
   ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
   t.Keys({"Escape"});
   ASSERT_TRUE(t.WaitForExit());
+}
+
+// Scorrnd1 left and started again: the last posted round is at hand and
+// its results are shown from the menu. A posted score corrected there (C,
+// the score, S) leaves the league and the round byte for byte as Scorbox1's
+// Correct Scores leaves them for the same correction.
+TEST(RoundAtHand, AfterAStartTheLastPostedRoundAndItsCorrectionAsScorbox1MakesIt) {
+  TmuxSession t, byHand;
+  const std::vector<GolferRecord> golfers = ReversedLeague(4);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  for (std::size_t i = 0; i < round.players.size(); ++i) round.players[i].gross = 85 + static_cast<int>(i);
+  for (TmuxSession* s : {&t, &byHand}) {
+    WriteLeague(s->PathOf("LeagData.Ran"), golfers);
+    WriteFile(s->PathOf("HoCseDat.Seq"), kHome);
+    Round r = round;
+    WriteRound(s->Folder(), r);
+    ASSERT_EQ(PostRound(s->Folder(), r, DateTime{2026, 12, 24, 18, 0, 0}).posted, 4);
+  }
+  const RoundPlayer& first = round.players[static_cast<std::size_t>(round.InGroupOrder()[0])];
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor("Round of 12-24-2026 at Quarry Oak: 4 players, posted")) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor("RESULTS AT QUARRY OAK, 12-24-2026")) << t.ScreenText();
+  EXPECT_NE(t.ScreenText().find(first.key), std::string::npos) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  S H E E T")) << t.ScreenText();
+  t.Keys({"c"});
+  ASSERT_TRUE(t.WaitFor("The corrected score of " + first.key)) << t.ScreenText();
+  t.Type("95");
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("to correct")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("is corrected to 95 in his record")) << t.ScreenText();
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+
+  byHand.Start("Scorbox1");
+  ASSERT_TRUE(byHand.WaitFor(kMainMenu)) << byHand.ScreenText();
+  byHand.Keys({"3"});
+  ASSERT_TRUE(byHand.WaitFor("Key Name:")) << byHand.ScreenText();
+  Answer(byHand, first.key);
+  ASSERT_TRUE(byHand.WaitFor("<S>et home course tee type")) << byHand.ScreenText();
+  byHand.Keys({"c"});
+  ASSERT_TRUE(byHand.WaitFor("Enter number of Score date to be corrected:")) << byHand.ScreenText();
+  for (const char* answer : {"", "1", "95", "", ""}) Answer(byHand, answer);
+  ASSERT_TRUE(byHand.WaitFor("Press <S> to save this record as shown and display new Handicap")) << byHand.ScreenText();
+  byHand.Keys({"s"});
+  ASSERT_TRUE(byHand.WaitFor("In the round 2026-12-24 " + first.key)) << byHand.ScreenText();
+  byHand.Keys({"Enter"});
+  ASSERT_TRUE(byHand.WaitFor("<S>et home course tee type")) << byHand.ScreenText();
+  byHand.Keys({"Escape"});
+  ASSERT_TRUE(byHand.WaitFor(kMainMenu)) << byHand.ScreenText();
+  byHand.Keys({"8"});
+  ASSERT_TRUE(byHand.WaitForExit());
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), ReadFile(byHand.PathOf("LeagData.Ran")));
+  EXPECT_EQ(ReadFile(t.PathOf("Rounds/2026-12-24.json")), ReadFile(byHand.PathOf("Rounds/2026-12-24.json")));
+  EXPECT_EQ(ReadRound(t.Folder(), "2026-12-24").Find(first.key)->gross, 95);
 }
 
 // In Scorbox1's score browser: the golfer's score of 12-24-6 on the home
