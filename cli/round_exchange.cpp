@@ -70,7 +70,7 @@ Table RoundTable(const std::string& folder, const Round& r) {
     const RoundPlayer& p = r.players[static_cast<std::size_t>(i)];
     const Placing& at = placings[static_cast<std::size_t>(i)];
     const ResultLine& res = results[static_cast<std::size_t>(i)];
-    t.rows.push_back({at.at ? Whole(at.group) : Cell{}, at.at ? Text(at.at->time) : Cell{},
+    t.rows.push_back({at.at ? Whole(at.group) : Cell{}, at.at ? Text(ClockText(at.at->time)) : Cell{},
                       at.at ? Text(at.at->tee) : Cell{}, Text(p.key), Text(p.lastName), Text(p.firstName),
                       Text(std::string(1, p.tee)), p.hasIndex ? Index(p.index) : Cell{}, Real(p.courseHandicap),
                       Whole(p.playingHandicap), Text(std::string(1, p.flight)), p.gross ? Whole(*p.gross) : Cell{},
@@ -82,9 +82,10 @@ Table RoundTable(const std::string& folder, const Round& r) {
 
 std::string RoundPage(const std::string& folder, const Round& r) {
   const PointsTable points = ReadPointsTable(folder);
-  const std::string date = RoundDateText(r);
-  std::string out = PageStart("Round of " + date, "At " + Escape(Cp437ToUtf8(r.course.name)) + " &middot; " +
-                                                      std::to_string(r.players.size()) + " players");
+  // Dates in the exports as in the files: 2026-12-24 (2026-12-24-2 for a
+  // second round of the day).
+  std::string out = PageStart("Round of " + RoundName(r), "At " + Escape(Cp437ToUtf8(r.course.name)) + " &middot; " +
+                                                              std::to_string(r.players.size()) + " players");
   const std::vector<ResultLine> results = RoundResults(r, points);
   for (char flight = 'A'; flight <= 'D'; ++flight) {
     std::string rows;
@@ -98,7 +99,7 @@ std::string RoundPage(const std::string& folder, const Round& r) {
     }
     if (rows.empty()) continue;
     out += "<section>\n<h2>Flight " + std::string(1, flight) +
-           "</h2>\n<table>\n<colgroup><col class=\"pos\"><col><col class=\"course\"><col class=\"course\">"
+           "</h2>\n<table>\n<colgroup><col class=\"pos\"><col><col class=\"tally\"><col class=\"course\">"
            "<col class=\"course\"><col class=\"course\"></colgroup>\n"
            "<thead><tr><th class=\"num\">#</th><th>Name</th><th class=\"num\">Gross</th><th class=\"num\">Hcp</th>"
            "<th class=\"num\">Net</th><th class=\"num\">Pts</th></tr></thead>\n<tbody>\n" +
@@ -111,7 +112,7 @@ std::string RoundPage(const std::string& folder, const Round& r) {
     for (const RoundGroup& g : r.groups) {
       std::string names;
       for (int i : g.players) names += (names.empty() ? "" : "; ") + Name(r.players[static_cast<std::size_t>(i)]);
-      out += "<tr>" + Td(g.time) + Td(g.tee) + Td(names) + "</tr>\n";
+      out += "<tr>" + Td(ClockText(g.time)) + Td(g.tee) + Td(names) + "</tr>\n";
     }
     out += "</tbody>\n</table>\n</section>\n";
   }
@@ -138,7 +139,7 @@ std::string StandingsPage(const Table& t, int season) {
     }
     if (rows.empty()) continue;
     out += "<section>\n<h2>Flight " + std::string(1, flight) +
-           "</h2>\n<table>\n<colgroup><col class=\"pos\"><col><col class=\"course\"><col class=\"course\"></colgroup>\n"
+           "</h2>\n<table>\n<colgroup><col class=\"pos\"><col><col class=\"tally\"><col class=\"tally\"></colgroup>\n"
            "<thead><tr><th class=\"num\">#</th><th>Name</th><th class=\"num\">Rounds</th>"
            "<th class=\"num\">Points</th></tr></thead>\n<tbody>\n" +
            rows + "</tbody>\n</table>\n</section>\n";

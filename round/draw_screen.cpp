@@ -25,10 +25,10 @@ void ShowGroups(Console& con, const Round& r, int page) {
   int number = 0;
   for (int g = 0; g < static_cast<int>(r.groups.size()); ++g) {
     const RoundGroup& group = r.groups[static_cast<std::size_t>(g)];
-    std::string line = PadTo(group.time, 6) + PadTo(group.tee, 4);
+    std::string line = PadTo(ClockText(group.time), 6) + PadTo(group.tee, 4);
     for (int i : group.players) {
       const RoundPlayer& pl = r.players[static_cast<std::size_t>(i)];
-      line += PadTo(std::to_string(++number) + " " + ShortName(pl).substr(0, 11) + " " + pl.flight, 17);
+      line += PadTo(std::to_string(++number) + " " + ShortName(pl, 11) + " " + pl.flight, 17);
     }
     if (g / kRows == page) con.Write(kTop + g % kRows, 3, line.substr(0, 76));
   }

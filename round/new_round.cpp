@@ -53,11 +53,11 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
         return a == "1" || a == "2" || a == "3";
       }));
   r.start = static_cast<ScheduleKind>(start[0] - '1');
-  r.firstTime = Trim(ReadChecked(con, 9, 7, "First starting time (hhmm, such as 0800)? ",
-                                 [](const std::string& t) -> std::optional<std::string> {
-                                   if (IsClockTime(t)) return std::nullopt;
-                                   return "A time is hhmm on a 24-hour clock: 0800, or 1330 for half past one";
-                                 }));
+  r.firstTime = ClockText(ReadChecked(con, 9, 7, "First starting time (hhmm, such as 0800)? ",
+                                      [](const std::string& t) -> std::optional<std::string> {
+                                        if (IsClockTime(t)) return std::nullopt;
+                                        return "A time is hhmm on a 24-hour clock: 0800, or 1330 for half past one";
+                                      }));
   const CourseStats stats = ReadCourseFile(p.PathOf(r.course.home ? kHomeCourseFile : kAwayCourseFile));
   r.course = CourseOfRound(stats, r.course.home);
   if (r.course.name.empty()) r.course.name = r.course.home ? "Home course" : "Away course";

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "handicap/golfer_values.h"
 #include "round_data/round_players.h"
 #include "round/round_program.h"
 #include "round/screens.h"
@@ -18,7 +19,7 @@ constexpr int kTop = 6, kRows = 13;  // rows 6 to 18
 struct Candidate {
   int position;  // in the key-name index
   std::string key, name;
-  float index;
+  std::string index;  // as the screens show it, "NH" without one
 };
 
 std::vector<Candidate> Candidates(RoundProgram& p) {
@@ -27,7 +28,8 @@ std::vector<Candidate> Candidates(RoundProgram& p) {
     p.state.index.Load(k, p.state.file, p.state.record);
     const GolferRecord& g = p.state.record;
     if (g.teeType == '*') continue;  // marked for deletion
-    list.push_back({k, TrimRight(g.keyName), Trim(g.lastName) + ", " + Trim(g.firstName), g.handicapIndex});
+    list.push_back(
+        {k, TrimRight(g.keyName), Trim(g.lastName) + ", " + Trim(g.firstName), IndexText(p.state.rule, g, "##.#")});
   }
   return list;
 }
@@ -38,8 +40,8 @@ void Draw(Console& con, const std::vector<Candidate>& list, const std::set<std::
   const int first = at / kRows * kRows;
   for (int i = first; i < first + kRows && i < static_cast<int>(list.size()); ++i) {
     const Candidate& c = list[static_cast<std::size_t>(i)];
-    std::string line = std::string(marked.count(c.key) ? "[X] " : "[ ] ") + PadTo(c.key, 16) + PadTo(c.name, 30) +
-                       Template("##.#", c.index);
+    std::string line =
+        std::string(marked.count(c.key) ? "[X] " : "[ ] ") + PadTo(c.key, 16) + PadTo(c.name, 30) + c.index;
     con.SetReverse(i == at);
     con.Write(kTop + i - first, 4, line);
     con.SetReverse(false);

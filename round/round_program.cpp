@@ -16,10 +16,13 @@
 
 namespace fairlog {
 
-std::string ShortName(const RoundPlayer& player) {
-  std::string name = player.lastName;
-  if (!player.firstName.empty()) name += " " + player.firstName.substr(0, 1);
-  return name;
+std::string NameInRoom(const std::string& lastName, const std::string& firstName, std::size_t room) {
+  if (firstName.empty() || room < 3) return lastName.substr(0, room);
+  return lastName.substr(0, room - 2) + " " + firstName.substr(0, 1);
+}
+
+std::string ShortName(const RoundPlayer& player, std::size_t room) {
+  return NameInRoom(player.lastName, player.firstName, room);
 }
 
 void RoundProgram::BuildOrder() {

@@ -58,7 +58,10 @@ class RoundProgram : public LeagueProgram {
   void SettleRounds();
 };
 
-// A player as the sheets name him: "LAST F".
-std::string ShortName(const RoundPlayer& player);
+// A player as the sheets name him, "Last F", in room characters at most: a
+// last name too long for it is cut, never the first name's initial
+// ("Vanderwesth J" in 13).
+std::string ShortName(const RoundPlayer& player, std::size_t room = 20);
+std::string NameInRoom(const std::string& lastName, const std::string& firstName, std::size_t room);
 
 }  // namespace fairlog

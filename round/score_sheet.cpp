@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "handicap/golfer_values.h"
 #include "round_data/round_posting.h"
 #include "handicap/score_rule.h"
 #include "round/round_program.h"
@@ -23,7 +24,7 @@ constexpr int kGrossCol = 59;        // where RowText puts the gross
 
 std::string TimeOf(const Round& r, int player) {
   for (const RoundGroup& g : r.groups)
-    if (std::find(g.players.begin(), g.players.end(), player) != g.players.end()) return g.time;
+    if (std::find(g.players.begin(), g.players.end(), player) != g.players.end()) return ClockText(g.time);
   return "";
 }
 
@@ -44,7 +45,7 @@ std::string RowText(const Sheet& s, int row) {
   const Round& r = s.round;
   const int player = s.order[static_cast<std::size_t>(row)];
   const RoundPlayer& pl = r.players[static_cast<std::size_t>(player)];
-  const std::string handicap = pl.hasIndex ? Template("###", pl.playingHandicap) : " NH";
+  const std::string handicap = HandicapText(pl.hasIndex, "###", pl.playingHandicap);
   const auto corrected = s.corrections.find(player);
   std::string gross = row == s.at && !s.typing.empty()   ? s.typing
                       : corrected != s.corrections.end() ? std::to_string(corrected->second)

@@ -310,6 +310,12 @@ bool IsClockTime(const std::string& typed) {
   return hhmm / 100 <= 23 && hhmm % 100 <= 59;
 }
 
+std::string ClockText(const std::string& hhmm) {
+  const std::string t = Trim(hhmm);
+  if (!IsClockTime(t)) return hhmm;
+  return std::string(4 - t.size(), '0') + t;
+}
+
 std::string RoundDateText(const Round& round) {
   return TwoDigits(round.Month()) + "-" + TwoDigits(round.Day()) + "-" + std::to_string(round.year);
 }

@@ -104,6 +104,9 @@ struct Round {
 std::optional<std::int16_t> CheckRoundDate(double typed, const DateTime& today);
 // hhmm: four digits or fewer, hours 0..23, minutes 0..59.
 bool IsClockTime(const std::string& typed);
+// A time as the round shows it everywhere: four digits, 807 as 0807; a text
+// that is no time stays as it is.
+std::string ClockText(const std::string& hhmm);
 
 // The round's date as the sheets print it: 12-24-2026.
 std::string RoundDateText(const Round& round);

@@ -214,7 +214,8 @@ void PlaceGroups(Round& round, const std::vector<std::vector<int>>& groups) {
   round.groups.clear();
   ScheduleTimes times(round.start, round.firstTime);
   int n = 0;
-  for (const auto& g : groups) round.groups.push_back({times.Next(), TeeOfFoursome(round.start, ++n, ""), g});
+  for (const auto& g : groups)
+    round.groups.push_back({ClockText(times.Next()), TeeOfFoursome(round.start, ++n, ""), g});
 }
 
 }  // namespace fairlog

@@ -193,7 +193,7 @@ std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const Golf
       }
       changed = true;
     }
-    if (changed) followed.push_back({std::move(round), "In the round " + name + " " + said});
+    if (changed) followed.push_back({round, "In the round of " + RoundTitle(round) + " " + said});
   }
   return followed;
 }

@@ -57,7 +57,7 @@ TEST_F(RoundExchange, TheRoundsCsvHasFullNamesHandicapsAndResults) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 7);
   EXPECT_NE(run.out.find(",no,,,\r\n"), std::string::npos) << run.out;
   const ToolRun html = league.Run({"export", "round", "2026-12-24", "--format", "html"});
-  EXPECT_NE(html.out.find("<h1>Round of 12-24-2026</h1>"), std::string::npos);
+  EXPECT_NE(html.out.find("<h1>Round of 2026-12-24</h1>"), std::string::npos);
   EXPECT_NE(html.out.find("<h2>Flight A</h2>"), std::string::npos);
   EXPECT_NE(html.out.find("width=device-width"), std::string::npos);
 }

@@ -231,7 +231,7 @@ TEST_F(Posting, ACorrectionOfAPostedScoreIsFollowedByItsRound) {
     std::vector<std::pair<std::string, std::optional<int>>> got;
     for (const FollowedRound& f : followed) {
       got.push_back({RoundName(f.round), f.round.Find(key)->gross});
-      EXPECT_NE(f.said.find("In the round " + RoundName(f.round) + " " + key), std::string::npos) << f.said;
+      EXPECT_NE(f.said.find("In the round of " + RoundTitle(f.round) + " " + key), std::string::npos) << f.said;
       for (const RoundPlayer& p : f.round.players) {
         if (p.key == key) continue;
         EXPECT_EQ(p.gross, ReadRound(folder.Path(), RoundName(f.round)).Find(p.key)->gross);

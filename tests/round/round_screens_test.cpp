@@ -17,6 +17,7 @@
 #include "support/scripted_services.h"
 #include "support/tmux_harness.h"
 #include "terminal/console.h"
+#include "text/numform.h"
 #include "text/text.h"
 
 namespace fairlog::test {
@@ -114,7 +115,7 @@ TEST_F(RoundScreensTest, TheDrawShowsTimesAndSwapsTwoPlayersByNumber) {
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
   EXPECT_NE(Row(term.snaps[0], 5).find(" 0800  1   1 "), std::string::npos) << Row(term.snaps[0], 5);
-  EXPECT_NE(Row(term.snaps[0], 6).find(" 807   1   5 "), std::string::npos) << Row(term.snaps[0], 6);
+  EXPECT_NE(Row(term.snaps[0], 6).find(" 0807  1   5 "), std::string::npos) << Row(term.snaps[0], 6);
   const Round r = ReadRound(folder, "2026-12-24");
   ASSERT_EQ(r.groups.size(), 2u);
   EXPECT_EQ(r.groups[0].players, (std::vector<int>{4, 1, 2, 3})) << "1 and 5 swapped";
@@ -502,7 +503,7 @@ TEST_F(RoundScreensTest, TheLatestPostedRoundAfterAStartAndAnyOtherFromTheList) 
   EXPECT_NE(Row(term.snaps[0], 4).find("Round of 12-24-2026 at Quarry Oak: 3 players, posted"), std::string::npos)
       << Row(term.snaps[0], 4);
   EXPECT_NE(Row(term.snaps[1], 4).find("RESULTS AT QUARRY OAK, 12-24-2026"), std::string::npos) << Dump(term.snaps[1]);
-  EXPECT_NE(Row(term.snaps[1], 6).find("     80"), std::string::npos) << Dump(term.snaps[1]);
+  EXPECT_NE(Row(term.snaps[1], 6).find("    80"), std::string::npos) << Dump(term.snaps[1]);
   // Newest first.
   EXPECT_NE(Row(term.snaps[2], 6).find("12-24-2026"), std::string::npos) << Dump(term.snaps[2]);
   EXPECT_NE(Row(term.snaps[2], 7).find("12-17-2026"), std::string::npos) << Dump(term.snaps[2]);
@@ -566,6 +567,88 @@ TEST_F(RoundScreensTest, APostedScoreIsCorrectedFromTheSheetAfterC) {
   EXPECT_EQ(league[static_cast<std::size_t>(FindGolfer(league, first.key))], expected)
       << "the record as if 95 had been posted";
   EXPECT_NE(Row(term.snaps[3], 5).find(" 95   posted"), std::string::npos) << Row(term.snaps[3], 5);
+}
+
+}  // namespace
+}  // namespace fairlog::test
+
+namespace fairlog::test {
+namespace {
+
+TEST(ShortNameTest, TheLastNameIsCutNeverTheInitial) {
+  struct Case {
+    const char *last, *first;
+    std::size_t room;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"Vanderwesthuizen", "Johan", 13, "Vanderwesth J"},
+      {"Vanderwesthuizen", "Johan", 20, "Vanderwesthuizen J"},
+      {"Lee", "Al", 13, "Lee A"},
+      {"Vanderwesthuizen", "", 13, "Vanderwesthui"},
+      {"Ng", "Bo", 2, "Ng"},
+  };
+  for (const Case& c : cases) {
+    RoundPlayer p;
+    p.lastName = c.last;
+    p.firstName = c.first;
+    EXPECT_EQ(ShortName(p, c.room), c.shown) << c.last << " in " << c.room;
+  }
+}
+
+// What the board shows: the results with each player's flight, tees, course
+// and playing handicap, a long name cut keeping the initial on the tee sheet
+// and in the draw, times of four digits, one score posted said so, and NH
+// on the players screen for a golfer without an index.
+TEST_F(RoundScreensTest, TheBoardShowsFlightTeesHandicapsAndNamesThatFit) {
+  WriteFile(folder + "/League.toml", "[handicap]\nrule = \"current\"\n");
+  golfers = ReversedLeague(4);
+  golfers[0].lastName = FitField("Vanderwesthuize", GolferRecord::kLastNameWidth);
+  golfers.push_back(MakeGolfer("ZED", "Zed", "Zak", 'W', 0.0f, {{12106, 90, 72.5f, 116.0f}}));  // one score: NH
+  WriteLeague(folder + "/" + kDataFileName, golfers);
+  WriteFile(folder + "/" + kHomeCourseFile, kHome);
+  Round r = RoundOf({});
+  WriteRound(folder, r);
+  // All five chosen; the players screen shows ZED without an index.
+  term.Elapse().Type("2");
+  for (int i = 0; i < 5; ++i) term.Type(" ");
+  term.Snap().Press(keys::Esc).Type("3").Type("4").Press(keys::Enter).Snap().Type("k").Type(" ").Type("4").Type(" ");
+  term.Type("5").Type("90").Press(keys::Enter).Type("s").Snap().Type(" ").Press(keys::Esc);
+  term.Type("6").Snap().Press(keys::Esc).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 4u);
+  const std::string players = Dump(term.snaps[0]);
+  std::string zed;
+  for (int row = 6; row <= 18; ++row)
+    if (Row(term.snaps[0], row).find("ZED") != std::string::npos) zed = Row(term.snaps[0], row);
+  EXPECT_NE(zed.find("Zed, Zak                        NH"), std::string::npos) << players;
+  const std::string draw = Dump(term.snaps[1]);
+  EXPECT_NE(draw.find(" Vanderwes B A "), std::string::npos) << draw;
+  EXPECT_NE(draw.find(" 0807 "), std::string::npos) << draw;
+  EXPECT_NE(Dump(term.snaps[2]).find("1 score posted (backup"), std::string::npos) << Dump(term.snaps[2]);
+  const std::string results = Dump(term.snaps[3]);
+  EXPECT_NE(Row(term.snaps[3], 5).find("Flt Place Key             Name            Tees Course Play Gross  Net Points"),
+            std::string::npos)
+      << results;
+  const Round back = ReadRound(folder, "2026-12-24");
+  for (int row = 6; row <= 10; ++row) {
+    const std::string line = Row(term.snaps[3], row);
+    const RoundPlayer* p = nullptr;
+    for (const RoundPlayer& pl : back.players)
+      if (line.find(" " + pl.key + " ") != std::string::npos) p = &pl;
+    ASSERT_NE(p, nullptr) << line;
+    const std::string hcps =
+        p->hasIndex ? Template("######", p->courseHandicap) + Template("#####", p->playingHandicap) : "    NH   NH";
+    EXPECT_NE(line.find(std::string(1, p->flight)), std::string::npos) << line;
+    EXPECT_NE(line.find("  " + std::string(1, p->tee) + "  " + hcps), std::string::npos) << line;
+  }
+  EXPECT_NE(results.find("Vanderwesthui B"), std::string::npos) << results;
+  // The tee sheet: the schedule's column cuts the name, keeping the initial;
+  // the list after it gives each player's flight, tees and handicaps.
+  EXPECT_NE(printer.output.find("| Vanderwesthuiz B|"), std::string::npos) << printer.output;
+  EXPECT_NE(printer.output.find("FLIGHTS, TEES AND HANDICAPS OF THE PLAYERS"), std::string::npos);
+  EXPECT_NE(printer.output.find("Zed Z                   A      W        NH       NH"), std::string::npos)
+      << printer.output;
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ TEST(DrawTest, FourteenPlayersFromTheFirstTeeAtEight) {
   PlaceGroups(round, DrawGroups(round));
   std::vector<std::pair<std::size_t, std::string>> got;
   for (const auto& g : round.groups) got.push_back({g.players.size(), g.time});
-  EXPECT_EQ(got, (std::vector<std::pair<std::size_t, std::string>>{{4, "0800"}, {4, "807"}, {3, "815"}, {3, "822"}}));
+  EXPECT_EQ(got,
+            (std::vector<std::pair<std::size_t, std::string>>{{4, "0800"}, {4, "0807"}, {3, "0815"}, {3, "0822"}}));
   for (const auto& g : round.groups) EXPECT_EQ(g.tee, "1");
 }
 
@@ -122,9 +123,11 @@ TEST(DrawTest, TimesAndTeesByStartKind) {
     std::vector<std::string> times, tees;
   };
   const std::vector<Case> cases = {
-      {ScheduleKind::FirstTee, {"0800", "807", "815", "822", "830", "837", "845"}, {"1", "1", "1", "1", "1", "1", "1"}},
+      {ScheduleKind::FirstTee,
+       {"0800", "0807", "0815", "0822", "0830", "0837", "0845"},
+       {"1", "1", "1", "1", "1", "1", "1"}},
       {ScheduleKind::FirstAndTenthTee,
-       {"0800", "0800", "808", "808", "816", "816", "824"},
+       {"0800", "0800", "0808", "0808", "0816", "0816", "0824"},
        {"1", "10", "1", "10", "1", "10", "1"}},
       {ScheduleKind::Shotgun,
        {"0800", "0800", "0800", "0800", "0800", "0800", "0800"},

@@ -95,7 +95,7 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
   Answer(t, "1");
   ASSERT_TRUE(t.WaitFor("<K>eep this draw")) << t.ScreenText();
   const auto screen = t.Screen();
-  const std::vector<std::pair<std::string, int>> groups = {{"0800", 4}, {"807 ", 4}, {"815 ", 3}, {"822 ", 3}};
+  const std::vector<std::pair<std::string, int>> groups = {{"0800", 4}, {"0807", 4}, {"0815", 3}, {"0822", 3}};
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::string& row = screen[4 + g];
     EXPECT_EQ(row.substr(row.find("║") + 4, 4), groups[g].first) << row;
@@ -145,11 +145,24 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
   std::string words;
   for (const PdfWord& w : ReadWords(t.PathOf("sheet.pdf"))) words += w.text + " ";
   EXPECT_NE(words.find("STARTING TIMES FOR TOURNAMENT ON 12-24-2026"), std::string::npos) << words;
+  // Each player once in the schedule, and once in the list of the players'
+  // flights, tees and handicaps after it, with his flight and tees.
+  const std::size_t listAt = words.find("FLIGHTS, TEES AND HANDICAPS OF THE PLAYERS");
+  ASSERT_NE(listAt, std::string::npos) << words;
+  const std::string schedule = words.substr(0, listAt), list = words.substr(listAt);
   for (int i = 1; i <= 14; ++i) {
     const std::string name = " PLAYER" + std::to_string(i) + " A ";
-    std::size_t count = 0;
-    for (std::size_t at = words.find(name); at != std::string::npos; at = words.find(name, at + 1)) ++count;
-    EXPECT_EQ(count, 1u) << name << " in " << words;
+    for (const std::string* part : {&schedule, &list}) {
+      std::size_t count = 0;
+      for (std::size_t at = part->find(name); at != std::string::npos; at = part->find(name, at + 1)) ++count;
+      EXPECT_EQ(count, 1u) << name << " in " << *part;
+    }
+    const RoundPlayer* p = posted.Find("RND" + std::string(i < 10 ? "00" : "0") + std::to_string(i));
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(list.find(name + std::string(1, p->flight) + " " + std::string(1, p->tee) + " " +
+                        std::to_string(static_cast<int>(p->courseHandicap)) + " " + std::to_string(p->playingHandicap)),
+              std::string::npos)
+        << name << " in " << list;
   }
 }
 
@@ -325,7 +338,7 @@ TEST(RoundWithAScoreCorrected, TheResultsAndTheStandingsFollowTheCorrection) {
   for (const char* answer : {"", "1", "120", "", ""}) Answer(t, answer);
   ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown and display new Handicap")) << t.ScreenText();
   t.Keys({"s"});
-  ASSERT_TRUE(t.WaitFor("In the round 2026-12-24 ADAMS's gross is now 120 (was 80)")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("In the round of 12-24-2026 ADAMS's gross is now 120 (was 80)")) << t.ScreenText();
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
   t.Keys({"Escape"});
@@ -445,7 +458,7 @@ TEST(RoundAtHand, AfterAStartTheLastPostedRoundAndItsCorrectionAsScorbox1MakesIt
   for (const char* answer : {"", "1", "95", "", ""}) Answer(byHand, answer);
   ASSERT_TRUE(byHand.WaitFor("Press <S> to save this record as shown and display new Handicap")) << byHand.ScreenText();
   byHand.Keys({"s"});
-  ASSERT_TRUE(byHand.WaitFor("In the round 2026-12-24 " + first.key)) << byHand.ScreenText();
+  ASSERT_TRUE(byHand.WaitFor("In the round of 12-24-2026 " + first.key)) << byHand.ScreenText();
   byHand.Keys({"Enter"});
   ASSERT_TRUE(byHand.WaitFor("<S>et home course tee type")) << byHand.ScreenText();
   byHand.Keys({"Escape"});
@@ -539,14 +552,16 @@ const char* const kPhoneHarness = R"(<!DOCTYPE html>
 <script>
 window.addEventListener('load', function () {
   var d = document.getElementById('page').contentDocument;
-  var right = 0, rows = 0;
+  var right = 0, rows = 0, spilt = 0;
   d.querySelectorAll('tbody tr').forEach(function (r) {
     right = Math.max(right, Math.ceil(r.getBoundingClientRect().right));
     rows++;
   });
+  // A header whose text runs out of its cell into the next one.
+  d.querySelectorAll('th').forEach(function (h) { if (h.scrollWidth > h.clientWidth) spilt++; });
   document.getElementById('result').textContent =
       'scrollWidth=' + d.documentElement.scrollWidth + ' right=' + right + ' rows=' + rows +
-      ' scripts=' + d.querySelectorAll('script,link,img').length;
+      ' scripts=' + d.querySelectorAll('script,link,img').length + ' spilt=' + spilt;
 });
 </script></body></html>
 )";
@@ -582,12 +597,14 @@ TEST(RoundPages, TheResultsAndTheStandingsFitAPhone) {
     const std::string dom = Browser(chromium, "--allow-file-access-from-files --virtual-time-budget=10000 --dump-dom " +
                                                   ShellQuoted("file://" + league.PathOf("harness.html")));
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(dom, m, std::regex("scrollWidth=(\\d+) right=(\\d+) rows=(\\d+) scripts=(\\d+)")))
+    ASSERT_TRUE(std::regex_search(
+        dom, m, std::regex("scrollWidth=(\\d+) right=(\\d+) rows=(\\d+) scripts=(\\d+) spilt=(\\d+)")))
         << dom;
     EXPECT_LE(std::stoi(m[1]), 390) << kind << ": " << m[0];
     EXPECT_LE(std::stoi(m[2]), 390) << kind << ": " << m[0];
     EXPECT_GE(std::stoi(m[3]), 20) << kind << ": every player a row";
     EXPECT_EQ(m[4], "0") << kind << ": standalone";
+    EXPECT_EQ(m[5], "0") << kind << ": every header within its own cell (no \"RoundsPoints\")";
   }
 }
 
