@@ -46,7 +46,8 @@ bench: build
 # The readers of outside bytes under libFuzzer, apart from `make test` (which
 # runs only their seed corpora): the fuzz targets that tests/CMakeLists.txt
 # names, built by clang++ over the libraries in a build folder of their own,
-# each run for FUZZ_SECONDS. What a run finds goes into
+# each run for FUZZ_SECONDS, its inputs up to the longest the list gives
+# (4096 bytes unless it says). What a run finds goes into
 # $(FUZZ_BUILD)/NAME-corpus.
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
@@ -58,10 +59,10 @@ fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Fuzz -DFAIRLOG_FUZZ=ON \
 	  -DCMAKE_CXX_FLAGS_FUZZ="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS_FUZZ="$(FUZZ_LINK)"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fairlog_fuzz_targets
-	@while read -r name corpus; do \
+	@while read -r name corpus max_len; do \
 	  mkdir -p "$(FUZZ_BUILD)/$$name-corpus" && \
 	  echo "fuzz $$name for $(FUZZ_SECONDS) s over $$corpus" && \
-	  "$(FUZZ_BUILD)/bin/fuzz_$$name" -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  "$(FUZZ_BUILD)/bin/fuzz_$$name" -max_total_time=$(FUZZ_SECONDS) -max_len=$${max_len:-4096} \
 	    "$(FUZZ_BUILD)/$$name-corpus" "$$corpus" || exit 1; \
 	done < $(FUZZ_BUILD)/fuzz_targets.txt
 

@@ -43,8 +43,10 @@ struct Options {
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
-// a backup named by a path.
-void CheckUsage(const Options& o, bool exporting, bool restoring) {
+// an --output without a name, a backup named by a path.
+void CheckUsage(const Options& o, bool exporting, bool restoring, bool outputGiven) {
+  if (exporting && outputGiven && o.output.empty())
+    throw UsageError("--output needs a file name (- or no --output: standard output)");
   if (exporting && o.format == "html" && (o.kind == "golfers" || o.kind == "scores"))
     throw UsageError("--format html is for handicaps, round and standings only");
   if (exporting && o.kind == "round" && o.round.empty()) throw UsageError("export round needs the round's date");
@@ -176,7 +178,11 @@ std::string FirstLine(const std::string& text) {
 
 }  // namespace
 
-int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& out, std::ostream& err) {
+int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& standardOutput,
+               std::ostream& standardError) {
+  // What fairlog says is UTF-8 text whatever a file held; an export's bytes
+  // go to standard output as they are.
+  ShownLines out(standardOutput), err(standardError);
   Options o;
   CLI::App app{"Export, import, check, back up and restore the league of the Fairlog programs.", "fairlog"};
   // An option given twice takes the last, as git and most tools do.
@@ -202,9 +208,9 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       ->check(CLI::IsMember({"csv", "json", "xlsx", "html"}));
   exp->add_option("--output", o.output, "the file to write; - or none: standard output");
 
-  CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV");
+  CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV or xlsx");
   imp->add_option("what", o.kind, "golfers or scores")->required()->check(CLI::IsMember({"golfers", "scores"}));
-  imp->add_option("file", o.file, "the CSV file; - is standard input")->required();
+  imp->add_option("file", o.file, "the CSV or xlsx file; - is standard input")->required();
   imp->add_flag("--dry-run", o.dryRun, "check every row and report, write nothing");
 
   CLI::App* check = app.add_subcommand("check", "report what is wrong with the league's files, changing nothing");
@@ -234,7 +240,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       return UsageFailure(QuotedShown(left.front()) + " is not a command " + kCommands, err);
     // --help and --version are no error.
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e, out, err);
-    return UsageFailure(Shown(FirstLine(e.what())), err);
+    return UsageFailure(ShownMessage(FirstLine(e.what())), err);
   }
   try {
     if (help->parsed()) {
@@ -250,11 +256,11 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& ou
       CheckStandardOutput(out);
       return 0;
     }
-    CheckUsage(o, exp->parsed(), restore->parsed());
+    CheckUsage(o, exp->parsed(), restore->parsed(), exp->count("--output") > 0);
     RequireFolder(o.league);
     int status = 0;
     if (exp->parsed()) {
-      status = Export(o, clock, out, err);
+      status = Export(o, clock, standardOutput, err);
     } else if (imp->parsed()) {
       status = Import(o, clock, out, err);
     } else if (check->parsed()) {

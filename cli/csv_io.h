@@ -26,6 +26,9 @@ std::string_view FromCsvText(std::string_view field);
 struct CsvRow {
   int line = 0;  // where the row starts; the header is line 1
   std::vector<std::string> fields;
+  // A spreadsheet's row: which fields come from a cell that held a number
+  // (the rest were text); empty for a CSV row, where that is not known.
+  std::vector<bool> fromNumbers;
 };
 
 // The file cannot be read as CSV at all (a quote left open, a quote inside

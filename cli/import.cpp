@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -10,12 +11,15 @@
 #include "cli/csv_io.h"
 #include "cli/export_columns.h"
 #include "cli/messages.h"
+#include "cli/xlsx_reader.h"
+#include "cli/xlsx_table.h"
 #include "handicap/current_rule.h"
 #include "handicap/golfer_values.h"
 #include "handicap/handicap.h"
 #include "handicap/handicap_rule.h"
 #include "records/key_and_tee.h"
 #include "records/league_files.h"
+#include "records/score_date.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
 #include "text/cp437.h"
@@ -47,12 +51,14 @@ std::string Counted(std::size_t n, const std::string& what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
-// Reports problems as "FILE line N, COLUMN: reason".
+// Reports problems as "FILE line N, COLUMN: reason" ("row N" of a
+// spreadsheet's sheet).
 class Problems {
  public:
   explicit Problems(const std::string& source) : source_(ShownPath(source)) {}
+  void CountRows() { unit_ = " row "; }
   void Add(int line, const std::string& column, const std::string& reason) {
-    list_.push_back(source_ + " line " + std::to_string(line) + (column.empty() ? "" : ", " + Shown(column)) + ": " +
+    list_.push_back(source_ + unit_ + std::to_string(line) + (column.empty() ? "" : ", " + Shown(column)) + ": " +
                     reason);
   }
   void AddWhole(const std::string& reason) { list_.push_back(source_ + ": " + reason); }
@@ -61,24 +67,38 @@ class Problems {
 
  private:
   std::string source_;
+  std::string unit_ = " line ";
   std::vector<std::string> list_;
 };
 
 // One data row by column name.
 class Row {
  public:
-  Row(const CsvRow& row, const std::map<std::string, std::size_t>& columns) : row_(row), columns_(columns) {}
+  Row(const CsvRow& row, const std::map<std::string, std::size_t>& columns, bool fromSheet)
+      : row_(row), columns_(columns), fromSheet_(fromSheet) {}
   int Line() const { return row_.line; }
+  bool FromSheet() const { return fromSheet_; }
   bool Has(const std::string& column) const { return columns_.count(column) > 0; }
   const std::string& operator[](const std::string& column) const {
     static const std::string kNone;
     auto it = columns_.find(column);
     return it == columns_.end() ? kNone : row_.fields[it->second];
   }
+  // Whether the column's cell of a sheet held a number (not text).
+  bool FromNumber(const std::string& column) const {
+    auto it = columns_.find(column);
+    return it != columns_.end() && it->second < row_.fromNumbers.size() && row_.fromNumbers[it->second];
+  }
+  // A text column's value: a CSV's with the apostrophe of CsvTextValue
+  // taken off; a sheet's text cell as it stands.
+  std::string Text(const std::string& column) const {
+    return fromSheet_ ? (*this)[column] : std::string(FromCsvText((*this)[column]));
+  }
 
  private:
   const CsvRow& row_;
   const std::map<std::string, std::size_t>& columns_;
+  bool fromSheet_;
 };
 
 // A UTF-8 field as the record's code page 437 bytes, or the reason it cannot
@@ -118,7 +138,7 @@ std::optional<std::string> ToCp437(const std::string& utf8, std::string& reason)
 std::optional<std::string> TextField(const Row& row, const GolferColumn& column, Problems& problems) {
   const std::string name(column.name);
   std::string reason;
-  const auto text = ToCp437(std::string(FromCsvText(row[name])), reason);
+  const auto text = ToCp437(row.Text(name), reason);
   if (!text) {
     problems.Add(row.Line(), name, reason);
     return std::nullopt;
@@ -151,7 +171,7 @@ std::optional<std::string> KeyField(const Row& row, Problems& problems) {
 
 // The tee column: one of the tees (either case) or empty.
 std::optional<char> TeeField(const Row& row, Problems& problems) {
-  const std::string tee = Trim(UpperCase(std::string(FromCsvText(row["tee"]))));
+  const std::string tee = Trim(UpperCase(row.Text("tee")));
   if (tee.empty()) return kNoTees;
   if (tee.size() == 1 && IsTees(TeeCode(tee))) return TeeCode(tee);
   if (tee.size() == 1 && TeeCode(tee) == kDeletionMark)
@@ -181,6 +201,24 @@ std::optional<std::int16_t> WholeField(const Row& row, const std::string& column
 
 std::string KeyOf(const GolferRecord& g) { return TrimRight(g.keyName); }
 
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An all-digit key as a spreadsheet shows it once it took it for a number:
+// without its leading zeros ("007" is 7, "000" 0).
+std::string WithoutLeadingZeros(const std::string& key) {
+  const auto first = key.find_first_not_of('0');
+  return first == std::string::npos ? "0" : key.substr(first);
+}
+
+// An entry date of four digits is one whose leading zero a spreadsheet
+// dropped (08205 read as the number 8205): it is stored as the export
+// wrote it.
+std::string EntryDateAsExported(const std::string& date) {
+  return date.size() == 4 && AllDigits(date) ? "0" + date : date;
+}
+
 // The four values of a scores row as numbers, in the order of ScoreValue.
 using RowValues = std::array<double, 4>;
 
@@ -206,17 +244,104 @@ std::string NumberText(double v) {
                                                   : ShortestSingle(static_cast<float>(v));
 }
 
+// The digits of text as a number, when it is one to four (or more) digits.
+std::optional<int> Digits(std::string_view text, std::size_t most = 4) {
+  if (text.empty() || text.size() > most) return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// "Aug", "august" as 8.
+std::optional<int> MonthName(std::string_view text) {
+  static const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                        "jul", "aug", "sep", "oct", "nov", "dec"};
+  if (text.size() < 3) return std::nullopt;
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (int m = 0; m < 12; ++m)
+    if (lower.compare(0, 3, kMonths[m]) == 0 && std::string_view(kMonths[m]).size() <= lower.size()) return m + 1;
+  return std::nullopt;
+}
+
+// A day as a spreadsheet writes one into a CSV: 2026-08-02 (a time after
+// it left off), 8/2/2026 or 8/2/26 (month first, as the league's dates),
+// 2.8.2026 (day first), 08-02-2026 (as the cards print it), 2-Aug-2026.
+// Nothing when the text is none of these; a day that does not exist is no day.
+std::optional<CalendarDay> WrittenDay(const std::string& written) {
+  std::string text = Trim(written);
+  if (const auto cut = text.find_first_of(" T"); cut != std::string::npos) text.erase(cut);
+  const auto sep = text.find_first_of("-/.");
+  if (sep == std::string::npos) return std::nullopt;
+  const char by = text[sep];
+  const auto second = text.find(by, sep + 1);
+  if (second == std::string::npos || text.find(by, second + 1) != std::string::npos) return std::nullopt;
+  const std::string a = text.substr(0, sep), b = text.substr(sep + 1, second - sep - 1), c = text.substr(second + 1);
+  std::optional<int> year, month, day;
+  auto fullYear = [](const std::string& y) -> std::optional<int> {
+    const auto n = y.size() == 4 || y.size() == 2 ? Digits(y) : std::nullopt;
+    if (n && y.size() == 2) return 2000 + *n;  // only the last digit is kept
+    return n;
+  };
+  if (a.size() == 4 && by != '.') {  // 2026-08-02, 2026/08/02
+    year = Digits(a), month = Digits(b, 2), day = Digits(c, 2);
+  } else if (by == '.') {  // 2.8.2026
+    day = Digits(a, 2), month = Digits(b, 2), year = fullYear(c);
+  } else if (by == '-' && MonthName(b)) {  // 2-Aug-2026
+    day = Digits(a, 2), month = MonthName(b), year = fullYear(c);
+  } else {  // 8/2/2026, 08-02-2026
+    month = Digits(a, 2), day = Digits(b, 2), year = fullYear(c);
+  }
+  if (!year || !month || !day) return std::nullopt;
+  using namespace std::chrono;
+  const year_month_day ymd{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
+                           std::chrono::day{static_cast<unsigned>(*day)}};
+  if (!ymd.ok()) return std::nullopt;
+  return CalendarDay{*year, *month, *day};
+}
+
+// The column of a date's stored number in an export's spreadsheet, beside
+// the day.
+const std::string kDateStoredColumn = std::string("date") + kStoredDateSuffix;
+
+// The date of a scores row as the stored number: the spreadsheet's
+// date_stored beside it when the row has one, else the date as a stored
+// number (8026) or as a day written out (2026-08-02).
+std::optional<double> DateValue(const Row& row, Problems& problems) {
+  const bool stored = !Trim(row[kDateStoredColumn]).empty();
+  const std::string column = stored ? kDateStoredColumn : "date";
+  const std::string& text = row[column];
+  if (const auto v = ParseNumberEntry(text); v && std::isfinite(*v)) return *v;
+  if (!stored)
+    if (const auto day = WrittenDay(text)) return StoredDate(*day);
+  problems.Add(row.Line(), column,
+               QuotedShown(text) + (stored ? " is not a number"
+                                           : " is not a date: the stored MMDDY (8026), 2026-08-02, 8/2/2026 "
+                                             "(month first) or 2.8.2026 (day first)"));
+  return std::nullopt;
+}
+
 // The date, score, course rating and slope of a scores row as numbers, each
 // problem said; an empty date, course rating or slope is 0.
 std::optional<RowValues> NumberFields(const Row& row, Problems& problems) {
   RowValues values{};
   bool ok = true;
   for (const ValueColumn& c : kValueColumns) {
-    const std::string& text = row[c.name];
+    const std::string& text =
+        c.which == ScoreValue::Date && !Trim(row[kDateStoredColumn]).empty() ? row[kDateStoredColumn] : row[c.name];
     if (Trim(text).empty()) {
       if (c.which != ScoreValue::Score) continue;
       problems.Add(row.Line(), c.name, "is empty");
       ok = false;
+      continue;
+    }
+    if (c.which == ScoreValue::Date) {
+      const auto date = DateValue(row, problems);
+      if (date) ValueOf(values, c.which) = *date;
+      ok = ok && date.has_value();
       continue;
     }
     const auto v = ParseNumberEntry(text);
@@ -321,16 +446,32 @@ class Importer {
   Importer(const std::string& source, std::vector<GolferRecord> league, const CourseStats& home, bool homeFound,
            ImportRule rule)
       : problems_(source), league_(std::move(league)), home_(home), homeFound_(homeFound), rule_(std::move(rule)) {
-    for (std::size_t i = 0; i < league_.size(); ++i) byKey_.emplace(KeyOf(league_[i]), i);
+    for (std::size_t i = 0; i < league_.size(); ++i) {
+      const std::string key = KeyOf(league_[i]);
+      byKey_.emplace(key, i);
+      if (AllDigits(key) && WithoutLeadingZeros(key) != key) withZeros_[WithoutLeadingZeros(key)].push_back(key);
+    }
   }
 
   ImportResult Run(ImportKind kind, std::string_view csv) {
     std::vector<CsvRow> rows;
-    try {
-      rows = ReadCsv(csv);
-    } catch (const CsvError& e) {
-      problems_.AddWhole(std::string("cannot be read as CSV: ") + e.what());
-      return Result();
+    if (IsZipArchive(csv)) {
+      // A spreadsheet file: its first sheet, row by row.
+      fromSheet_ = true;
+      problems_.CountRows();
+      try {
+        rows = ReadXlsxRows(csv);
+      } catch (const XlsxError& e) {
+        problems_.AddWhole(std::string("cannot be read as a spreadsheet (xlsx): ") + e.what());
+        return Result();
+      }
+    } else {
+      try {
+        rows = ReadCsv(csv);
+      } catch (const CsvError& e) {
+        problems_.AddWhole(std::string("cannot be read as CSV: ") + e.what());
+        return Result();
+      }
     }
     if (rows.empty()) {
       problems_.AddWhole("holds no header row");
@@ -351,6 +492,25 @@ class Importer {
     r.summary = summary_;
     r.history = history_;
     return r;
+  }
+
+  // An all-digit key that is a key of the league without its leading zeros
+  // may be one a spreadsheet changed (007 saved as 7): refused, said with
+  // the way round it; true when it is one. A CSV cannot tell 7 typed from 7
+  // made of 007; a sheet's text cell can, and only a number cell is such.
+  bool ZerosDropped(const Row& row, const std::string& key) {
+    if (!AllDigits(key) || (row.FromSheet() && !row.FromNumber("key"))) return false;
+    const auto it = withZeros_.find(key);
+    if (it == withZeros_.end()) return false;
+    std::string theirs;
+    for (std::size_t i = 0; i < it->second.size(); ++i)
+      theirs += (i == 0 ? "" : i + 1 == it->second.size() ? " or " : ", ") + ShownStored(it->second[i]);
+    const std::string is = ShownStored(key) + " is the league's " + theirs + " without its leading zeros";
+    problems_.Add(row.Line(), "key",
+                  row.FromSheet() ? is + ", as a cell that holds a number shows it; make the key a text cell"
+                                  : is + ", as a spreadsheet writes a key it took for a number into a CSV; import the "
+                                         "spreadsheet's .xlsx file itself, which keeps keys as typed");
+    return true;
   }
 
   // The home course rating and slope of the tees; false (said) when they
@@ -407,11 +567,13 @@ class Importer {
     int withScores = 0;
     for (std::size_t i = 1; i < rows.size(); ++i) {
       if (!RowFits(rows[i], rows[0], problems_)) continue;
-      const Row row(rows[i], header.columns);
+      const Row row(rows[i], header.columns, fromSheet_);
       GolferRecord g;
       bool ok = true;
-      const auto key = KeyField(row, problems_);
-      if (key) {
+      auto key = KeyField(row, problems_);
+      if (key && ZerosDropped(row, *key)) {
+        key.reset();
+      } else if (key) {
         if (byKey_.count(*key)) {
           problems_.Add(row.Line(), "key", ShownStored(*key) + " is already in the league");
           ok = false;
@@ -428,7 +590,8 @@ class Importer {
       ok = ok && key.has_value();
       for (const GolferColumn* c : TextColumns()) {
         if (c == TextColumns().front()) continue;  // the key, taken above
-        const auto text = TextField(row, *c, problems_);
+        auto text = TextField(row, *c, problems_);
+        if (text && c->text == &GolferRecord::entryDate) text = EntryDateAsExported(*text);
         if (text) g.*(c->text) = FitField(*text, c->width);
         ok = ok && text.has_value();
       }
@@ -487,7 +650,7 @@ class Importer {
   // The golfer of a scores row, when he is in the league and not marked.
   GolferRecord* Golfer(const Row& row) {
     const auto key = KeyField(row, problems_);
-    if (!key) return nullptr;
+    if (!key || ZerosDropped(row, *key)) return nullptr;
     auto it = byKey_.find(*key);
     if (it == byKey_.end()) {
       problems_.Add(row.Line(), "key", "no golfer " + ShownStored(*key) + " in the league");
@@ -509,6 +672,8 @@ class Importer {
       known.emplace(c.name);
       if (slotForm || c.requiredWithoutSlot) required.emplace(c.name);
     }
+    // date_stored: the stored number beside a spreadsheet's day.
+    known.insert(kDateStoredColumn);
     const Header header = ReadHeader(rows[0], known, required, problems_);
     if (!header.usable) return;
     if (slotForm) return SlotScores(rows, header);
@@ -516,7 +681,7 @@ class Importer {
     std::set<std::string> golfers;
     for (std::size_t i = 1; i < rows.size(); ++i) {
       if (!RowFits(rows[i], rows[0], problems_)) continue;
-      const Row row(rows[i], header.columns);
+      const Row row(rows[i], header.columns, fromSheet_);
       GolferRecord* g = Golfer(row);
       auto values = NumberFields(row, problems_);
       if (!g || !values) continue;
@@ -554,7 +719,7 @@ class Importer {
     std::map<std::string, ScoreSlots> slots;
     for (std::size_t i = 1; i < rows.size(); ++i) {
       if (!RowFits(rows[i], rows[0], problems_)) continue;
-      const Row row(rows[i], header.columns);
+      const Row row(rows[i], header.columns, fromSheet_);
       GolferRecord* g = Golfer(row);
       const auto slot = WholeField(row, "slot", problems_, false);
       const auto values = NumberFields(row, problems_);
@@ -625,6 +790,9 @@ class Importer {
   Problems problems_;
   std::vector<GolferRecord> league_;
   std::map<std::string, std::size_t> byKey_;
+  // The league's all-digit keys with leading zeros, by the key without them.
+  std::map<std::string, std::vector<std::string>> withZeros_;
+  bool fromSheet_ = false;
   const CourseStats& home_;
   bool homeFound_;
   ImportRule rule_;

@@ -46,4 +46,60 @@ std::string QuotedShown(std::string_view text) { return "\"" + Shown(text) + "\"
 
 std::string ShownStored(std::string_view cp437) { return Shown(Cp437ToUtf8(TrimRight(std::string(cp437)))); }
 
+std::string ShownMessage(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t blank = text.find(' ', at);
+    const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
+    out += Escaped(text.substr(at, end - at), kShownCharacters);
+    if (end == text.size()) break;
+    out += ' ';
+    at = end + 1;
+  }
+  return out;
+}
+
+class ShownLines::Lines : public std::streambuf {
+ public:
+  explicit Lines(std::ostream& to) : to_(to) {}
+
+  // The whole lines given, shown, and with all the rest too when the text
+  // ends here; false when the stream they go to has failed.
+  bool Pass(bool all) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = pending_.find('\n', start)) != std::string::npos; start = end + 1)
+      to_ << ShownPath(std::string_view(pending_).substr(start, end - start)) << '\n';
+    pending_.erase(0, start);
+    if (all && !pending_.empty()) to_ << ShownPath(pending_);
+    if (all) pending_.clear();
+    return to_.good();
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    pending_ += traits_type::to_char_type(c);
+    if (c == '\n' && !Pass(false)) return traits_type::eof();
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    pending_.append(s, static_cast<std::size_t>(n));
+    if (pending_.find('\n') != std::string::npos && !Pass(false)) return 0;
+    return n;
+  }
+  int sync() override { return Pass(true) && to_.flush().good() ? 0 : -1; }
+
+ private:
+  std::ostream& to_;
+  std::string pending_;
+};
+
+ShownLines::ShownLines(std::ostream& to) : std::ostream(nullptr), lines_(std::make_unique<Lines>(to)) {
+  rdbuf(lines_.get());
+}
+
+// What is left goes on; the stream it goes to is flushed by its owner, who
+// checks it.
+ShownLines::~ShownLines() { lines_->Pass(true); }
+
 }  // namespace fairlog::cli

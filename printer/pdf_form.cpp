@@ -185,13 +185,14 @@ class Drawer {
       const double x = (s.left + column * (s.width + s.gapAcross)) * kPoints;
       const double y = (s.top + row * (s.height + s.gapDown)) * kPoints;
       const double w = s.width * kPoints, h = s.height * kPoints;
-      // A card stands in the middle of its label's height; what would run
-      // over its edges stays on it.
-      const double pad = std::max(0.0, (h - static_cast<double>(card.size()) * kLine) / 2);
+      const CardPlacement at = PlaceCard(card, w, h);
+      // What would still run over the label's edges stays on it.
       cairo_save(cr_.get());
       cairo_rectangle(cr_.get(), x, y, w, h);
       cairo_clip(cr_.get());
-      for (std::size_t i = 0; i < card.size(); ++i) DrawLine(card[i], x, y + pad + static_cast<double>(i) * kLine);
+      cairo_translate(cr_.get(), x + at.x, y + at.y);
+      cairo_scale(cr_.get(), at.scale, at.scale);
+      for (std::size_t i = 0; i < card.size(); ++i) DrawLine(card[i], 0, static_cast<double>(i) * kLine);
       cairo_restore(cr_.get());
     }
     EndPage();
@@ -227,6 +228,30 @@ class Drawer {
 };
 
 }  // namespace
+
+CardPlacement PlaceCard(const std::vector<std::string>& lines, double width, double height) {
+  constexpr double kClear = kLabelClearance * kPoints;
+  // The columns that hold a glyph: from the first to the last that is not
+  // blank, on any line.
+  std::size_t firstInk = std::string::npos, endInk = 0;
+  for (const std::string& line : lines) {
+    const auto from = line.find_first_not_of(' ');
+    if (from == std::string::npos) continue;
+    firstInk = std::min(firstInk, from);
+    endInk = std::max(endInk, line.find_last_not_of(' ') + 1);
+  }
+  if (firstInk == std::string::npos) firstInk = endInk = 0;
+  // Where the text starts at 10 characters an inch from the label's edge,
+  // it stays, when that leaves the clearance; else it starts there.
+  const double left = std::max(kClear, static_cast<double>(firstInk) * kCell);
+  const double inkWidth = static_cast<double>(endInk - firstInk) * kCell;
+  const double inkHeight = static_cast<double>(lines.size()) * kLine;
+  double scale = 1;
+  if (inkWidth > 0) scale = std::min(scale, (width - left - kClear) / inkWidth);
+  if (inkHeight > 0) scale = std::min(scale, (height - 2 * kClear) / inkHeight);
+  scale = std::max(scale, 0.01);
+  return {left - static_cast<double>(firstInk) * kCell * scale, (height - inkHeight * scale) / 2, scale};
+}
 
 FormPlacement PlaceForm(const Paper& paper) {
   const double scale =

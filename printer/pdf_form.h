@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "printer/printed_report.h"
 #include "printer/printer_settings.h"
@@ -39,5 +40,22 @@ struct FormPlacement {
   double scale = 1;
 };
 FormPlacement PlaceForm(const Paper& paper);
+
+// What a card keeps clear of its label's edges on every side, in inches
+// (1 mm: a sheet fed a millimetre off still has every line on its label).
+inline constexpr double kLabelClearance = 1 / 25.4;
+
+// Where a card's lines lie on a label of width by height points, in points
+// from the label's top left, and their scale: the text at 10 characters an
+// inch from the label's left edge and in the middle of its height, as large
+// as the label takes with kLabelClearance free around the glyphs; smaller
+// only where the card would not fit so (nine lines at 6 an inch are the
+// whole height of an A4 label of 38.1 mm).
+struct CardPlacement {
+  double x = 0;
+  double y = 0;
+  double scale = 1;
+};
+CardPlacement PlaceCard(const std::vector<std::string>& lines, double width, double height);
 
 }  // namespace fairlog

@@ -84,6 +84,9 @@ namespace {
 
 constexpr std::string_view kNumber = "%n";
 
+// The print queue's command (CUPS's, and others that take its options).
+constexpr const char* kLp = "lp";
+
 bool IsNumbered(const std::string& destination) { return destination.find(kNumber) != std::string::npos; }
 
 std::string Numbered(const std::string& pattern, int n) {
@@ -146,6 +149,15 @@ int FindCommand(const std::string& name) {
   return reason;
 }
 
+// The folder itself, or the nearest folder above it that is there: where a
+// missing folder of a destination would be made.
+std::string NearestFolder(std::string folder) {
+  struct stat st {};
+  while (::stat(folder.c_str(), &st) != 0 && errno == ENOENT && folder != "." && folder != "/")
+    folder = FolderOf(folder);
+  return folder;
+}
+
 int CanWriteFolder(const std::string& folder) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return errno;
@@ -199,8 +211,8 @@ std::optional<std::string> SystemPrinter::Problem() const {
   const std::string prefix = "printer " + d + ": ";
   const PrintForm form = settings_.FormToUse();
   if (form == PrintForm::Pdf && fontProblem_) return prefix + *fontProblem_;
-  if (settings_.IsPipe()) {
-    const auto words = CommandWords(d);
+  if (settings_.IsPipe() || settings_.IsQueue()) {
+    const auto words = settings_.IsQueue() ? std::vector<std::string>{kLp} : CommandWords(d);
     if (words.empty()) return prefix + "no command after |";
     if (const int err = FindCommand(words[0]))
       return prefix + "the command " + words[0] + " cannot be started: " + std::strerror(err);
@@ -214,7 +226,9 @@ std::optional<std::string> SystemPrinter::Problem() const {
   if (exists && S_ISDIR(st.st_mode)) return prefix + "cannot be written: " + std::strerror(EISDIR);
   const bool renamedInPlace = form == PrintForm::Pdf && !device;
   if (!exists || renamedInPlace || IsNumbered(d)) {
-    if (const int err = CanWriteFolder(FolderOf(d))) return prefix + "cannot be written: " + std::strerror(err);
+    // A folder that is not there yet is made where it can be.
+    if (const int err = CanWriteFolder(NearestFolder(FolderOf(d))))
+      return prefix + "cannot be written: " + std::strerror(err);
   }
   if (exists && !renamedInPlace && ::faccessat(AT_FDCWD, d.c_str(), W_OK, AT_EACCESS) != 0)
     return prefix + "cannot be written: " + std::strerror(errno);
@@ -227,15 +241,18 @@ std::string SystemPrinter::Render(const PrintedReport& report, PrintForm form) c
     case PrintForm::Text: return RenderText(report, settings_.labels.PerSheet());
     case PrintForm::Pdf: break;
   }
-  const DateTime now = clock_->Now();
-  char date[16];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
   try {
-    return RenderPdf(report,
-                     {settings_.paper, settings_.labels, settings_.font, "Fairlog " + report.kind + " " + date});
+    return RenderPdf(report, {settings_.paper, settings_.labels, settings_.font, Title(report)});
   } catch (const RenderError& e) {
     Fail(std::string("cannot make the PDF: ") + e.what(), 0);
   }
+}
+
+std::string SystemPrinter::Title(const PrintedReport& report) const {
+  const DateTime now = clock_->Now();
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
+  return "Fairlog " + report.kind + " " + date;
 }
 
 void SystemPrinter::Deliver(const PrintedReport& report) {
@@ -253,21 +270,45 @@ void SystemPrinter::Deliver(const PrintedReport& report) {
     KeepUnprinted(report, RenderText(report, settings_.labels.PerSheet()), PrintForm::Text, e);
   }
   try {
-    Send(bytes, form);
+    Send(report, bytes, form);
   } catch (const PrinterError& e) {
     KeepUnprinted(report, bytes, form, e);
   }
+  if (settings_.IsDefaultFile()) wentTo_ = AbsolutePath(settings_.destination);
 }
 
-void SystemPrinter::Send(const std::string& bytes, PrintForm form) const {
+void SystemPrinter::Send(const PrintedReport& report, const std::string& bytes, PrintForm form) const {
   if (settings_.IsPipe()) {
-    Pipe(bytes);
+    Pipe(CommandWords(settings_.destination), bytes);
+  } else if (settings_.IsQueue()) {
+    // lp -d QUEUE -t TITLE: the job named by the report, not "(stdin)"; the
+    // printer's own stream marked raw, so that the queue sends it as it is.
+    std::vector<std::string> words = {kLp};
+    if (!settings_.Queue().empty()) words.insert(words.end(), {"-d", settings_.Queue()});
+    if (form == PrintForm::Raw) words.insert(words.end(), {"-o", "raw"});
+    words.insert(words.end(), {"-t", Title(report)});
+    Pipe(std::move(words), bytes);
   } else if (IsNumbered(settings_.destination) ||
              (form == PrintForm::Pdf && !IsCharacterDevice(settings_.destination))) {
+    MakeFolder();
     WriteNewFile(bytes);
   } else {
+    MakeFolder();
     Append(settings_.destination, bytes);
   }
+}
+
+// The folder of a file destination, with those above it, when it is not
+// there yet (printouts/report%n.pdf in a new league).
+void SystemPrinter::MakeFolder() const {
+  const std::string folder = FolderOf(settings_.destination);
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) return;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) Fail("cannot make the folder " + folder, ec.value());
+  UniqueFd parent(::open(NearestFolder(FolderOf(folder)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (parent.Valid()) ::fsync(parent.Get());
 }
 
 bool SystemPrinter::TakesParts() const {
@@ -505,8 +546,7 @@ std::string FirstLine(const std::string& said) {
 // descriptor of the program: only 0, 1 and 2 (its output goes to /dev/null,
 // away from the full-screen terminal; its errors come back here, the first
 // 4 KB kept, for the message when it fails).
-void SystemPrinter::Pipe(const std::string& bytes) const {
-  std::vector<std::string> words = CommandWords(settings_.destination);
+void SystemPrinter::Pipe(std::vector<std::string> words, const std::string& bytes) const {
   if (words.empty()) Fail("no command after |", 0);
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());

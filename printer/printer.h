@@ -5,7 +5,8 @@
 // to the dot-matrix printer it was made for), in the form its destination takes:
 // the raw stream of CP437 bytes with CR LF and the set-up bytes, UTF-8
 // text, or a PDF. Where it goes is set by FAIRLOG_PRINTER: a file or device,
-// or "|command" to pipe each report into (started without a shell). Unset:
+// "|command" to pipe each report into (started without a shell), or
+// "lp:QUEUE", each report a job of the print queue by its title. Unset:
 // PRINTER.TXT in the current folder.
 #include <cstddef>
 #include <optional>
@@ -13,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 #include "printer/printed_report.h"
 #include "printer/printer_settings.h"
@@ -58,6 +61,10 @@ class Printer {
   // Why the destination cannot take a report, when it cannot; the menus
   // that lead to reports show it before any dialogue starts.
   virtual std::optional<std::string> Problem() const { return std::nullopt; }
+  // Where the last report went when that is a file the operator did not
+  // name (PRINTER.TXT, for want of FAIRLOG_PRINTER), once: the menu the
+  // report returns to says so.
+  virtual std::optional<std::string> TakeWhereItWent() { return std::nullopt; }
 
  protected:
   virtual void Deliver(const PrintedReport& report) = 0;
@@ -86,6 +93,7 @@ class SystemPrinter : public Printer {
   static PrinterSettings FromEnvironment(const std::string& unprintedFolder);
 
   std::optional<std::string> Problem() const override;
+  std::optional<std::string> TakeWhereItWent() override { return std::exchange(wentTo_, std::nullopt); }
   const PrinterSettings& Settings() const { return settings_; }
   // The clock that dates the PDF's title; the system's unless a test gives one.
   void UseClock(Clock& clock) { clock_ = &clock; }
@@ -96,20 +104,24 @@ class SystemPrinter : public Printer {
 
  private:
   std::string Render(const PrintedReport& report, PrintForm form) const;
-  void Send(const std::string& bytes, PrintForm form) const;
+  // "Fairlog roster 2027-01-01": the PDF's title and the print job's name.
+  std::string Title(const PrintedReport& report) const;
+  void Send(const PrintedReport& report, const std::string& bytes, PrintForm form) const;
   [[noreturn]] void Fail(const std::string& what, int err) const;
   [[noreturn]] void KeepUnprinted(const PrintedReport& report, const std::string& bytes, PrintForm form,
                                   const PrinterError& failure) const;
   std::string SaveUnprinted(const std::string& folder, const std::string& name, const std::string& bytes) const;
   void Append(const std::string& path, const std::string& bytes) const;
   void WriteNewFile(const std::string& bytes) const;
-  void Pipe(const std::string& bytes) const;
+  void MakeFolder() const;
+  void Pipe(std::vector<std::string> words, const std::string& bytes) const;
 
   PrinterSettings settings_;
   PrinterFileCalls calls_;
   SystemClock systemClock_;
   Clock* clock_ = &systemClock_;
   std::optional<std::string> fontProblem_;
+  std::optional<std::string> wentTo_;
 };
 
 // Builds printed lines with the column rule of the suite: a text placed at

@@ -128,7 +128,7 @@ std::optional<std::string> LabelSheetProblem(const LabelSheet& s, const Paper& p
 PrintForm PrinterSettings::FormToUse() const {
   if (form) return *form;
   // Every print queue of today takes PDF; a device is a printer of the old kind.
-  if (IsPipe()) return PrintForm::Pdf;
+  if (IsPipe() || IsQueue()) return PrintForm::Pdf;
   if (IsCharacterDevice(destination)) return PrintForm::Raw;
   if (EndsWith(destination, ".pdf")) return PrintForm::Pdf;
   if (EndsWith(destination, ".txt")) return PrintForm::Text;
@@ -185,6 +185,8 @@ std::optional<LabelSheet> ParseLabels(std::string_view text) {
 PrinterSettings ReadPrinterSettings(const EnvLookup& env, const std::string& papersizeFile) {
   PrinterSettings s;
   if (const std::string d = Value(env, "FAIRLOG_PRINTER"); !d.empty()) s.destination = d;
+  if (s.IsQueue() && s.Queue().find_first_of(" \t/#") != std::string::npos)
+    Refuse("FAIRLOG_PRINTER", s.destination, "a print queue's name has no blank, / or #");
   if (const std::string f = Value(env, "FAIRLOG_PRINTER_FORM"); !f.empty()) {
     s.form = ParseForm(f);
     if (!s.form) Refuse("FAIRLOG_PRINTER_FORM", f, "the form is raw, text or pdf");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "printer/print_forms.h"
+#include "system/printer_destination.h"
 
 namespace fairlog {
 
@@ -64,8 +65,9 @@ inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/De
 inline constexpr const char* kDefaultDestination = "PRINTER.TXT";
 
 struct PrinterSettings {
-  std::string destination = kDefaultDestination;  // a file or device, or "|command words"
-  std::optional<PrintForm> form;                  // when set, the form whatever the destination
+  // A file or device, "|command words", or "lp:QUEUE".
+  std::string destination = kDefaultDestination;
+  std::optional<PrintForm> form;  // when set, the form whatever the destination
   Paper paper = LetterPaper();
   LabelSheet labels;
   std::string font = kDefaultFont;
@@ -74,16 +76,24 @@ struct PrinterSettings {
   // written; empty: it is not saved, the failure is only thrown.
   std::string unprintedFolder;
 
-  bool IsPipe() const { return !destination.empty() && destination[0] == '|'; }
-  // The form set, or the one that follows from the destination: a pipe gets
-  // a PDF; a character device and a name with any other ending the raw
-  // stream; ".txt" the text, ".pdf" a PDF (endings in either case).
+  bool IsPipe() const { return destination.starts_with(kPrinterCommandPrefix); }
+  // A print queue: each report goes to lp as a job of that queue (the
+  // default one for "lp:"), named by the report's title.
+  bool IsQueue() const { return destination.starts_with(kPrinterQueuePrefix); }
+  std::string Queue() const { return destination.substr(kPrinterQueuePrefix.size()); }
+  // Whether reports go to PRINTER.TXT, for want of FAIRLOG_PRINTER.
+  bool IsDefaultFile() const { return destination == kDefaultDestination; }
+  // The form set, or the one that follows from the destination: a pipe and
+  // a queue get a PDF; a character device and a name with any other ending
+  // the raw stream; ".txt" the text, ".pdf" a PDF (endings in either case).
   PrintForm FormToUse() const;
 };
 
 // What --help of a program that prints says of these variables.
 inline constexpr const char* kPrinterVariablesHelp =
-    "  FAIRLOG_PRINTER  where printouts go: a file or device to append to, or\n"
+    "  FAIRLOG_PRINTER  where printouts go: lp:QUEUE for each report a job of\n"
+    "                   that print queue, named by the report's title (lp: the\n"
+    "                   default queue); a file or device to append to; or\n"
     "                   \"|command args\" to pipe each report into (no shell);\n"
     "                   unset: PRINTER.TXT in the league folder; %n in a file\n"
     "                   name numbers one file a report\n"

@@ -26,4 +26,6 @@ CalendarDay StoredDateDay(int mmddy, const DateTime& today) {
   return best;
 }
 
+int StoredDate(const CalendarDay& day) { return day.month * 1000 + day.day * 10 + ((day.year % 10) + 10) % 10; }
+
 }  // namespace fairlog

@@ -16,4 +16,8 @@ struct CalendarDay {
 // None for 0 or a day that does not exist in any year ending in the digit.
 CalendarDay StoredDateDay(int mmddy, const DateTime& today);
 
+// The stored MMDDY of a day: month, day, the last digit of its year
+// (2 August 2026 is 8026, 24 December 2026 12246).
+int StoredDate(const CalendarDay& day);
+
 }  // namespace fairlog

@@ -58,13 +58,14 @@ std::vector<std::string> Broken(const std::string& utf8, std::size_t width, int 
 
 }  // namespace
 
-void ShowPrinterProblem(Console& con, const Printer& printer) {
-  const auto problem = printer.Problem();
-  if (!problem) return;
+void ShowPrinterProblem(Console& con, Printer& printer) {
   constexpr std::size_t kWidth = 76;  // inside the frame, a blank either side
-  CenterText(con, 17, "Reports cannot be printed now:");
+  const auto wentTo = printer.TakeWhereItWent();
+  const auto problem = printer.Problem();
+  if (!problem && !wentTo) return;
+  CenterText(con, 17, problem ? "Reports cannot be printed now:" : "The report went to the file:");
   int row = 18;
-  for (const auto& part : Broken(*problem, kWidth, 2)) CenterText(con, row++, part);
+  for (const auto& part : Broken(problem ? *problem : *wentTo, kWidth, 2)) CenterText(con, row++, part);
 }
 
 void ShowUnprinted(Console& con, const ReportNotPrinted& failure) {

@@ -37,8 +37,10 @@ void DrawReportStart(LeagueProgram& p, std::string_view title, std::string_view 
 bool AskReportHeading(LeagueProgram& p, const HeadingDialogue& dialogue, ReportHeading& heading);
 
 // When the printer cannot take a report, says so and why on rows 17 to 19
-// of a menu that leads to reports, before any report's dialogue starts.
-void ShowPrinterProblem(Console& con, const Printer& printer);
+// of a menu that leads to reports, before any report's dialogue starts;
+// else, on the first such menu after a report went to PRINTER.TXT, where
+// that file is.
+void ShowPrinterProblem(Console& con, Printer& printer);
 
 // A report that could not be printed and where it was saved, in a box over
 // the screen: the destination, the reason, the saved file; a key goes on.

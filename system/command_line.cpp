@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "system/files.h"
+#include "system/printer_destination.h"
 #include "system/version.h"
 
 namespace fairlog {
@@ -65,7 +66,7 @@ std::string EnterLeagueFolder(const std::optional<std::string>& option) {
   // A printer file named relative to where the program was started stays
   // there, for this program and every one it hands over to.
   if (const char* printer = std::getenv("FAIRLOG_PRINTER");
-      printer != nullptr && *printer != '\0' && *printer != '|' && *printer != '/')
+      printer != nullptr && NamesPrinterFile(printer) && *printer != '/')
     ::setenv("FAIRLOG_PRINTER", AbsolutePath(printer).c_str(), 1);
   if (::chdir(path.c_str()) != 0) return "league folder " + path + ": " + std::strerror(errno);
   ::setenv(kLeagueVariable, path.c_str(), 1);

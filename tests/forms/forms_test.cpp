@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "printer/pdf_form.h"
@@ -194,17 +195,20 @@ struct Label {
   double x, y, w, h;  // points
 };
 
-// Each card's nine lines read back from its label's rectangle, and its
-// first word one cell in from the label's left edge.
+// Each card's nine lines read back from its label's rectangle (at the scale
+// of a card shrunk to fit its label, where its cells are 7.2 points again),
+// and its first word one cell in from the label's left edge.
 void ExpectCardsOnLabels(const std::string& path, const PrintedReport& cards, const std::vector<Label>& labels) {
   const auto words = ReadWords(path);
   ASSERT_EQ(cards.labelStarts.size(), labels.size());
+  const auto lines = CardsOf(cards);
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const Label& l = labels[k];
     std::string card;
     for (std::size_t i = 0; i < 9; ++i) card += Cp437ToUtf8(cards.lines[cards.labelStarts[k] + i]) + "\n";
-    const std::string got =
-        PageText(path, l.page, 72.0, std::floor(l.x), std::floor(l.y), std::floor(l.w), std::floor(l.h));
+    const double scale = PlaceCard(lines[k], l.w, l.h).scale;
+    const std::string got = PageText(path, l.page, 72.0 / scale, std::floor(l.x / scale), std::floor(l.y / scale),
+                                     std::floor(l.w / scale), std::floor(l.h / scale));
     EXPECT_EQ(Inner(got), Inner(card)) << "card " << k + 1;
     const std::string firstWord = Inner(card)[0].substr(1, Inner(card)[0].find(' ', 1) - 1);
     const auto w = std::find_if(words.begin(), words.end(), [&](const PdfWord& word) {
@@ -254,6 +258,101 @@ TEST_F(PdfTest, TwentyThreeCardsEachLieWhollyOnTheirLabelsOfTheDefaultSheet) {
       EXPECT_TRUE(inside) << w.text << " on page " << w.page << " at " << w.xMin << "," << w.yMin;
     }
     EXPECT_NE(WordsOf(ReadWords(path), c.pages).find("REN\u00C9E M\u00DCLLER"), std::string::npos);
+  }
+}
+
+// Golfers whose cards reach every edge a card has: the ring of \x8F (A
+// with a ring) and the dots of \x99 (O with diaeresis) on top, the cedilla
+// of \x80 and the tails of Q, J and Y below, a name line of the whole 27
+// columns, scores of 100 and more, a negative index; among plain ones.
+std::vector<GolferRecord> CardsToTheEdges(int n) {
+  std::vector<GolferRecord> league = LargeLeague(n - 3);
+  league.push_back(MakeGolfer("ASTROM", "\x8Fstr\x94m", "Bj\x94rn", 'W', -2.5f, {{7043, 107, 72.1f, 130.0f}}));
+  league.push_back(MakeGolfer("CAPULQJY",
+                              "\x8Fstr\x94m-\x80"
+                              "apulqjy",
+                              "Jacqueline", 'B', 35.9f,
+                              {{7043, 107, 72.1f, 130.0f},
+                               {7053, 100, 72.1f, 130.0f},
+                               {7063, 102, 72.1f, 130.0f},
+                               {7073, 104, 72.1f, 130.0f},
+                               {7083, 103, 72.1f, 130.0f}}));
+  league.push_back(MakeGolfer("GJPQY", "Gjpqy", "Yqpj", 'R', 9.9f));
+  return league;
+}
+
+// A page of the PDF as pdftoppm draws it in grey at dpi: width, height and
+// one byte a pixel (0 black, 255 white).
+struct Raster {
+  int width = 0, height = 0;
+  std::string pixels;
+  bool Ink(int x, int y) const {
+    return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < 160;
+  }
+};
+Raster Render(const std::string& pdf, int page, int dpi, const TempFolder& dir) {
+  const std::string out = dir.PathOf("page");
+  const std::string command = "pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
+                              " -l " + std::to_string(page) + " '" + pdf + "' '" + out + "' 2>/dev/null";
+  Raster r;
+  if (std::system(command.c_str()) != 0) return r;
+  const std::string pgm = ReadFile(out + ".pgm");
+  int maxValue = 0, used = 0;
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &r.width, &r.height, &maxValue, &used) != 3) return {};
+  r.pixels = pgm.substr(static_cast<std::size_t>(used) + 1);
+  if (r.pixels.size() < static_cast<std::size_t>(r.width) * r.height) return {};
+  return r;
+}
+
+TEST_F(PdfTest, EveryCardStandsAMillimetreInsideItsLabelOnEveryNamedSheet) {
+  constexpr double kMm = 72.0 / 25.4;
+  ReportMaker m(CardsToTheEdges(23));
+  const PrintedReport cards = m.AllCards();
+  ASSERT_EQ(cards.labelStarts.size(), 23u);
+  for (const NamedLabelSheet& named : NamedLabelSheets()) {
+    SCOPED_TRACE(named.name);
+    const Paper paper = std::string(named.name).starts_with("a4") ? A4Paper() : LetterPaper();
+    const std::string path = Pdf(std::string("cards_23_") + named.name, cards, {paper, named.sheet, kDefaultFont, ""});
+    const auto labels = LabelsOf(named.sheet, 23);
+    ExpectCardsOnLabels(path, cards, labels);
+    // The box of every word, a millimetre clear of its label's edges.
+    std::vector<int> wordsOn(labels.size(), 0);
+    for (const auto& w : ReadWords(path)) {
+      const auto on = std::find_if(labels.begin(), labels.end(), [&](const Label& l) {
+        return l.page == w.page && w.xMin >= l.x - 1 && w.xMax <= l.x + l.w + 1 && w.yMin >= l.y - 1 &&
+               w.yMax <= l.y + l.h + 1;
+      });
+      ASSERT_NE(on, labels.end()) << w.text << " on page " << w.page << " at " << w.xMin << "," << w.yMin;
+      ++wordsOn[static_cast<std::size_t>(on - labels.begin())];
+      const double clear = std::min({w.xMin - on->x, on->x + on->w - w.xMax, w.yMin - on->y, on->y + on->h - w.yMax});
+      EXPECT_GE(clear, kMm - 1e-3) << w.text << " of card " << on - labels.begin() + 1 << " is " << clear / kMm
+                                   << " mm from its label's edge";
+    }
+    for (std::size_t k = 0; k < labels.size(); ++k) EXPECT_GE(wordsOn[k], 20) << "card " << k + 1;
+    // And every drawn pixel, rings, dots, cedillas and tails: at 300 dots
+    // an inch a millimetre is 11.8 pixels.
+    const int dpi = 300;
+    const double px = dpi / 72.0;
+    TempFolder raster;
+    for (int page = 1; page <= labels.back().page; ++page) {
+      const Raster r = Render(path, page, dpi, raster);
+      ASSERT_GT(r.width, 0) << "pdftoppm cannot draw page " << page;
+      int inked = 0, tooClose = 0;
+      for (int y = 0; y < r.height; ++y) {
+        for (int x = 0; x < r.width; ++x) {
+          if (!r.Ink(x, y)) continue;
+          ++inked;
+          const bool clear = std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+            const double inset = kMm * px - 1;  // a pixel's rounding
+            return l.page == page && x + 0.5 >= l.x * px + inset && x + 0.5 <= (l.x + l.w) * px - inset &&
+                   y + 0.5 >= l.y * px + inset && y + 0.5 <= (l.y + l.h) * px - inset;
+          });
+          if (!clear && ++tooClose <= 3) ADD_FAILURE() << "page " << page << ": ink at " << x << "," << y;
+        }
+      }
+      EXPECT_GT(inked, 1000) << "page " << page;
+      EXPECT_EQ(tooClose, 0) << "page " << page;
+    }
   }
 }
 

@@ -87,7 +87,9 @@ TEST(PrintEndToEnd, APrinterThatCannotBeWrittenNamesItAndKeepsTheReportAndThePro
   TmuxSession t;
   MakeLeague(t);
   const std::string league = ReadFile(t.PathOf("LeagData.Ran"));
-  const std::string destination = t.PathOf("no/such/folder/printer.out");
+  // Below a file, where no folder can be made.
+  WriteFile(t.PathOf("plain"), "a file, not a folder");
+  const std::string destination = t.PathOf("plain/folder/printer.out");
   t.Start("Scorprn1", {"FAIRLOG_PRINTER=" + destination});
   ASSERT_TRUE(t.WaitFor(kProgramMenu)) << t.ScreenText();
   t.Keys({"1"});
@@ -98,7 +100,8 @@ TEST(PrintEndToEnd, APrinterThatCannotBeWrittenNamesItAndKeepsTheReportAndThePro
   ASSERT_TRUE(t.WaitFor("Press <CR> to begin printing.")) << t.ScreenText();
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor("The report could not be printed")) << t.ScreenText();
-  EXPECT_TRUE(t.WaitFor("cannot open: No such file or directory")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("cannot make the folder " + t.PathOf("plain/folder") + ":")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("Not a directory")) << t.ScreenText();
   t.Keys({"Enter"});
   ASSERT_TRUE(t.WaitFor(kPrintMenu)) << t.ScreenText();
   t.Keys({"6"});

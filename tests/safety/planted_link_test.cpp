@@ -78,8 +78,10 @@ std::string SaveUnprinted(ToolLeague& l) {
   const std::string before = saved ? saved : "";
   l.Write("state", "a file where the state folder would be");
   ::setenv("XDG_STATE_HOME", l.Path("state").c_str(), 1);
+  // A printer file below a file, where no folder can be made for it.
+  l.Write("plain", "a file, not a folder");
   PrinterSettings s;
-  s.destination = l.Path("gone/out.txt");
+  s.destination = l.Path("plain/out.txt");
   s.unprintedFolder = l.Path(kUnprintedFolder);
   SystemPrinter printer(s);
   printer.Line("ROSTER");

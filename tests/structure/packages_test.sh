@@ -92,7 +92,7 @@ expect "root, all there: nothing run" "$(cat "$work/log")" ""
 
 # The packages that the build and the tests bring in, in the one list.
 for p in g++ cmake make libncurses-dev libgtest-dev libgmock-dev libcairo2-dev libcli11-dev libcsv-dev \
-  nlohmann-json3-dev libtomlplusplus-dev libxlsxwriter-dev tmux poppler-utils chromium clang libclang-rt-dev \
+  nlohmann-json3-dev libtomlplusplus-dev libzip-dev libexpat1-dev tmux poppler-utils chromium clang libclang-rt-dev \
   clang-format locales python3-openpyxl qpdf ncurses-term groff-base man-db; do
   run test 1000 "$p" "$both_locales"
   expect "$p is in the list" "$(tail -1 "$work/out")" "sudo apt-get install -y $p"

@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 #include "support/pty.h"
 #include "support/scratch_mount.h"
+#include "support/test_doubles.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog {
@@ -234,7 +235,8 @@ TEST_F(DestinationTest, ARendererThatFailsLeavesNothingUnderTheDestinationAndSta
 
 TEST_F(DestinationTest, AFolderThatCannotBeWrittenLeavesNoFile) {
   test::WriteFile(dir.PathOf("plain"), "a file, not a folder");
-  for (const char* name : {"plain/out.pdf", "plain/out%n.pdf", "plain/out.txt", "missing/out.pdf"}) {
+  // A folder that cannot be made either: below a file.
+  for (const char* name : {"plain/out.pdf", "plain/out%n.pdf", "plain/out.txt", "plain/missing/out.pdf"}) {
     SystemPrinter printer(To(dir.PathOf(name)));
     const std::string message = Failure(printer, first);
     EXPECT_EQ(message.rfind("printer " + dir.PathOf(name) + ": cannot ", 0), 0u) << message;
@@ -367,10 +369,12 @@ TEST_F(DestinationTest, TheProblemOfADestinationIsKnownBeforeAnyReport) {
       {To(dir.PathOf("out%n.pdf")), nullptr},
       {To("/dev/null"), nullptr},
       {To("|sh -c"), nullptr},
-      {To(dir.PathOf("missing/PRINTER.TXT")), "cannot be written: No such file or directory"},
+      // A folder that is not there is made with the first report.
+      {To(dir.PathOf("missing/PRINTER.TXT")), nullptr},
+      {To(dir.PathOf("missing/deeper/x%n.pdf")), nullptr},
       {To(dir.PathOf("plain/PRINTER.TXT")), "cannot be written: Not a directory"},
+      {To(dir.PathOf("plain/missing/PRINTER.TXT")), "cannot be written: Not a directory"},
       {To(dir.PathOf("sub")), "cannot be written: Is a directory"},
-      {To(dir.PathOf("missing/x%n.pdf")), "cannot be written: No such file or directory"},
       {To("|/no/such/cmd"), "the command /no/such/cmd cannot be started: No such file or directory"},
       {To("|fairlog-no-such-command -d x"), "the command fairlog-no-such-command cannot be started: No such file"},
       {To("|"), "no command after |"},
@@ -387,6 +391,120 @@ TEST_F(DestinationTest, TheProblemOfADestinationIsKnownBeforeAnyReport) {
     }
   }
   EXPECT_EQ(Names(folder), (std::vector<std::string>{"plain", "sub"}));  // looking made no file
+}
+
+TEST_F(DestinationTest, AFolderThatIsNotThereIsMadeWithTheFirstReport) {
+  const struct {
+    std::string destination, file;
+  } cases[] = {
+      {"printouts/report%n.pdf", "printouts/report1.pdf"},
+      {"a/b/c/out.pdf", "a/b/c/out.pdf"},
+      {"text/PRINTER.TXT", "text/PRINTER.TXT"},
+      {"raw/out.prn", "raw/out.prn"},
+  };
+  for (const auto& c : cases) {
+    SystemPrinter printer(To(dir.PathOf(c.destination)));
+    EXPECT_FALSE(printer.Problem()) << c.destination << ": " << printer.Problem().value_or("");
+    Send(printer, first);
+    EXPECT_TRUE(test::FileExists(dir.PathOf(c.file))) << c.destination;
+  }
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"a", "printouts", "raw", "text"}));
+  EXPECT_EQ(Names(dir.PathOf("printouts")), std::vector<std::string>{"report1.pdf"});  // no part left
+  EXPECT_TRUE(IsWholePdf(test::ReadFile(dir.PathOf("a/b/c/out.pdf"))));
+  EXPECT_EQ(test::ReadFile(dir.PathOf("raw/out.prn")), "FIRST \x81\r\n==\r\n");
+}
+
+// An lp on the PATH that keeps its arguments, one a line, and what it was
+// sent, as lp1.args and lp1.job, lp2 ...
+class QueueTest : public DestinationTest {
+ protected:
+  void SetUp() override {
+    const std::string bin = dir.PathOf("bin");
+    fs::create_directory(bin);
+    test::WriteFile(bin + "/lp", "#!/bin/sh\nn=1\nwhile [ -e \"" + folder + "/lp$n.args\" ]; do n=$((n+1)); done\n" +
+                                     "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + folder +
+                                     "/lp$n.args\"\ncat > \"" + folder + "/lp$n.job\"\n");
+    ::chmod((bin + "/lp").c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    savedPath_ = path != nullptr ? path : "";
+    ::setenv("PATH", (bin + ":" + savedPath_).c_str(), 1);
+  }
+  void TearDown() override { ::setenv("PATH", savedPath_.c_str(), 1); }
+  std::string savedPath_;
+};
+
+TEST_F(QueueTest, LpColonQueueNamesEachJobByTheReportsTitle) {
+  FakeClock clock{{2027, 1, 1, 9, 30, 0, 0}};
+  const struct {
+    std::string destination;
+    std::optional<PrintForm> form;
+    std::string kind;
+    std::string args;
+    bool pdf;
+  } cases[] = {
+      {"lp:QUEUE", std::nullopt, "roster", "-d\nQUEUE\n-t\nFairlog roster 2027-01-01\n", true},
+      {"lp:office", std::nullopt, "cards", "-d\noffice\n-t\nFairlog cards 2027-01-01\n", true},
+      // lp: alone is the default queue.
+      {"lp:", std::nullopt, "tee sheet", "-t\nFairlog tee sheet 2027-01-01\n", true},
+      // The printer's own stream goes raw, for a queue of a dot-matrix printer.
+      {"lp:dots", PrintForm::Raw, "groups", "-d\ndots\n-o\nraw\n-t\nFairlog groups 2027-01-01\n", false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.destination);
+    SystemPrinter printer(To(c.destination, c.form));
+    printer.UseClock(clock);
+    EXPECT_FALSE(printer.Problem()) << printer.Problem().value_or("");
+    for (const auto& line : first.lines) printer.Line(line);
+    printer.EndReport(c.kind);
+    const std::string job = folder + "/lp" + std::to_string(++n);
+    EXPECT_EQ(test::ReadFile(job + ".args"), c.args);
+    const std::string sent = test::ReadFile(job + ".job");
+    if (c.pdf) {
+      EXPECT_TRUE(IsWholePdf(sent));
+      EXPECT_NE(sent.find("Fairlog " + c.kind + " 2027-01-01"), std::string::npos);
+    } else {
+      EXPECT_EQ(sent, "FIRST \x81\r\n==\r\n");
+    }
+  }
+}
+
+TEST_F(QueueTest, AQueueWithoutLpIsNamedBeforeAnyReportAndAQueueNameWithABlankIsRefused) {
+  ::setenv("PATH", dir.PathOf("nowhere").c_str(), 1);
+  const auto problem = SystemPrinter(To("lp:office")).Problem();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem, "printer lp:office: the command lp cannot be started: No such file or directory");
+  for (const char* value : {"lp:my office", "lp:a/b", "lp:a#b"}) {
+    try {
+      ReadPrinterSettings([&](const char* name) { return std::string(name) == "FAIRLOG_PRINTER" ? value : nullptr; });
+      ADD_FAILURE() << value;
+    } catch (const PrinterError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("FAIRLOG_PRINTER=") + value + ": a print queue's name has no blank, / or #");
+    }
+  }
+}
+
+TEST_F(DestinationTest, OnlyAReportToTheDefaultFileSaysWhereItWentAndOnce) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  SystemPrinter byDefault{PrinterSettings{}};
+  EXPECT_FALSE(byDefault.TakeWhereItWent());
+  Send(byDefault, first);
+  EXPECT_EQ(byDefault.TakeWhereItWent(), fs::canonical(folder).string() + "/PRINTER.TXT");
+  EXPECT_FALSE(byDefault.TakeWhereItWent());
+  SystemPrinter named(To(dir.PathOf("named.txt")));
+  Send(named, first);
+  EXPECT_FALSE(named.TakeWhereItWent());
+  // A report that could not go there says so instead.
+  fs::remove(dir.PathOf("PRINTER.TXT"));
+  fs::create_directory(dir.PathOf("PRINTER.TXT"));
+  PrinterSettings failing;
+  failing.unprintedFolder = dir.PathOf("Unprinted");
+  SystemPrinter blocked(failing);
+  EXPECT_THROW(Send(blocked, first), ReportNotPrinted);
+  EXPECT_FALSE(blocked.TakeWhereItWent());
+  fs::current_path(before);
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ TEST(PrinterSettings, TheFormFollowsTheDestinationUnlessItIsSet) {
       {{{"FAIRLOG_PRINTER", "|lp -d office"}}, "pdf"},  // every print queue of today takes PDF
       {{{"FAIRLOG_PRINTER", "|lpr -o raw"}, {"FAIRLOG_PRINTER_FORM", "raw"}}, "raw"},
       {{{"FAIRLOG_PRINTER", "|lp -d office"}, {"FAIRLOG_PRINTER_FORM", "pdf"}}, "pdf"},
+      {{{"FAIRLOG_PRINTER", "lp:office"}}, "pdf"},
+      {{{"FAIRLOG_PRINTER", "lp:"}}, "pdf"},
+      {{{"FAIRLOG_PRINTER", "lp:office.txt"}}, "pdf"},  // a queue, whatever its name ends in
+      {{{"FAIRLOG_PRINTER", "lp:dots"}, {"FAIRLOG_PRINTER_FORM", "raw"}}, "raw"},
+      {{{"FAIRLOG_PRINTER", "lp.txt"}}, "text"},  // a file
       {{{"FAIRLOG_PRINTER_FORM", "RAW"}}, "raw"},
       {{{"FAIRLOG_PRINTER", "x.pdf"}, {"FAIRLOG_PRINTER_FORM", "text"}}, "text"},
   };

@@ -67,14 +67,17 @@ TEST_F(PrinterTest, APipeCommandIsSplitIntoWordsAndNoShellEverSeesThem) {
 }
 
 TEST_F(PrinterTest, FailuresNameTheDestination) {
-  SystemPrinter missingFolder(folder + "/no/such/dir/out.txt");
+  test::WriteFile(folder + "/plain", "a file, not a folder");
+  SystemPrinter belowAFile(folder + "/plain/dir/out.txt");
   try {
-    missingFolder.Line("x");
-    missingFolder.EndReport();
+    belowAFile.Line("x");
+    belowAFile.EndReport();
     FAIL();
   } catch (const PrinterError& e) {
-    EXPECT_NE(std::string(e.what()).find(folder + "/no/such/dir/out.txt"), std::string::npos);
-    EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find(folder + "/plain/dir/out.txt"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("cannot make the folder " + folder + "/plain/dir: Not a directory"),
+              std::string::npos)
+        << e.what();
   }
   SystemPrinter failing("|false");
   failing.Line("x");

@@ -71,14 +71,16 @@ TEST_F(UnprintedTest, EachKindOfFailureSavesTheReportInTheFormItWasMadeFor) {
   test::WriteFile(dir.PathOf("notafont"), "text");
   PrinterSettings badFont = Settings(dir.PathOf("out.pdf"));
   badFont.font = dir.PathOf("notafont");
+  test::WriteFile(dir.PathOf("plain"), "a file where a folder would be");
   const struct {
     PrinterSettings settings;
     std::string reason;
     std::string ending;
   } cases[] = {
-      {Settings(dir.PathOf("gone/out.txt")), "cannot open: No such file or directory", ".txt"},
-      {Settings(dir.PathOf("gone/out.prn")), "cannot open: No such file or directory", ".prn"},
-      {Settings(dir.PathOf("gone/out.pdf")), "cannot write: No such file or directory", ".pdf"},
+      {Settings(dir.PathOf("plain/out.txt")), "cannot open: Not a directory", ".txt"},
+      {Settings(dir.PathOf("plain/out.prn")), "cannot open: Not a directory", ".prn"},
+      {Settings(dir.PathOf("plain/out.pdf")), "cannot write: Not a directory", ".pdf"},
+      {Settings(dir.PathOf("plain/gone/out.pdf")), "cannot make the folder " + dir.PathOf("plain/gone"), ".pdf"},
       {Settings("|/no/such/lp"), "the command /no/such/lp could not be started: No such file or directory", ".pdf"},
       {Settings("|" + Lp("", 3), PrintForm::Raw), "the command ended with status 3", ".prn"},
       // A font that fails leaves the report as text.
@@ -92,7 +94,7 @@ TEST_F(UnprintedTest, EachKindOfFailureSavesTheReportInTheFormItWasMadeFor) {
     EXPECT_EQ(d.savedAs, dir.PathOf("Unprinted/2026-12-24_104207-kind" + std::to_string(n) + c.ending));
     EXPECT_TRUE(test::FileExists(d.savedAs)) << d.savedAs;
   }
-  EXPECT_EQ(test::ReadFile(dir.PathOf("Unprinted/2026-12-24_104207-kind6.txt")), "ROSTER OF \u00C5STR\u00D6M\n");
+  EXPECT_EQ(test::ReadFile(dir.PathOf("Unprinted/2026-12-24_104207-kind7.txt")), "ROSTER OF \u00C5STR\u00D6M\n");
   EXPECT_EQ(test::ReadFile(dir.PathOf("Unprinted/2026-12-24_104207-kind2.prn")), "ROSTER OF \x8FSTR\x99M\r\n");
 }
 
@@ -101,7 +103,8 @@ TEST_F(UnprintedTest, ALeagueThatCannotTakeItSavesItInTheStateFolderElseSaysWhy)
   const char* saved = std::getenv("XDG_STATE_HOME");
   const std::string before = saved ? saved : "";
   ::setenv("XDG_STATE_HOME", dir.PathOf("state").c_str(), 1);
-  SystemPrinter printer(Settings(dir.PathOf("gone/out.txt")));
+  test::WriteFile(dir.PathOf("plain"), "a file where a folder would be");
+  SystemPrinter printer(Settings(dir.PathOf("plain/out.txt")));
   const auto d = Print(printer);
   EXPECT_EQ(d.savedAs, dir.PathOf("state/fairlog/2026-12-24_104207-roster.txt"));
   EXPECT_EQ(d.saveProblem, "");
@@ -126,7 +129,8 @@ TEST_F(UnprintedTest, ACommandThatSaysMuchBeforeItReadsIsHeardWithoutAWait) {
 }
 
 TEST_F(UnprintedTest, WithoutAFolderForThemTheFailureIsThrownAsBefore) {
-  PrinterSettings s = Settings(dir.PathOf("gone/out.txt"));
+  test::WriteFile(dir.PathOf("plain"), "a file where a folder would be");
+  PrinterSettings s = Settings(dir.PathOf("plain/out.txt"));
   s.unprintedFolder.clear();
   SystemPrinter printer(s);
   printer.Line("x");
@@ -136,7 +140,7 @@ TEST_F(UnprintedTest, WithoutAFolderForThemTheFailureIsThrownAsBefore) {
   } catch (const ReportNotPrinted&) {
     ADD_FAILURE() << "saved";
   } catch (const PrinterError& e) {
-    EXPECT_EQ(std::string(e.what()), "printer " + s.destination + ": cannot open: No such file or directory");
+    EXPECT_EQ(std::string(e.what()), "printer " + s.destination + ": cannot open: Not a directory");
   }
   EXPECT_FALSE(test::FileExists(dir.PathOf("Unprinted")));
 }
