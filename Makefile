@@ -1,8 +1,9 @@
 # Thin front over CMake (./run and ./test first set up what is missing): `make`,
-# `make run`, `make test`, `make install PREFIX=...`,
+# `make run`, `make demo`, `make test`, `make install PREFIX=...`,
 # `make uninstall PREFIX=...`, `make sanitize`.
 BUILD   ?= build
 LEAGUE  ?= $(CURDIR)/league
+DEMO    ?= $(CURDIR)/demo
 PREFIX  ?= /usr/local
 # make -jN builds and tests N at a time; without a number, as many as there
 # are processors. Read when a recipe runs, where make has put -jN into
@@ -10,7 +11,7 @@ PREFIX  ?= /usr/local
 NPROC   := $(shell nproc 2>/dev/null || echo 2)
 JOBS    ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(NPROC))
 
-.PHONY: all build programs run test install uninstall bench fuzz sanitize clean format
+.PHONY: all build programs run demo test install uninstall bench fuzz sanitize clean format
 
 all: build
 
@@ -27,6 +28,12 @@ programs: $(BUILD)/CMakeCache.txt
 run: programs
 	mkdir -p "$(LEAGUE)"
 	cd "$(LEAGUE)" && exec "$(CURDIR)/$(BUILD)/bin/Scorbox1"
+
+# Scorbox1 in the demonstration league, made by fairlog demo when the folder
+# is not there yet, and kept as it was left after that.
+demo: programs
+	[ -d "$(DEMO)" ] || "$(CURDIR)/$(BUILD)/bin/fairlog" demo "$(DEMO)"
+	cd "$(DEMO)" && exec "$(CURDIR)/$(BUILD)/bin/Scorbox1"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -8,6 +8,7 @@
 
 #include "cli/check.h"
 #include "cli/config.h"
+#include "cli/demo.h"
 #include "cli/export.h"
 #include "cli/export_output.h"
 #include "cli/import.h"
@@ -21,6 +22,7 @@
 #include "records/golfer_file.h"
 #include "records/league_files.h"
 #include "safekeeping/purge_recovery.h"
+#include "system/command_line.h"
 #include "system/files.h"
 #include "system/folder_entries.h"
 #include "system/version.h"
@@ -40,6 +42,7 @@ struct Options {
   std::string round;  // a round's name: YYYY-MM-DD[-N]
   int season = 0;
   std::string action;
+  std::string demoFolder, demoRule = "league";
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
@@ -155,6 +158,22 @@ int RoundCommand(const Options& o, Clock& clock, std::ostream& out, std::ostream
   return 0;
 }
 
+int Demo(const Options& o, Clock& clock, std::ostream& out) {
+  const DemoLeague made = MakeDemoLeague(o.demoFolder, o.demoRule, clock);
+  std::vector<std::string> posted;
+  for (const std::string& r : made.rounds)
+    if (r != made.openRound) posted.push_back(r);
+  std::string rounds;
+  for (std::size_t i = 0; i < posted.size(); ++i)
+    rounds += (i == 0 ? "" : i + 1 == posted.size() ? " and " : ", ") + posted[i];
+  out << "A demonstration league is in " << ShownPath(made.folder) << ": " << made.golfers << " golfers with "
+      << made.scores << " scores under " << made.rule << ", the round of the week " << rounds << " posted";
+  if (!made.openRound.empty())
+    out << " and " << made.openRound << " drawn and scored, to be posted on Scorrnd1's score sheet";
+  out << ".\nExplore it with: Scorbox1 --league " << ShownPath(made.folder) << "\n";
+  return 0;
+}
+
 int Check(const Options& o, std::ostream& out) {
   const auto problems = CheckLeague(o.league);
   for (const auto& p : problems) out << p << "\n";
@@ -163,7 +182,7 @@ int Check(const Options& o, std::ostream& out) {
 }
 
 constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
-constexpr const char* kCommands = "(export, import, check, backup, restore, round, config, help)";
+constexpr const char* kCommands = "(export, import, check, backup, restore, round, config, demo, help)";
 
 int UsageFailure(const std::string& what, std::ostream& err) {
   err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
@@ -196,7 +215,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
   app.footer(
       "The handicap rule is the league's choice in League.toml (fairlog config). Under the current rules of "
       "handicapping the index is the league's own figure by the current formula, not an official Handicap Index, "
-      "which only an authorised club may issue.");
+      "which only an authorised club may issue.\n\n" +
+      SuiteSentence());
 
   CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
   exp->add_option("what", o.kind, "golfers, scores or handicaps")
@@ -225,10 +245,14 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
       app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
   round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));
   round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
+  CLI::App* demo = app.add_subcommand("demo", "make a league to explore, in a new or empty folder");
+  demo->add_option("folder", o.demoFolder, "the folder to make it in (made when it is not there)")->required();
+  demo->add_option("--rule", o.demoRule,
+                   "the handicap rule of its League.toml, as handicap.rule names it (default: league)");
   std::string helpTopic;
   CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
   help->add_option("command", helpTopic, "the command whose help to show");
-  for (CLI::App* sub : {exp, imp, check, backup, restore, round, config, set, help}) sub->fallthrough();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, round, config, set, demo, help}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -257,6 +281,12 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
       return 0;
     }
     CheckUsage(o, exp->parsed(), restore->parsed(), exp->count("--output") > 0);
+    // A demonstration league is made in its own folder, never in the league's.
+    if (demo->parsed()) {
+      const int status = Demo(o, clock, out);
+      CheckStandardOutput(out);
+      return status;
+    }
     RequireFolder(o.league);
     int status = 0;
     if (exp->parsed()) {

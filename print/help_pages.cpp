@@ -10,30 +10,12 @@
 namespace fairlog {
 namespace {
 
-struct HelpLine {
-  int row;
-  std::string text;
-};
-
-struct HelpPage {
-  const char* title;
-  std::vector<HelpLine> lines;  // the last one is the "Press Enter" line
-};
-
-// A page that writes on row 20 takes the frame's bottom border away first.
 void ShowPage(PrintProgram& p, const HelpPage& page) {
-  Console& con = p.con;
-  con.Clear();
-  DrawMainFrame(con);
-  CenterText(con, 2, page.title);
-  for (const HelpLine& line : page.lines) {
-    if (line.row == 20) con.Write(20, 1, std::string(80, ' '));
-    con.Write(line.row, 3, line.text);
-  }
+  DrawHelpPage(p.con, page);
   p.MenuKey();  // any key goes on, Esc too
 }
 
-const std::string kPressEnter = "Press Enter or CR to continue.";
+const std::string kPressEnter(kHelpPressEnter);
 
 HelpPage PageOne() {
   return {" O N  L I N E  H E L P  P A G E  O N E ",
@@ -56,20 +38,21 @@ HelpPage PageTwo() {
   HelpPage page{" O N  L I N E  H E L P  P A G E  T W O", {}};
   int row = 4;
   for (const PrintMenuItem& item : PrintMenuItems()) page.lines.push_back({row++, PadTo(item.line, 67)});
-  const std::vector<HelpLine> rest = {{10, std::string(78, '=')},
-                                      {11, "To print individual data records or handicap cards select from the"},
-                                      {12, "Browse option in the main menu."},
-                                      {13, "Option #1 will print out an alphabetic list of all players showing"},
-                                      {14, "last name, first name, Phone Number, Total Scores and current handicap."},
-                                      {15, "Option #2 will print a handicap card for each player in the data file."},
-                                      {16, "The handicap displayed is designated the USGA Handicap Index,"},
-                                      {17, "A Home course handicap is also printed, as well as the date."},
-                                      {18, "Option #3 provides for making a tee off schedule for first tee only."},
-                                      {19, "Option #4 does the same for starts on both 1st and 10th tees."},
-                                      {20, "Option #5 does the same for shotgun starts, i.e. starts on every tee up"},
-                                      {21, "to the limit of the number of players per hole that can be accommodated"},
-                                      {22, "and the number of players to be scheduled."},
-                                      {23, kPressEnter}};
+  const std::vector<HelpPageLine> rest = {
+      {10, std::string(78, '=')},
+      {11, "To print individual data records or handicap cards select from the"},
+      {12, "Browse option in the main menu."},
+      {13, "Option #1 will print out an alphabetic list of all players showing"},
+      {14, "last name, first name, Phone Number, Total Scores and current handicap."},
+      {15, "Option #2 will print a handicap card for each player in the data file."},
+      {16, "The handicap displayed is designated the USGA Handicap Index,"},
+      {17, "A Home course handicap is also printed, as well as the date."},
+      {18, "Option #3 provides for making a tee off schedule for first tee only."},
+      {19, "Option #4 does the same for starts on both 1st and 10th tees."},
+      {20, "Option #5 does the same for shotgun starts, i.e. starts on every tee up"},
+      {21, "to the limit of the number of players per hole that can be accommodated"},
+      {22, "and the number of players to be scheduled."},
+      {23, kPressEnter}};
   page.lines.insert(page.lines.end(), rest.begin(), rest.end());
   return page;
 }

@@ -66,7 +66,8 @@ inline constexpr LeagueEntry kLeagueEntries[] = {
     // records of the same backup.
     {.name = kRoundsFolder, .folder = true, .backedUp = true, .restored = true, .withTheGolfers = true},
     {.name = kDataFileName, .backedUp = true, .restored = true},
-    // Written by hand for the tee-off schedules; no program changes it.
+    // Written by hand for the tee-off schedules (fairlog demo makes one in a
+    // new league); no program changes it.
     {.name = kConfigFileName},
     {.name = kLockFileName},
     {.name = kJournalFile, .work = true},

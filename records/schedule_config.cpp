@@ -34,4 +34,14 @@ ScheduleConfig ReadScheduleConfig(const std::string& path) {
   return config;
 }
 
+std::string FormatScheduleConfig(const std::string& title) {
+  if (title.find_first_of("\"\r\n") != std::string::npos)
+    throw FileError(std::string(kConfigFileName) + ": a title with a double quote or a line end cannot be written");
+  return '"' + title + "\",0,0,0,0\r\n";
+}
+
+void WriteScheduleConfig(const std::string& path, const std::string& title) {
+  ReplaceFileAtomically(path, FormatScheduleConfig(title));
+}
+
 }  // namespace fairlog

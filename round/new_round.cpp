@@ -1,5 +1,5 @@
-// Screen 1: a new round (date, course, start kind, first time), or carrying
-// on with the one open.
+// Screen 1: a round of the league chosen from their list, or a new one
+// (date, course, start kind, first time).
 #include "records/course_stats.h"
 #include "round_data/round_draw.h"
 #include "round_data/round_players.h"
@@ -69,6 +69,7 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
 
 void OpenRound(RoundProgram& p) {
   Console& con = p.con;
+  if (ChooseRound(p) != RoundChoice::New) return;
   StartScreen(p, " N E W  R O U N D ");
   // No (or Esc) keeps the round open as it is.
   if (p.state.round && !p.state.round->Finished() &&

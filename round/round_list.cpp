@@ -1,5 +1,6 @@
-// Screen 8: every round of the league, newest first; the one chosen is the
-// round at hand for the tee sheet, the score sheet and the results.
+// Screen 1's list: a new round, then every round of the league, newest
+// first; the one chosen is the round at hand for the tee sheet, the score
+// sheet and the results.
 #include <algorithm>
 
 #include "round/round_program.h"
@@ -35,13 +36,14 @@ std::string LineOf(const Listed& l) {
          PadTo(FreeInt(static_cast<long>(r.players.size())).substr(1) + "players", 12) + StateText(r);
 }
 
+// Line 0 is the new round; line i the round list[i - 1].
 void Draw(Console& con, const std::vector<Listed>& list, int at) {
   ClearBlock(con, 4, 19, 2, 78);
-  con.Write(4, 3, "Up, Down, PgUp, PgDn; Enter opens the round; Esc: back.");
-  const int first = at / kRows * kRows;
-  for (int i = first; i < first + kRows && i < static_cast<int>(list.size()); ++i) {
+  con.Write(4, 3, "Up, Down, PgUp, PgDn; Enter: a new round or the round chosen; Esc: back.");
+  const int lines = static_cast<int>(list.size()) + 1, first = at / kRows * kRows;
+  for (int i = first; i < first + kRows && i < lines; ++i) {
     con.SetReverse(i == at);
-    con.Write(kTop + i - first, 4, PadTo(LineOf(list[static_cast<std::size_t>(i)]), 72));
+    con.Write(kTop + i - first, 4, PadTo(i == 0 ? "A new round" : LineOf(list[static_cast<std::size_t>(i - 1)]), 72));
     con.SetReverse(false);
   }
   con.Write(19, 4, FreeInt(static_cast<long>(list.size())).substr(1) + "rounds, the newest first");
@@ -49,11 +51,12 @@ void Draw(Console& con, const std::vector<Listed>& list, int at) {
 
 }  // namespace
 
-void OpenAnyRound(RoundProgram& p) {
+RoundChoice ChooseRound(RoundProgram& p) {
   Console& con = p.con;
-  StartScreen(p, " R O U N D S  O F  T H E  L E A G U E ");
   std::vector<Listed> list;
   const std::vector<std::string> names = ListRounds(p.folder);
+  if (names.empty()) return RoundChoice::New;
+  StartScreen(p, " R O U N D S  O F  T H E  L E A G U E ");
   for (auto name = names.rbegin(); name != names.rend(); ++name) {
     Listed l{*name, std::nullopt, {}};
     try {
@@ -63,26 +66,23 @@ void OpenAnyRound(RoundProgram& p) {
     }
     list.push_back(std::move(l));
   }
-  if (list.empty()) {
-    PressAnyKey(con, "There are no rounds yet: start one with 1");
-    return;
-  }
-  const int count = static_cast<int>(list.size());
+  const int last = static_cast<int>(list.size());
   int at = 0;
   for (;;) {
     Draw(con, list, at);
     const Key key = WaitMenuKey(con, p.clock);
-    if (key == keys::Esc) return;
+    if (key == keys::Esc) return RoundChoice::Back;
     if (key == keys::Down)
-      at = std::min(at + 1, count - 1);
+      at = std::min(at + 1, last);
     else if (key == keys::Up)
       at = std::max(at - 1, 0);
     else if (key == keys::PgDn)
-      at = std::min(at + kRows, count - 1);
+      at = std::min(at + kRows, last);
     else if (key == keys::PgUp)
       at = std::max(at - kRows, 0);
     else if (key == keys::Enter) {
-      const Listed& l = list[static_cast<std::size_t>(at)];
+      if (at == 0) return RoundChoice::New;
+      const Listed& l = list[static_cast<std::size_t>(at - 1)];
       if (!l.round) {
         PressAnyKey(con, l.problem);
         continue;
@@ -91,7 +91,7 @@ void OpenAnyRound(RoundProgram& p) {
       p.NoteLeavers();
       PressAnyKey(
           con, "The round " + RoundTitle(*l.round) + " is at hand: its tee sheet (4), score sheet (5) and results (6)");
-      return;
+      return RoundChoice::Opened;
     } else {
       con.Bell();
     }

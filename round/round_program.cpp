@@ -175,25 +175,25 @@ MenuNext Leave(RoundProgram& p) {
 
 using Item = MenuItem<RoundProgram>;
 
-// The last item says where Esc goes: back to Scorbox1 when it started this
+// Item 8 says where Esc goes: back to Scorbox1 when it started this
 // program, else out.
 template <const char* Last>
 const std::array<Item, 9>& MenuItems() {
   static const std::array<Item, 9> kItems = {{
-      {"1 - <N>ew round or the open one.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
+      {"1 - <N>ew round, the open one, or any of the league.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
       {"2 - <P>layers of the round.", KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
       {"3 - <D>raw the groups.", KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
       {"4 - <T>ee sheet to the printer.", KeysOf("4T"), ShowScreen<RoundProgram, PrintTeeSheet>},
       {"5 - <S>core sheet: post every player's score.", KeysOf("5S"), ShowScreen<RoundProgram, ScoreSheet>},
       {"6 - <R>esults of the round.", KeysOf("6R"), ShowScreen<RoundProgram, ShowResults>},
       {"7 - Standings of the season (<L>eague table).", KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
-      {"8 - <O>pen another round of the league.", KeysOf("8O"), ShowScreen<RoundProgram, OpenAnyRound>},
-      {Last, KeysOf("9GE", {keys::Esc}), Leave},
+      {Last, KeysOf("8GE", {keys::Esc}), Leave},
+      {"9 - <H> ON-LINE HELP!!", KeysOf("9H"), ShowScreen<RoundProgram, ShowHelpPages>},
   }};
   return kItems;
 }
 
-constexpr char kBack[] = "9 - <G>o back to Main Program Module.(Scorbox1)", kExit[] = "9 - <E>xit Program.";
+constexpr char kBack[] = "8 - <G>o back to Main Program Module.(Scorbox1)", kExit[] = "8 - <E>xit Program.";
 
 void DrawMenu(RoundProgram& p, std::span<const Item> items) {
   StartScreen(p, " R O U N D  O F  T H E  W E E K ");
@@ -203,10 +203,21 @@ void DrawMenu(RoundProgram& p, std::span<const Item> items) {
   WriteMenuItems<RoundProgram>(p.con, 9, 12, items);
 }
 
+std::span<const Item> ItemsOf(const RoundProgram& p) {
+  if (p.state.fromMenu) return MenuItems<kBack>();
+  return MenuItems<kExit>();
+}
+
 }  // namespace
 
+std::vector<std::string> RoundMenuLines(const RoundProgram& p) {
+  std::vector<std::string> lines;
+  for (const Item& item : ItemsOf(p)) lines.push_back(item.line);
+  return lines;
+}
+
 bool RoundProgram::Menu() {
-  const auto& items = state.fromMenu ? MenuItems<kBack>() : MenuItems<kExit>();
+  const std::span<const Item> items = ItemsOf(*this);
   DrawMenu(*this, items);
   ShowPrinterProblem(con, printer);
   return Dispatch<RoundProgram>(items, *this, MenuKey(), WrongNumber<RoundProgram>) == MenuNext::Stay;

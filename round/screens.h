@@ -1,6 +1,8 @@
 #pragma once
 // The screens of the round program; each works on its shared state.
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace fairlog {
 
@@ -13,7 +15,14 @@ void PrintTeeSheet(RoundProgram& p);
 void ScoreSheet(RoundProgram& p);
 void ShowResults(RoundProgram& p);
 void ShowStandings(RoundProgram& p);
-void OpenAnyRound(RoundProgram& p);
+// The rounds of the league, newest first, after a line for a new round:
+// which was chosen (a round chosen is the one at hand), or Esc.
+enum class RoundChoice { New, Opened, Back };
+RoundChoice ChooseRound(RoundProgram& p);
+// The program's own help pages.
+void ShowHelpPages(RoundProgram& p);
+// The lines of the menu as it shows them, for the help.
+std::vector<std::string> RoundMenuLines(const RoundProgram& p);
 
 // Whether a round is open; when none is, says so.
 bool HasRound(RoundProgram& p);

@@ -210,4 +210,14 @@ void WrongKey(Console& con, Clock& clock) {
   WaitMenuKey(con, clock);
 }
 
+void DrawHelpPage(Console& con, const HelpPage& page) {
+  con.Clear();
+  DrawMainFrame(con);
+  CenterText(con, 2, page.title);
+  for (const HelpPageLine& line : page.lines) {
+    if (line.row == 20) con.Write(20, 1, std::string(80, ' '));
+    con.Write(line.row, 3, line.text);
+  }
+}
+
 }  // namespace fairlog

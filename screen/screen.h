@@ -60,4 +60,19 @@ void Pause(Console& con, int seconds);
 // The bell, the wrong-number message on row 22 and a key that is not acted on.
 void WrongKey(Console& con, Clock& clock);
 
+// A page of a program's own help, as its menu shows it: the standard frame,
+// the title centred in the header band, and each line at its row from
+// column 3; a line on row 20 takes the frame's bottom border away first.
+// The last line is kHelpPressEnter, and any key goes on, Esc too.
+struct HelpPageLine {
+  int row;
+  std::string text;
+};
+struct HelpPage {
+  const char* title;
+  std::vector<HelpPageLine> lines;
+};
+inline constexpr std::string_view kHelpPressEnter = "Press Enter or CR to continue.";
+void DrawHelpPage(Console& con, const HelpPage& page);
+
 }  // namespace fairlog

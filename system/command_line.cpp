@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "system/files.h"
 #include "system/printer_destination.h"
+#include "system/suite_programs.h"
 #include "system/version.h"
 
 namespace fairlog {
@@ -102,6 +104,17 @@ std::string VersionLine(const std::string& program) {
   return line;
 }
 
+std::string SuiteSentence() {
+  std::string names;
+  const std::size_t count = std::size(kSuitePrograms);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) names += i + 1 == count ? " and " : ", ";
+    names += kSuitePrograms[i];
+  }
+  return "Fairlog is the programs " + names +
+         ", which start each other from their menus, and fairlog, the command-line tool; each has its manual page.";
+}
+
 std::string HelpText(const ProgramInfo& info) {
   const std::string name = info.name;
   std::string t;
@@ -134,7 +147,8 @@ std::string HelpText(const ProgramInfo& info) {
        "  129  ended by SIGHUP (its terminal went away)\n"
        "  130  ended by SIGINT or Ctrl-C\n"
        "  143  ended by SIGTERM\n\n";
-  t += "It needs a terminal of at least 80 columns by 25 rows. See " + name + "(1) and\nfairlog-league(5).\n";
+  t += "It needs a terminal of at least 80 columns by 25 rows. See " + name + "(1) and\nfairlog-league(5).\n\n";
+  t += Wrapped(SuiteSentence());
   return t;
 }
 

@@ -40,5 +40,8 @@ std::string EnterLeagueFolder(const std::optional<std::string>& option);
 std::string VersionLine(const std::string& program);
 // The text of --help.
 std::string HelpText(const ProgramInfo& info);
+// What the suite is made of, in one sentence that names every program and
+// the command-line tool, for every --help.
+std::string SuiteSentence();
 
 }  // namespace fairlog

@@ -75,12 +75,14 @@ bool NoColourWanted() {
 }
 
 // Said when the program cannot start for the terminal's size: how to get
-// one of 80x25 too, not only that this one is too small.
+// one of 80x25 too, not only that this one is too small, by what a minimal
+// system has (stty, not xterm's resize). tmux's window is its terminal less
+// the status line, whatever its new-session -x and -y ask.
 std::string TooSmallMessage(int cols, int rows) {
   return "The terminal must be at least 80 columns by 25 rows; it is " + std::to_string(cols) + " by " +
          std::to_string(rows) +
-         ".\nTo get 80x25: make the window larger or run \"resize -s 25 80\" in it; in tmux,\n"
-         "turn its status line off (tmux set -g status off).";
+         ".\nMake the window larger: stty size shows its rows and columns. tmux takes a row\n"
+         "for its status line: give it 80x26, or 80x25 with tmux set -g status off.";
 }
 
 TermEvent EventOf(TermEvent::Kind kind, Key key = {}) { return TermEvent{kind, key, {}, 0}; }

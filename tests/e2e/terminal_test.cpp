@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "support/league_files.h"
 #include "support/tmux_harness.h"
@@ -15,9 +19,49 @@ TEST(TerminalEndToEnd, TooSmallATerminalEndsBeforeAnyFileIsTouched) {
   ASSERT_TRUE(t.WaitForExit()) << t.ScreenText();
   EXPECT_NE(t.AllText().find("at least 80 columns by 25 rows; it is 70 by 20"), std::string::npos) << t.ScreenText();
   // And how to get a terminal of the right size.
-  EXPECT_NE(t.AllText().find("run \"resize -s 25 80\" in it"), std::string::npos) << t.ScreenText();
-  EXPECT_NE(t.AllText().find("(tmux set -g status off)"), std::string::npos) << t.ScreenText();
+  EXPECT_NE(t.AllText().find("Make the window larger: stty size shows its rows and columns."), std::string::npos)
+      << t.ScreenText();
+  EXPECT_NE(t.AllText().find("give it 80x26, or 80x25 with tmux set -g status off."), std::string::npos)
+      << t.ScreenText();
   EXPECT_FALSE(FileExists(t.PathOf("LeagData.Ran")));
+}
+
+// What the too-small message and the manual pages tell: tmux's window is its
+// terminal less the status line, whatever new-session -x and -y ask, so a
+// terminal of 80x26 does with the line and one of 80x25 without it; stty
+// size shows the rows a program gets. A tmux runs in the terminal of the
+// test's own, as a user's runs in his.
+TEST(TerminalEndToEnd, InTmuxTheStatusLineTakesARowWhateverNewSessionAsks) {
+  struct Case {
+    int rows;  // of the terminal tmux runs in
+    const char* status;
+    const char* size;  // what stty size says in tmux's window
+    bool starts;
+  } const cases[] = {
+      {26, "on", "25 80", true},
+      {25, "on", "24 80", false},
+      {25, "off", "25 80", true},
+      {24, "off", "24 80", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, status " + c.status);
+    TmuxSession t;
+    WriteFile(t.PathOf("inner.conf"), std::string("set -g status ") + c.status + "\n");
+    WriteFile(
+        t.PathOf("inner.sh"),
+        "#!/bin/sh\nunset TMUX\nexec tmux -S \"$PWD/inner.sock\" -f \"$PWD/inner.conf\" new-session -x 80 -y 25 " +
+            std::string("'stty size > size.txt; ") + TmuxSession::BinDir() + "/Scorbox1; echo status=$?; sleep 60'\n");
+    ::chmod(t.PathOf("inner.sh").c_str(), 0755);
+    t.StartPath(t.PathOf("inner.sh"), {}, 80, c.rows);
+    if (c.starts) {
+      EXPECT_TRUE(t.WaitFor("There are currently 0 records in the file")) << t.ScreenText();
+    } else {
+      EXPECT_TRUE(t.WaitFor("it is 80 by 24.")) << t.ScreenText();
+      EXPECT_TRUE(t.WaitFor("status=1")) << t.ScreenText();
+    }
+    EXPECT_EQ(ReadFile(t.PathOf("size.txt")), std::string(c.size) + "\n");
+    std::system(("tmux -S " + t.PathOf("inner.sock") + " kill-server 2>/dev/null").c_str());
+  }
 }
 
 TEST(TerminalEndToEnd, ASessionLeavesNoFolderAndNoSocketBehind) {

@@ -259,5 +259,27 @@ TEST(ScheduleConfigTest, TheTitleIsTheFirstOfFiveItems) {
   std::filesystem::remove(path);
 }
 
+// What fairlog demo writes is read back with the title whole, a comma, an
+// apostrophe and code page 437 letters in it too; a title the file cannot
+// hold is refused and nothing is written.
+TEST(ScheduleConfigTest, AWrittenTitleIsReadBackWhole) {
+  const std::string path = "/tmp/fairlog-print-config-written-" + std::to_string(::getpid());
+  for (const std::string title : {"FRIDAY EVENING", "MEN'S DAY, FALL",
+                                  "\x8F"
+                                  "STR\x99M CUP",
+                                  ""}) {
+    WriteScheduleConfig(path, title);
+    const ScheduleConfig config = ReadScheduleConfig(path);
+    EXPECT_TRUE(config.usable) << title;
+    EXPECT_EQ(config.title, title);
+  }
+  EXPECT_EQ(FormatScheduleConfig("FRIDAY"), "\"FRIDAY\",0,0,0,0\r\n");
+  std::filesystem::remove(path);
+  for (const std::string title : {"THE \"OPEN\"", "TWO\nLINES", "CR\rHERE"}) {
+    EXPECT_THROW(WriteScheduleConfig(path, title), FileError) << title;
+    EXPECT_FALSE(std::filesystem::exists(path)) << title;
+  }
+}
+
 }  // namespace
 }  // namespace fairlog::test

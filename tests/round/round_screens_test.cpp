@@ -66,8 +66,47 @@ TEST_F(RoundScreensTest, StartedFromScorbox1EscHandsBack) {
   League(3);
   term.Elapse().Snap().Press(keys::Esc).Type(" ");
   Run(true);
-  EXPECT_NE(Row(term.snaps[0], 17).find("9 - <G>o back to Main Program Module.(Scorbox1)"), std::string::npos);
+  EXPECT_NE(Row(term.snaps[0], 16).find("8 - <G>o back to Main Program Module.(Scorbox1)"), std::string::npos);
   EXPECT_EQ(starter.started, "Scorbox1;");
+}
+
+// Its own help, in the suite's style: three pages, each going on at any key
+// (Esc too), then the menu again; page one lists the menu as it stands.
+TEST(RoundHelp, FromTheMenuIsThreePagesThatAnyKeyTurns) {
+  struct Case {
+    const char* key;
+    bool fromMenu;
+    const char* item8;
+  } const cases[] = {
+      {"9", false, "8 - <E>xit Program."},
+      {"h", false, "8 - <E>xit Program."},
+      {"H", true, "8 - <G>o back to Main Program Module.(Scorbox1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ScriptedServices s;
+    s.clock.now = DateTime{2026, 12, 24, 18, 30, 0};
+    WriteLeague(s.folder + "/" + kDataFileName, RoundLeague(3));
+    WriteFile(s.folder + "/" + kHomeCourseFile, kHome);
+    s.term.Elapse().Type(c.key).Snap().Press(keys::Esc).Snap().Type("x").Snap().Press(keys::Enter).Snap();
+    s.term.Press(keys::Esc);
+    RoundProgram program(s.con, s.clock, s.printer, s.starter, s.folder, c.fromMenu);
+    try {
+      program.Run();
+    } catch (const ScriptExhausted&) {
+      // a hand-over that the recording starter does not carry out
+      EXPECT_TRUE(c.fromMenu);
+    }
+    ASSERT_EQ(s.term.snaps.size(), 4u);
+    if (!c.fromMenu) {
+      ExpectScreen(s.term.snaps[0], "screens/round_help_1");
+      ExpectScreen(s.term.snaps[1], "screens/round_help_2");
+      ExpectScreen(s.term.snaps[2], "screens/round_help_3");
+    }
+    EXPECT_EQ(Row(s.term.snaps[0], 11), "║ " + PadTo(c.item8, 76) + " ║");
+    EXPECT_NE(Row(s.term.snaps[3], 5).find("Enter a Selection (1 - 9)"), std::string::npos) << Row(s.term.snaps[3], 5);
+    EXPECT_EQ(s.starter.started, c.fromMenu ? "Scorbox1;" : "");
+  }
 }
 
 TEST_F(RoundScreensTest, ANewRoundChecksItsDateAndTime) {
@@ -379,7 +418,8 @@ TEST_F(RoundScreensTest, ARefusedScoreOrDateIsClearedFromItsField) {
   term.Elapse().Type("5").Type("5").Press(keys::Enter).Snap().Type("250").Press(keys::Down).Snap();
   term.Type("90").Snap().Press(keys::Enter).Press(keys::Esc).Type("y");
   // A new round, the round open kept by Esc at the question, then started.
-  term.Type("1").Snap().Press(keys::Esc).Type("1").Type("y").Type("2305").Press(keys::Enter).Snap();
+  term.Type("1").Press(keys::Enter).Snap().Press(keys::Esc).Type("1").Press(keys::Enter).Type("y");
+  term.Type("2305").Press(keys::Enter).Snap();
   term.Press(keys::Esc).Press(keys::Enter).Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 5u);
@@ -496,7 +536,7 @@ TEST_F(RoundScreensTest, TheLatestPostedRoundAfterAStartAndAnyOtherFromTheList) 
     WriteRound(folder, r);
   }
   term.Elapse().Snap().Type("6").Snap().Press(keys::Esc);
-  term.Type("8").Snap().Press(keys::Down).Press(keys::Down).Press(keys::Enter).Type(" ").Snap();
+  term.Type("1").Snap().Press(keys::Down).Press(keys::Down).Press(keys::Down).Press(keys::Enter).Type(" ").Snap();
   term.Type("6").Snap().Press(keys::Esc).Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 5u);
@@ -504,11 +544,12 @@ TEST_F(RoundScreensTest, TheLatestPostedRoundAfterAStartAndAnyOtherFromTheList) 
       << Row(term.snaps[0], 4);
   EXPECT_NE(Row(term.snaps[1], 4).find("RESULTS AT QUARRY OAK, 12-24-2026"), std::string::npos) << Dump(term.snaps[1]);
   EXPECT_NE(Row(term.snaps[1], 6).find("    80"), std::string::npos) << Dump(term.snaps[1]);
-  // Newest first.
-  EXPECT_NE(Row(term.snaps[2], 6).find("12-24-2026"), std::string::npos) << Dump(term.snaps[2]);
-  EXPECT_NE(Row(term.snaps[2], 7).find("12-17-2026"), std::string::npos) << Dump(term.snaps[2]);
-  EXPECT_NE(Row(term.snaps[2], 8).find("12-10-2026    Quarry Oak"), std::string::npos) << Dump(term.snaps[2]);
-  EXPECT_NE(Row(term.snaps[2], 8).find("3 players   posted"), std::string::npos) << Dump(term.snaps[2]);
+  // A new round first, then the rounds newest first.
+  EXPECT_NE(Row(term.snaps[2], 6).find("A new round"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[2], 7).find("12-24-2026"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[2], 8).find("12-17-2026"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[2], 9).find("12-10-2026    Quarry Oak"), std::string::npos) << Dump(term.snaps[2]);
+  EXPECT_NE(Row(term.snaps[2], 9).find("3 players   posted"), std::string::npos) << Dump(term.snaps[2]);
   EXPECT_NE(Row(term.snaps[3], 4).find("Round of 12-10-2026 at Quarry Oak"), std::string::npos) << Dump(term.snaps[3]);
   EXPECT_NE(Row(term.snaps[4], 4).find("RESULTS AT QUARRY OAK, 12-10-2026"), std::string::npos) << Dump(term.snaps[4]);
 }
@@ -522,8 +563,8 @@ TEST_F(RoundScreensTest, ASecondRoundOnADayAsksFirstAndShowsItsNumber) {
     p.posted = true;
   }
   WriteRound(folder, r);
-  term.Elapse().Type("1").Type("12246").Press(keys::Enter).Snap().Type("n").Snap();
-  term.Type("1").Type("12246").Press(keys::Enter).Type("y").Type("h").Press(keys::Enter);
+  term.Elapse().Type("1").Press(keys::Enter).Type("12246").Press(keys::Enter).Snap().Type("n").Snap();
+  term.Type("1").Press(keys::Enter).Type("12246").Press(keys::Enter).Type("y").Type("h").Press(keys::Enter);
   term.Type("1").Press(keys::Enter).Type("0900").Press(keys::Enter).Snap().Type(" ").Snap().Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 4u);

@@ -41,7 +41,7 @@ TEST(RoundFromTheMainMenu, HoldsTheLockThatAnotherScorbox1IsRefusedAndEscGoesBac
   EXPECT_NE(t.Screen()[4].find("Enter a Selection (1 - 9)  or <Letter> of selection"), std::string::npos);
   t.Keys({"9"});
   ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
-  ASSERT_TRUE(t.WaitFor("9 - <G>o back to Main Program Module.(Scorbox1)")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("8 - <G>o back to Main Program Module.(Scorbox1)")) << t.ScreenText();
   {
     TmuxSession second(t.Folder());
     second.Start("Scorbox1");
@@ -56,6 +56,32 @@ TEST(RoundFromTheMainMenu, HoldsTheLockThatAnotherScorbox1IsRefusedAndEscGoesBac
   ASSERT_TRUE(t.WaitFor("9 - <R>ound of the week.(Scorrnd1)")) << t.ScreenText();
   t.Keys({"8"});
   EXPECT_TRUE(t.WaitForExit());
+}
+
+// Its own help in the terminal: three pages from its menu, each turned by
+// any key, Esc too, and the menu again.
+TEST(RoundHelp, ThreePagesFromTheMenuEachTurnedByAnyKey) {
+  TmuxSession t;
+  League(t, 4);
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor("9 - <H> ON-LINE HELP!!")) << t.ScreenText();
+  EXPECT_NE(t.Screen()[4].find("Enter a Selection (1 - 9), or press <Esc> to quit"), std::string::npos);
+  t.Keys({"h"});
+  ASSERT_TRUE(t.WaitFor("O N  L I N E  H E L P  P A G E  O N E")) << t.ScreenText();
+  EXPECT_EQ(t.Screen()[20], "  Press Enter or CR to continue.");
+  EXPECT_NE(t.ScreenText().find("Option #1 starts a new round"), std::string::npos) << t.ScreenText();
+  for (const auto& [key, next] :
+       std::vector<std::pair<std::string, std::string>>{{"Escape", "O N  L I N E  H E L P  P A G E  T W O"},
+                                                        {"Enter", "O N  L I N E  H E L P  P A G E  T H R E E"},
+                                                        {"x", kRoundMenu}}) {
+    t.Keys({key});
+    ASSERT_TRUE(t.WaitFor(next)) << key << "\n" << t.ScreenText();
+  }
+  ASSERT_TRUE(t.WaitFor("9 - <H> ON-LINE HELP!!")) << t.ScreenText();
+  EXPECT_FALSE(t.BellRang());
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+  EXPECT_EQ(t.ExitStatus(), 0);
 }
 
 // From the round menu: a new round of the date, the home course, the start
@@ -82,7 +108,7 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
   League(t, 14);
   t.Start("Scorrnd1", {"FAIRLOG_PRINTER=" + t.PathOf("sheet.pdf")});
   ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
-  ASSERT_TRUE(t.WaitFor("9 - <E>xit Program.")) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("8 - <E>xit Program.")) << t.ScreenText();
   NewRound(t, "1");
   t.Keys({"2"});
   ASSERT_TRUE(t.WaitFor("Players marked: 0 of 14 golfers")) << t.ScreenText();
