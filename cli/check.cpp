@@ -7,6 +7,8 @@
 #include <set>
 #include <sys/stat.h>
 
+#include "cli/course_exchange.h"
+#include "cli/hole_columns.h"
 #include "cli/round_exchange.h"
 #include "safekeeping/backups.h"
 #include "records/course_stats.h"
@@ -21,6 +23,7 @@
 #include "records/record_journal.h"
 #include "safekeeping/purge_recovery.h"
 #include "round_data/round_settings.h"
+#include "round_data/round_skins.h"
 #include "records/record_damage.h"
 #include "records/schedule_config.h"
 #include "handicap/score_rule.h"
@@ -238,6 +241,7 @@ IndexRule CheckSettings(const std::string& folder, const std::set<std::string>& 
       r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
       ReadPointsTable(settings.Table(kResultsTable));
       ReadFlightRule(settings.Table(kRoundTable));
+      ReadSkinsSettings(settings.Table(kSkinsTable));
     } catch (const SettingsError& e) {
       out.push_back(e.what());
     }
@@ -271,6 +275,7 @@ std::vector<std::string> CheckLeague(const std::string& folder) {
   if (sound({kBackupFolder})) CheckBackups(folder, out);
   if (sound({kHomeCourseFile})) CheckCourseFile(folder, kHomeCourseFile, "home", out);
   if (sound({kAwayCourseFile})) CheckCourseFile(folder, kAwayCourseFile, "away", out);
+  if (sound({kHomeHolesFile, kAwayHolesFile, kHomeCourseFile, kAwayCourseFile})) CheckCourseHoles(folder, out);
   // A league that prints no tee-off schedules needs no Configur.Dat; one
   // that is there must be usable.
   if (sound({kConfigFileName}) && EntryExists(folder, kConfigFileName)) {
@@ -278,6 +283,7 @@ std::vector<std::string> CheckLeague(const std::string& folder) {
     if (!config.usable) out.push_back(config.problem);
   }
   if (sound({kRoundsFolder, kArchiveFile, kDataFileName})) CheckRounds(folder, out);
+  if (sound({kRoundsFolder})) CheckRoundHoles(folder, out);
   return out;
 }
 

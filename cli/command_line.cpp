@@ -8,6 +8,7 @@
 
 #include "cli/check.h"
 #include "cli/config.h"
+#include "cli/course_exchange.h"
 #include "cli/demo.h"
 #include "cli/export.h"
 #include "cli/export_output.h"
@@ -43,6 +44,7 @@ struct Options {
   int season = 0;
   std::string action;
   std::string demoFolder, demoRule = "league";
+  std::string course;  // home or away
 };
 
 // What the parser cannot see: an html export of anything but the handicaps,
@@ -174,6 +176,28 @@ int Demo(const Options& o, Clock& clock, std::ostream& out) {
   return 0;
 }
 
+// The holes of a course: export them as a table, or import them from CSV.
+// The export's bytes go to exportTo as they are; what the tool says to out.
+int CourseCommand(const Options& o, Clock& clock, std::ostream& exportTo, std::ostream& out, std::ostream& err) {
+  const bool home = o.course == "home";
+  if (o.action == "export") {
+    if (!o.file.empty()) throw UsageError("course export takes no file; --output names where it goes");
+    if (o.format == "html") throw UsageError("--format html is for handicaps, round and standings only");
+    RecoverAsReader(o.league, clock, err);
+    const Table table = CourseHolesTable(ReadCourseHoles(o.league, home));
+    const std::string bytes = o.format == "json"   ? TableJson(table)
+                              : o.format == "xlsx" ? TableXlsx(table, "holes")
+                                                   : TableCsv(table);
+    WriteExport(o.output, o.league, bytes, exportTo, o.format == "xlsx");
+    return 0;
+  }
+  if (o.file.empty()) throw UsageError("course import needs the CSV file (- for standard input)");
+  const bool fromInput = o.file == "-";
+  const FileContents csv = fromInput ? ReadStandardInput() : ReadWholeFile(o.file);
+  if (!csv.found) throw Failure(ShownPath(o.file) + ": No such file or directory");
+  return ImportCourseHoles(o.league, home, csv.bytes, fromInput ? "standard input" : o.file, o.dryRun, clock, out, err);
+}
+
 int Check(const Options& o, std::ostream& out) {
   const auto problems = CheckLeague(o.league);
   for (const auto& p : problems) out << p << "\n";
@@ -182,7 +206,7 @@ int Check(const Options& o, std::ostream& out) {
 }
 
 constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
-constexpr const char* kCommands = "(export, import, check, backup, restore, round, config, demo, help)";
+constexpr const char* kCommands = "(export, import, check, backup, restore, round, course, config, demo, help)";
 
 int UsageFailure(const std::string& what, std::ostream& err) {
   err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
@@ -245,6 +269,15 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
       app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
   round->add_option("action", o.action, "repost")->required()->check(CLI::IsMember({"repost"}));
   round->add_option("date", o.round, "the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)")->required();
+  CLI::App* course = app.add_subcommand(
+      "course", "the holes of a course: export home|away writes them, import home|away FILE replaces them from CSV");
+  course->add_option("action", o.action, "export or import")->required()->check(CLI::IsMember({"export", "import"}));
+  course->add_option("course", o.course, "home or away")->required()->check(CLI::IsMember({"home", "away"}));
+  course->add_option("file", o.file, "for import: the CSV file; - is standard input");
+  course->add_option("--format", o.format, "for export: csv (the default), json or xlsx")
+      ->check(CLI::IsMember({"csv", "json", "xlsx"}));
+  course->add_option("--output", o.output, "for export: the file to write; - or none: standard output");
+  course->add_flag("--dry-run", o.dryRun, "for import: check every row and report, write nothing");
   CLI::App* demo = app.add_subcommand("demo", "make a league to explore, in a new or empty folder");
   demo->add_option("folder", o.demoFolder, "the folder to make it in (made when it is not there)")->required();
   demo->add_option("--rule", o.demoRule,
@@ -252,7 +285,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
   std::string helpTopic;
   CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
   help->add_option("command", helpTopic, "the command whose help to show");
-  for (CLI::App* sub : {exp, imp, check, backup, restore, round, config, set, demo, help}) sub->fallthrough();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, round, course, config, set, demo, help}) sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -297,6 +330,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
       status = Check(o, out);
     } else if (round->parsed()) {
       status = RoundCommand(o, clock, out, err);
+    } else if (course->parsed()) {
+      status = CourseCommand(o, clock, standardOutput, out, err);
     } else if (set->parsed()) {
       SetConfig(o.league, o.setting, o.value, clock, out, err);
     } else if (config->parsed()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "cli/hole_columns.h"
 #include "cli/league_access.h"
 #include "records/course_stats.h"
 #include "records/league_files.h"
@@ -77,6 +78,7 @@ Table RoundTable(const std::string& folder, const Round& r) {
                       Text(p.posted ? "yes" : "no"), res.place ? Whole(res.net) : Cell{},
                       res.place ? Whole(res.place) : Cell{}, res.place ? Whole(res.points) : Cell{}});
   }
+  AddHoleColumns(folder, r, t);
   return t;
 }
 
@@ -122,9 +124,11 @@ std::string RoundPage(const std::string& folder, const Round& r) {
 Table StandingsTable(const std::string& folder, int& season, std::vector<std::string>& damaged) {
   const PointsTable points = ReadPointsTable(folder);
   Table t{{"flight", "place", "key", "last_name", "first_name", "rounds", "points"}, {}};
-  for (const StandingLine& s : Standings(SeasonRounds(folder, season, &damaged), points))
+  const std::vector<Round> rounds = SeasonRounds(folder, season, &damaged);
+  for (const StandingLine& s : Standings(rounds, points))
     t.rows.push_back({Text(std::string(1, s.flight)), Whole(s.place), Text(s.key), Text(s.lastName), Text(s.firstName),
                       Whole(s.rounds), Whole(s.points)});
+  AddSeasonSkinsColumns(folder, rounds, t);
   return t;
 }
 

@@ -80,6 +80,8 @@ class AverageKind final : public RuleKind {
   }
   std::optional<std::string> RatingRefusal(double) const override { return std::nullopt; }
   // Enough scores for an index however many are best.
+  // As the current rule: course handicaps are made as under it.
+  HolePlay HolesOfPlay() const override { return {HolePlay::Limit::NetDoubleBogey, true, true}; }
   int ExistingHandicapScores(const RuleSettings& s) const override { return std::max(kFewestExistingScores, s.best); }
   // The differential whose percent is h: h x 100 / percent x slope / 113 + rating.
   double ScoreForHandicap(const RuleSettings& s, double handicap, float slope, float rating) const override {

@@ -55,6 +55,8 @@ class CurrentKind final : public RuleKind {
     if (rating >= kLowestCurrentRuleRating) return std::nullopt;
     return "Under the current handicap rule a course rating is from 50.0 to 90.0: nine-hole rounds are not handled";
   }
+  // Net double bogey; a nine's course handicap as the eighteen's, rating less par added, a half up.
+  HolePlay HolesOfPlay() const override { return {HolePlay::Limit::NetDoubleBogey, true, true}; }
   int ExistingHandicapScores(const RuleSettings&) const override { return kExistingScores; }
   // h x slope / 113 + rating, without the league's 0.96.
   double ScoreForHandicap(const RuleSettings&, double handicap, float slope, float rating) const override {

@@ -121,6 +121,7 @@ double HandicapRule::ShownHandicap(float index, const TeeValues& tees) const {
 }
 
 std::optional<std::string> HandicapRule::RatingRefusal(double rating) const { return kind_->RatingRefusal(rating); }
+HolePlay HandicapRule::HolesOfPlay() const { return kind_->HolesOfPlay(); }
 
 int HandicapRule::ExistingHandicapScores() const { return kind_->ExistingHandicapScores(settings_); }
 

@@ -31,6 +31,19 @@ enum class ScoreChange { NewScore, Correction, Start };
 // The handicaps an export may carry beside the index; each rule adds some.
 enum class ExportedHandicap { HomeCourse, AwayCourse, HomePlaying, AwayPlaying };
 
+// How a rule plays hole by hole: the most a hole counts for handicap
+// purposes (net double bogey, or the equitable stroke control table of the
+// league's rule in its last edition before 2020), and how a nine's course
+// handicap is made from the nine's own values, as the rule makes an
+// eighteen-hole one: with the course rating less par added or not, a half
+// going up or to the even neighbour.
+struct HolePlay {
+  enum class Limit { EquitableStrokeControl, NetDoubleBogey };
+  Limit limit = Limit::EquitableStrokeControl;
+  bool addsRatingLessPar = false;
+  bool roundsHalfUp = false;
+};
+
 // The values of [handicap], each at its default when the key is absent.
 struct RuleSettings {
   int allowance = 100;       // percent of the course handicap that is played
@@ -94,6 +107,8 @@ class HandicapRule {
   double ShownHandicap(float index, const TeeValues& tees) const;
   // The rule's own refusal of a course rating that the score rule takes.
   std::optional<std::string> RatingRefusal(double rating) const;
+  // How the rule plays hole by hole.
+  HolePlay HolesOfPlay() const;
   // How many scores a handicap a new golfer already has is turned into,
   // and the score of each on the tees: the score whose index gives the
   // handicap back to within the rounding of a stroke (a slope of 0, none,

@@ -53,6 +53,9 @@ class LeagueKind final : public RuleKind {
     return CourseHandicap(s, index, tees);
   }
   std::optional<std::string> RatingRefusal(double) const override { return std::nullopt; }
+  // The equitable stroke control table; a nine's course handicap as the
+  // eighteen's, index x slope / 113, a half to even.
+  HolePlay HolesOfPlay() const override { return {HolePlay::Limit::EquitableStrokeControl, false, false}; }
   int ExistingHandicapScores(const RuleSettings&) const override { return kExistingScores; }
   double ScoreForHandicap(const RuleSettings&, double handicap, float slope, float rating) const override {
     return fairlog::ScoreForHandicap(handicap, slope, rating);

@@ -42,11 +42,13 @@ LeagueSettings::LeagueSettings(LeagueSettings&&) noexcept = default;
 LeagueSettings& LeagueSettings::operator=(LeagueSettings&&) noexcept = default;
 LeagueSettings::~LeagueSettings() = default;
 
-LeagueSettings LeagueSettings::Read(const std::string& folder) {
-  const std::string path = folder + "/" + kSettingsFile;
+LeagueSettings LeagueSettings::Read(const std::string& folder) { return ReadFile(folder, kSettingsFile); }
+
+LeagueSettings LeagueSettings::ReadFile(const std::string& folder, const std::string& name) {
+  const std::string path = folder + "/" + name;
   FileContents f;
   try {
-    f = ReadEntry(folder, kSettingsFile);
+    f = ReadEntry(folder, name);
   } catch (const FileError& e) {
     throw SettingsError(e.what());
   }
@@ -175,6 +177,21 @@ std::optional<std::vector<long>> SettingsTable::WholeList(std::string_view key) 
     values.push_back(static_cast<long>(n.as_integer()->get()));
   }
   return values;
+}
+
+std::optional<double> SettingsTable::Number(std::string_view key) const {
+  if (!Has(key)) return std::nullopt;
+  const toml::node* n = AsTable(table_).get(key);
+  if (n->is_integer()) return static_cast<double>(n->as_integer()->get());
+  if (!n->is_floating_point()) Fail(key, "must be a number, such as 36.4");
+  return n->as_floating_point()->get();
+}
+
+std::optional<bool> SettingsTable::Flag(std::string_view key) const {
+  if (!Has(key)) return std::nullopt;
+  const toml::node* n = AsTable(table_).get(key);
+  if (!n->is_boolean()) Fail(key, "must be true or false");
+  return n->as_boolean()->get();
 }
 
 void SettingsTable::OnlyKeys(std::span<const std::string_view> known) const {

@@ -27,6 +27,9 @@ class LeagueSettings {
   // The league folder's League.toml; a missing file is an empty one. A file
   // that is not TOML throws SettingsError naming the file and the line.
   static LeagueSettings Read(const std::string& folder);
+  // Another TOML file of the league folder (a course's holes), read the same
+  // way; a missing file is an empty one.
+  static LeagueSettings ReadFile(const std::string& folder, const std::string& name);
   // The text of a League.toml (for the tests and the rewriting of a key).
   static LeagueSettings Parse(std::string text, const std::string& path);
 
@@ -65,6 +68,8 @@ class LeagueSettings {
 class SettingsTable {
  public:
   const std::string& Name() const { return name_; }
+  // Whether the file has the table at all (it may have no keys).
+  bool Exists() const { return table_ != nullptr; }
   bool Has(std::string_view key) const;
   // The key's value as a string, or nullopt when absent; a value of another
   // type is a SettingsError.
@@ -73,6 +78,11 @@ class SettingsTable {
   std::optional<long> Whole(std::string_view key) const;
   // The key's value as a list of whole numbers, or nullopt when absent.
   std::optional<std::vector<long>> WholeList(std::string_view key) const;
+  // The key's value as a number with or without decimals (36 or 36.4), or
+  // nullopt when absent.
+  std::optional<double> Number(std::string_view key) const;
+  // The key's value as true or false, or nullopt when absent.
+  std::optional<bool> Flag(std::string_view key) const;
   // A key outside known is a SettingsError naming the first one.
   void OnlyKeys(std::span<const std::string_view> known) const;
   // Where a key's value is in the file: its line and its columns (1-based,
@@ -95,6 +105,6 @@ class SettingsTable {
 };
 
 // The tables the suite knows; fairlog check reports any other one.
-inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results", "round"};
+inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results", "round", "skins"};
 
 }  // namespace fairlog

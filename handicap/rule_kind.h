@@ -33,6 +33,7 @@ class RuleKind {
   virtual double PlayingHandicap(const RuleSettings& s, float index, const TeeValues& tees) const = 0;
   virtual double ShownHandicap(const RuleSettings& s, float index, const TeeValues& tees) const = 0;
   virtual std::optional<std::string> RatingRefusal(double rating) const = 0;
+  virtual HolePlay HolesOfPlay() const = 0;
   virtual int ExistingHandicapScores(const RuleSettings& s) const = 0;
   virtual double ScoreForHandicap(const RuleSettings& s, double handicap, float slope, float rating) const = 0;
 

@@ -6,6 +6,10 @@ namespace fairlog {
 inline constexpr const char* kDataFileName = "LeagData.Ran";
 inline constexpr const char* kHomeCourseFile = "HoCseDat.Seq";
 inline constexpr const char* kAwayCourseFile = "AwCseDat.Seq";
+// The holes of the home and the away course, for play hole by hole
+// (handicap/course_holes.h).
+inline constexpr const char* kHomeHolesFile = "HomeHoles.toml";
+inline constexpr const char* kAwayHolesFile = "AwayHoles.toml";
 inline constexpr const char* kArchiveFile = "DELETED.seq";
 inline constexpr const char* kConfigFileName = "Configur.Dat";
 // The league's settings (the handicap rule and what later features add), and
@@ -58,6 +62,8 @@ struct LeagueEntry {
 inline constexpr LeagueEntry kLeagueEntries[] = {
     {.name = kHomeCourseFile, .backedUp = true, .restored = true},
     {.name = kAwayCourseFile, .backedUp = true, .restored = true},
+    {.name = kHomeHolesFile, .backedUp = true, .restored = true},
+    {.name = kAwayHolesFile, .backedUp = true, .restored = true},
     {.name = kArchiveFile, .backedUp = true},
     // The handicap rule and its history belong with the golfers' indexes.
     {.name = kSettingsFile, .backedUp = true, .restored = true, .withTheGolfers = true},

@@ -23,7 +23,6 @@ HelpPage PageOne(const RoundProgram& p) {
       {row++, kRule},
       {row++, "Option #1 starts a new round: its date (MMDDY), the home or away course,"},
       {row++, "the start (first tee, first and tenth tee, or shotgun) and the first time."},
-      {row++, "A round not yet wholly posted stays the open one, also at the next start."},
       {row++, "Option #2 marks who plays: Space or Enter marks, a letter finds a key."},
       {row++, "Option #3 draws the groups by flight A to D: ABCD, random, balanced or by"},
       {row++, "index; then <K>eep the draw, draw <A>gain or s<W>ap two players."},
@@ -47,6 +46,7 @@ HelpPage PageTwo() {
            {14, "<Esc> leaves; scores typed and not posted are asked about first."},
            {15, "A posted score is corrected in Scorbox1; fairlog round repost DATE then"},
            {16, "brings the round's results in step with the records."},
+           {18, "A round not yet wholly posted stays the open one, also at the next start."},
            {21, kPressEnter}}};
 }
 
@@ -65,6 +65,8 @@ HelpPage PageThree() {
            {14, "and ends it when it was started on its own. Option #9 shows these pages."},
            {15, "Each round is kept in Rounds/ of the league folder; the golfers' records"},
            {16, "stay the only truth for their scores."},
+           {18, "Option #0 enters the holes of the home or the away course, tee by tee,"},
+           {19, "and prints a card for every group of the open round before play."},
            {21, kPressEnter}}};
 }
 

@@ -16,6 +16,8 @@ constexpr fairlog::ProgramInfo kInfo{
     "  LeagData.Ran   the golfers; a posted score goes into the golfer's record\n"
     "  HoCseDat.Seq, AwCseDat.Seq\n"
     "                 the home and away course; read when a round starts\n"
+    "  HomeHoles.toml, AwayHoles.toml\n"
+    "                 the courses' holes; read and written by item 9\n"
     "  Rounds/        the rounds, one file YYYY-MM-DD[-N].json each; read and written\n"
     "  League.toml    the points of the places and the handicap allowance; read\n"
     "  Configur.Dat   the tee sheet's title; read\n"

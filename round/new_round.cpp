@@ -4,6 +4,7 @@
 #include "round_data/round_draw.h"
 #include "round_data/round_players.h"
 #include "records/score_date.h"
+#include "round/holes_screen.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"
@@ -61,6 +62,7 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
   const CourseStats stats = ReadCourseFile(p.PathOf(r.course.home ? kHomeCourseFile : kAwayCourseFile));
   r.course = CourseOfRound(stats, r.course.home);
   if (r.course.name.empty()) r.course.name = r.course.home ? "Home course" : "Away course";
+  AskRoundHoles(p, r);
   r.seed = NewSeed();
   return r;
 }

@@ -6,6 +6,7 @@
 #include "round_data/round_results.h"
 #include "printer/printer.h"
 #include "report/report.h"
+#include "round/holes_screen.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"
@@ -111,7 +112,9 @@ void ShowResults(RoundProgram& p) {
   p.NoteLeavers();
   const auto points = p.Points();
   if (!points) return;
-  ShowListing(p, ResultsListing(*p.state.round, *points));
+  Listing l = ResultsListing(*p.state.round, *points);
+  for (std::string& line : SkinsLines(p, *p.state.round)) l.lines.push_back(std::move(line));
+  ShowListing(p, l);
 }
 
 // The season asked for; an empty answer is the latest round's year.
@@ -139,7 +142,9 @@ void ShowStandings(RoundProgram& p) {
       PressAnyKey(p.con, season == 0 ? "There are no rounds yet" : "There are no rounds of " + std::to_string(season));
       return;
     }
-    ShowListing(p, StandingsListing(Standings(rounds, *points), season, CardDate(p.clock.Now())));
+    Listing l = StandingsListing(Standings(rounds, *points), season, CardDate(p.clock.Now()));
+    for (std::string& line : SeasonSkinsLines(p, rounds)) l.lines.push_back(std::move(line));
+    ShowListing(p, l);
   } catch (const FileError& e) {
     PressAnyKey(p.con, e.what());
   }

@@ -6,6 +6,7 @@
 #include "round_data/round_results.h"
 #include "league_screens/build_messages.h"
 #include "report/report.h"
+#include "round/holes_screen.h"
 #include "round/screens.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -178,8 +179,8 @@ using Item = MenuItem<RoundProgram>;
 // Item 8 says where Esc goes: back to Scorbox1 when it started this
 // program, else out.
 template <const char* Last>
-const std::array<Item, 9>& MenuItems() {
-  static const std::array<Item, 9> kItems = {{
+const std::array<Item, 10>& MenuItems() {
+  static const std::array<Item, 10> kItems = {{
       {"1 - <N>ew round, the open one, or any of the league.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
       {"2 - <P>layers of the round.", KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
       {"3 - <D>raw the groups.", KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
@@ -189,6 +190,7 @@ const std::array<Item, 9>& MenuItems() {
       {"7 - Standings of the season (<L>eague table).", KeysOf("7L"), ShowScreen<RoundProgram, ShowStandings>},
       {Last, KeysOf("8GE", {keys::Esc}), Leave},
       {"9 - <H> ON-LINE HELP!!", KeysOf("9H"), ShowScreen<RoundProgram, ShowHelpPages>},
+      {"0 - H<o>les of the courses, cards of the groups.", KeysOf("0O"), ShowScreen<RoundProgram, CourseHolesScreen>},
   }};
   return kItems;
 }
@@ -198,7 +200,7 @@ constexpr char kBack[] = "8 - <G>o back to Main Program Module.(Scorbox1)", kExi
 void DrawMenu(RoundProgram& p, std::span<const Item> items) {
   StartScreen(p, " R O U N D  O F  T H E  W E E K ");
   CenterText(p.con, 4, RoundLine(p.state).substr(0, 76));
-  CenterText(p.con, 5, PromptLine<RoundProgram>({"Enter a Selection ", ", or press <Esc> to quit"}, items));
+  CenterText(p.con, 5, PromptLine<RoundProgram>({"Enter a Selection ", ", or press <Esc> to quit", 9}, items));
   p.con.Write(7, 2, std::string(78, '='));
   WriteMenuItems<RoundProgram>(p.con, 9, 12, items);
 }

@@ -7,6 +7,7 @@
 #include "handicap/golfer_values.h"
 #include "round_data/round_posting.h"
 #include "handicap/score_rule.h"
+#include "round/holes_screen.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/entry.h"
@@ -173,6 +174,7 @@ void Save(RoundProgram& p, Sheet& s) {
 
 void ScoreSheet(RoundProgram& p) {
   if (!HasPlayers(p)) return;
+  if (p.state.round->byHoles) return HoleSheet(p);
   p.NoteLeavers();
   Console& con = p.con;
   Round working = *p.state.round;

@@ -44,6 +44,43 @@ json TeeJson(const RoundTee& t) {
   return {{"rating", Shortest(t.rating)}, {"slope", Shortest(t.slope)}, {"par", Shortest(t.par)}};
 }
 
+const char* const kPlayedNames[] = {"18", "front", "back"};
+
+json NineJson(const NineRating& n) { return {{"rating", n.rating / 10.0}, {"slope", n.slope}}; }
+
+json HoleListJson(const HoleValues& values) { return json(std::vector<int>(values.begin(), values.end())); }
+
+// What a round by holes keeps: the holes played, the sheet, each tee's holes.
+json HolesJson(const Round& r) {
+  json tees = json::object();
+  for (int t = 0; t < kTeeCount; ++t) {
+    const TeeHoles* tee = r.course.holes.Tee(kTeeCodes[t]);
+    if (tee == nullptr) continue;
+    tees[std::string(1, kTeeCodes[t])] = {{"par", HoleListJson(tee->par)},
+                                          {"stroke_index", HoleListJson(tee->strokeIndex)},
+                                          {"yards", HoleListJson(tee->yards)},
+                                          {"front", NineJson(tee->front)},
+                                          {"back", NineJson(tee->back)}};
+  }
+  return {{"played", kPlayedNames[static_cast<int>(r.course.played)]},
+          {"sheet", r.byHoles ? "holes" : "totals"},
+          {"tees", tees}};
+}
+
+// A hole's score: a number, "X" for a hole picked up, null for none yet.
+json HoleScoresJson(const std::vector<int>& scores) {
+  json list = json::array();
+  for (int s : scores) {
+    if (s == kPickedUp)
+      list.push_back("X");
+    else if (s == kNoHoleScore)
+      list.push_back(nullptr);
+    else
+      list.push_back(s);
+  }
+  return list;
+}
+
 json PlayerJson(const RoundPlayer& p) {
   json j = {{"key", Utf8(p.key)},
             {"last_name", Utf8(p.lastName)},
@@ -58,6 +95,8 @@ json PlayerJson(const RoundPlayer& p) {
             {"posted", p.posted},
             {"left", p.left}};
   if (p.gross) j["gross"] = *p.gross;
+  if (!p.holeScores.empty()) j["hole_scores"] = HoleScoresJson(p.holeScores);
+  if (p.adjusted) j["adjusted"] = *p.adjusted;
   return j;
 }
 
@@ -158,9 +197,65 @@ RoundTee TeeOf(const json& j, const std::string& where) {
   return {f.Single("rating"), f.Single("slope"), f.Single("par")};
 }
 
-// The tees a record may hold: B, W, R (also in small letters), a blank, or
-// the deletion's mark.
-constexpr std::string_view kTeeLetters = "BWR *bwr";
+// A tee's eighteen holes: whole numbers from low to high.
+HoleValues HoleListOf(const Fields& f, const char* name, int low, int high) {
+  const json& list = f.List(name);
+  if (list.size() != kCourseHoles) f.Fail(name, "must list the 18 holes");
+  HoleValues values{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const json& v = list[i];
+    if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high)
+      f.Fail(name, "must hold whole numbers from " + std::to_string(low) + " to " + std::to_string(high));
+    values[i] = static_cast<int>(v.get<std::int64_t>());
+  }
+  return values;
+}
+
+NineRating NineOf(const json& j, const std::string& where) {
+  const Fields f(j, where);
+  const double rating = f.Real("rating");
+  if (rating < 0.0 || rating > 100.0) f.Fail("rating", "must be a nine's course rating, 0 for none");
+  return {static_cast<Tenths>(std::lround(rating * 10.0)), static_cast<int>(f.Whole("slope", 0, 200))};
+}
+
+void ReadHoles(const json& j, Round& r) {
+  const Fields f(j, "the holes");
+  r.course.played = static_cast<RoundHoles>(f.OneOf("played", kPlayedNames));
+  const char* const sheets[] = {"totals", "holes"};
+  r.byHoles = f.OneOf("sheet", sheets) == 1;
+  const json& tees = f.At("tees");
+  if (!tees.is_object()) f.Fail("tees", "must be an object {...}");
+  for (const auto& [code, t] : tees.items()) {
+    if (code.size() != 1 || TeeNumber(code[0]) < 0) f.Fail("tees", "must be of the tees B, W and R");
+    const Fields tee(t, "the holes of the tees " + code);
+    TeeHoles holes;
+    holes.par = HoleListOf(tee, "par", 1, 20);
+    holes.strokeIndex = HoleListOf(tee, "stroke_index", 1, kCourseHoles);
+    holes.yards = HoleListOf(tee, "yards", 0, 9999);
+    holes.front = NineOf(tee.At("front"), "the front nine of the tees " + code);
+    holes.back = NineOf(tee.At("back"), "the back nine of the tees " + code);
+    r.course.holes.tees[static_cast<std::size_t>(TeeNumber(code[0]))] = holes;
+  }
+}
+
+// A player's card by holes: at most eighteen, each null (none yet), "X"
+// (picked up) or the strokes.
+std::vector<int> HoleScoresOf(const Fields& f) {
+  const json& list = f.List("hole_scores");
+  if (list.size() > kCourseHoles) f.Fail("hole_scores", "must list 18 holes at most");
+  std::vector<int> scores;
+  for (const json& v : list) {
+    if (v.is_null())
+      scores.push_back(kNoHoleScore);
+    else if (v.is_string() && v.get<std::string>() == "X")
+      scores.push_back(kPickedUp);
+    else if (v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= 99)
+      scores.push_back(static_cast<int>(v.get<std::int64_t>()));
+    else
+      f.Fail("hole_scores", "must hold the strokes of each hole (1 to 99), \"X\" or null");
+  }
+  return scores;
+}
 
 RoundPlayer PlayerOf(const json& j, const std::string& where) {
   const Fields f(j, where);
@@ -170,7 +265,11 @@ RoundPlayer PlayerOf(const json& j, const std::string& where) {
     f.Fail("key", "must be a key of 1 to 15 characters, without blanks around it");
   p.lastName = Cp437(f.Text("last_name"));
   p.firstName = Cp437(f.Text("first_name"));
-  p.tee = f.Letter("tee", kTeeLetters);
+  // Any one character: tees the course has no values for post nothing, and
+  // fairlog check names them.
+  const std::string tee = Cp437(f.Text("tee"));
+  if (tee.size() != 1) f.Fail("tee", "must be one character");
+  p.tee = tee[0];
   p.index = f.Single("index");
   p.hasIndex = f.Flag("has_index");
   p.courseHandicap = f.Real("course_handicap");
@@ -179,6 +278,9 @@ RoundPlayer PlayerOf(const json& j, const std::string& where) {
   if (!f.At("gross").is_null()) p.gross = static_cast<int>(f.Whole("gross", -32768, 32767));
   p.posted = f.Flag("posted");
   p.left = f.Has("left") && f.Flag("left");  // not in the files of earlier versions
+  if (f.Has("hole_scores")) p.holeScores = HoleScoresOf(f);
+  if (f.Has("adjusted") && !f.At("adjusted").is_null())
+    p.adjusted = static_cast<int>(f.Whole("adjusted", -32768, 32767));
   return p;
 }
 
@@ -207,6 +309,7 @@ Round RoundOf(const json& j) {
     draw.Fail("seed", "must be a whole number from 0 to 18446744073709551615");
   r.seed = seed.get<std::uint64_t>();
   r.state = static_cast<RoundState>(f.OneOf("state", kStateNames));
+  if (f.Has("holes")) ReadHoles(f.At("holes"), r);
   const json& players = f.List("players");
   if (players.size() > kMaxGolfers) f.Fail("players", "holds more players than a league has golfers");
   for (const json& p : players) {
@@ -385,17 +488,18 @@ std::string RoundJson(const Round& r) {
     for (int i : g.players) keys.push_back(Utf8(r.players[static_cast<std::size_t>(i)].key));
     groups.push_back({{"time", g.time}, {"tee", g.tee}, {"players", keys}});
   }
-  const json j = {
-      {"date", r.date},
-      {"year", r.year},
-      {"number", r.number},
-      {"course", {{"course", r.course.home ? "home" : "away"}, {"name", Utf8(r.course.name)}, {"tees", tees}}},
-      {"start", kStartNames[static_cast<int>(r.start)]},
-      {"first_time", r.firstTime},
-      {"draw", {{"method", kMethodNames[static_cast<int>(r.method)]}, {"seed", r.seed}}},
-      {"state", kStateNames[static_cast<int>(r.state)]},
-      {"players", players},
-      {"groups", groups}};
+  json j = {{"date", r.date},
+            {"year", r.year},
+            {"number", r.number},
+            {"course", {{"course", r.course.home ? "home" : "away"}, {"name", Utf8(r.course.name)}, {"tees", tees}}},
+            {"start", kStartNames[static_cast<int>(r.start)]},
+            {"first_time", r.firstTime},
+            {"draw", {{"method", kMethodNames[static_cast<int>(r.method)]}, {"seed", r.seed}}},
+            {"state", kStateNames[static_cast<int>(r.state)]},
+            {"players", players},
+            {"groups", groups}};
+  // A round of totals on a course without holes is written as it always was.
+  if (r.byHoles || r.course.played != RoundHoles::Eighteen || !r.course.holes.Empty()) j["holes"] = HolesJson(r);
   return j.dump(2) + "\n";
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "handicap/course_holes.h"
+#include "handicap/hole_scoring.h"
 #include "records/league_files.h"
 #include "records/tee_times.h"
 #include "system/clock.h"
@@ -28,11 +30,20 @@ struct RoundCourse {
   bool home = true;
   std::string name;  // CP437, trimmed
   std::array<RoundTee, 3> tees{};
+  // The holes the round plays, and each tee's holes as they were when it was
+  // opened (none for a round of totals on a course without them).
+  RoundHoles played = RoundHoles::Eighteen;
+  CourseHoles holes;
   // The tee's values; a code other than B, W or R has none.
   const RoundTee* Tee(char code) const;
 };
 
 enum class DrawMethod { Abcd, Random, Balanced, ByIndex };
+
+// A hole's score on a card: kNoHoleScore for a hole not yet scored,
+// kPickedUp for a hole picked up (X), else the strokes.
+inline constexpr int kNoHoleScore = 0;
+inline constexpr int kPickedUp = -1;
 
 struct RoundPlayer {
   std::string key;        // CP437, as the record holds it, trailing blanks removed
@@ -56,6 +67,10 @@ struct RoundPlayer {
   bool left = false;
   // Whether his result counts: a gross, and not one of a golfer gone.
   bool Scored() const { return gross.has_value() && !left; }
+  // A round by holes: a score a hole played (round_data/round_holes.h), and
+  // the gross held hole by hole to the maximum, once every hole is scored.
+  std::vector<int> holeScores;
+  std::optional<int> adjusted;
 };
 
 struct RoundGroup {
@@ -80,6 +95,7 @@ struct Round {
   DrawMethod method = DrawMethod::Abcd;
   std::uint64_t seed = 0;
   RoundState state = RoundState::Open;
+  bool byHoles = false;  // the score sheet takes a score a hole, not the totals
   std::vector<RoundPlayer> players;
   std::vector<RoundGroup> groups;
 

@@ -4,6 +4,7 @@
 
 #include "handicap/golfer_values.h"
 #include "handicap/handicap_rule.h"
+#include "round_data/round_holes.h"
 #include "text/numtext.h"
 #include "text/text.h"
 
@@ -28,6 +29,11 @@ void RefreshPlayer(RoundPlayer& p, const GolferRecord& golfer, const RoundCourse
   const RoundTee* tee = course.Tee(p.tee);
   p.courseHandicap = 0.0;
   p.playingHandicap = 0;
+  // A nine's handicaps come from the nine's own values.
+  if (course.played != RoundHoles::Eighteen) {
+    SetNineHandicaps(p, course, rule);
+    return;
+  }
   if (!p.hasIndex || tee == nullptr) return;
   const TeeValues values{tee->rating, tee->slope, tee->par, true};
   p.courseHandicap = rule.CourseHandicap(p.index, values);

@@ -7,6 +7,7 @@
 #include "records/league_files.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
+#include "round_data/round_holes.h"
 #include "system/files.h"
 #include "system/folder_entries.h"
 #include "text/text.h"
@@ -22,8 +23,9 @@ int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key) 
 
 ScoreEntry PostedScore(const Round& round, const RoundPlayer& player) {
   const RoundTee* tee = round.course.Tee(player.tee);
-  return ScoreEntry{round.date, static_cast<std::int16_t>(player.gross.value_or(0)), tee ? tee->rating : 0.0f,
-                    tee ? tee->slope : 0.0f};
+  // A card by holes posts its gross held hole by hole to the maximum.
+  const int score = player.adjusted.value_or(player.gross.value_or(0));
+  return ScoreEntry{round.date, static_cast<std::int16_t>(score), tee ? tee->rating : 0.0f, tee ? tee->slope : 0.0f};
 }
 
 PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule) {
@@ -39,6 +41,7 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
       continue;
     }
     if (!p.gross) continue;
+    if (NotPostedBecause(round, p)) continue;  // the score sheet says why
     if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
       plan.problems.push_back(p.key + " has no tees the course has values for; his score is not posted");
     } else if (const auto refused = EntryRefusals(PostedScore(round, p), rule); !refused.empty()) {
@@ -106,6 +109,7 @@ bool SettlePosting(const std::string& folder, Round& round) {
   bool any = false;
   for (RoundPlayer& p : round.players) {
     if (!p.gross || p.posted) continue;
+    if (NotPostedBecause(round, p)) continue;  // the score sheet says why
     const int g = FindGolfer(league, p.key);
     const bool inRecord = g >= 0 && league[static_cast<std::size_t>(g)].ScoreCount() > 0 &&
                           league[static_cast<std::size_t>(g)].Entry(1) == PostedScore(round, p);
@@ -132,9 +136,11 @@ std::vector<RepostChange> RepostRound(const std::string& folder, Round& round) {
     std::optional<int> found;
     for (int k = 1; k <= std::min(r.ScoreCount(), GolferRecord::kScoreEntries) && !found; ++k)
       if (r.Entry(k).date == round.date) found = r.Entry(k).score;
-    if (!found || (p.gross == found && p.posted && !p.left)) continue;
-    changes.push_back({p.key, p.gross, found, !p.posted});
-    p.gross = found;
+    // A card by holes posted its adjusted gross; its holes stay as played.
+    std::optional<int>& inRecord = round.byHoles ? p.adjusted : p.gross;
+    if (!found || (inRecord == found && p.posted && !p.left)) continue;
+    changes.push_back({p.key, inRecord, found, !p.posted});
+    inRecord = found;
     p.posted = true;
     p.left = false;
   }
@@ -181,14 +187,17 @@ std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const Golf
       if (p.key != key) continue;
       const int slot = PostedSlot(round, p, before);
       if (slot == 0) continue;
+      // A card by holes posted its adjusted gross; its holes stay as played.
+      std::optional<int>& inRecord = round.byHoles ? p.adjusted : p.gross;
       const ScoreEntry now = after.Entry(slot);
-      if (now.date == round.date && now.score == *p.gross) continue;
-      const std::optional<int> was = p.gross;
+      if (now.date == round.date && inRecord == now.score) continue;
+      const std::optional<int> was = inRecord;
+      if (!was) continue;
       if (now.date == round.date) {
-        p.gross = now.score;
-        said = key + "'s gross is now " + std::to_string(*p.gross) + " (was " + std::to_string(*was) + ")";
+        inRecord = now.score;
+        said = key + "'s gross is now " + std::to_string(*inRecord) + " (was " + std::to_string(*was) + ")";
       } else {
-        p.gross.reset();
+        inRecord.reset();
         said = key + " has no score now (it was " + std::to_string(*was) + ", and its date is another)";
       }
       changed = true;
@@ -207,6 +216,7 @@ std::vector<FileAlong> FilesAlong(const std::vector<FollowedRound>& rounds) {
 CorrectionResult CorrectPostedScore(const std::string& folder, GolferFile& file, const Round& round,
                                     const std::string& key, int gross, const HandicapRule& rule, const DateTime& now) {
   const RoundPlayer* player = round.Find(key);
+  if (round.byHoles) return {false, key + ": a round by holes is corrected hole by hole on its card"};
   const std::vector<GolferRecord> league = ReadLeagueRecords(folder);
   const int at = FindGolfer(league, key);
   if (player == nullptr || at < 0) return {false, key + " is no longer in the league: his score is not corrected"};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "round_data/round_holes.h"
+
 namespace fairlog {
 
 int PointsFor(const PointsTable& table, int place) {
@@ -48,17 +50,23 @@ std::vector<ResultLine> RoundResults(const Round& round, const PointsTable& poin
 
 std::vector<StandingLine> Standings(const std::vector<Round>& rounds, const PointsTable& points) {
   std::map<std::string, StandingLine> byKey;
-  for (const Round& round : rounds) {  // oldest first: the latest round's flight stays
+  std::map<std::string, bool> counted;  // whether the flight is of a round that counted
+  for (const Round& round : rounds) {   // oldest first: the latest round's flight stays
     for (const ResultLine& r : RoundResults(round, points)) {
       const RoundPlayer& p = round.players[static_cast<std::size_t>(r.player)];
-      // Only a score in the golfer's record counts: a round drawn but not
-      // played, or a score typed and not posted, gives no points and no flight.
-      if (!p.posted || !p.Scored()) continue;
+      // A score in the golfer's record counts, and a card that the round
+      // keeps without posting it (a nine): a round drawn but not played, or a
+      // score typed and not yet posted, gives no points, and its flight only
+      // to a golfer of no round that counts.
+      const bool counts = p.Scored() && (p.posted || NotPostedBecause(round, p));
+      if (!counts && (p.left || counted[p.key])) continue;
       StandingLine& s = byKey[p.key];
       s.key = p.key;
       s.lastName = p.lastName;
       s.firstName = p.firstName;
       s.flight = p.flight;
+      if (!counts) continue;
+      counted[p.key] = true;
       if (r.place != 0) ++s.rounds;
       s.points += r.points;
     }

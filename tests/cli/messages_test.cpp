@@ -86,10 +86,12 @@ TEST(UsageMessages, OneLineWithTheToolsNameAndWhereToLearnMore) {
       {{"check", "--frob"}, "fairlog: The following argument was not expected: --frob"},
       {{}, "fairlog: A subcommand is required"},
       {{"frobnicate"},
-       "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, round, config, demo, help)"},
+       "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, round, course, config, "
+       "demo, help)"},
       {{"export", "golfers", "--format", "html"}, "fairlog: --format html is for handicaps, round and standings only"},
       {{"help", "nope"},
-       "fairlog: \"nope\" is not a command (export, import, check, backup, restore, round, config, demo, help)"},
+       "fairlog: \"nope\" is not a command (export, import, check, backup, restore, round, course, config, demo, "
+       "help)"},
       {{"export", "golfers", "--format"}, "fairlog: --format: 1 required TEXT:{csv,json,xlsx,html} missing"},
       {{"export", "golfers", "--output", ""},
        "fairlog: --output needs a file name (- or no --output: standard output)"},

@@ -124,6 +124,14 @@ const std::map<std::string, Step>& Steps() {
        }},
       {kHomeCourseFile, [](ToolLeague& l) { return WriteHomeCourse(l, kHomeCourseFile); }},
       {kAwayCourseFile, [](ToolLeague& l) { return WriteHomeCourse(l, kAwayCourseFile); }},
+      {kHomeHolesFile,
+       [](ToolLeague& l) {
+         return l.Run({"course", "export", "home"}).err;
+       }},
+      {kAwayHolesFile,
+       [](ToolLeague& l) {
+         return l.Run({"course", "export", "away"}).err;
+       }},
       {kArchiveFile, Backup},
       {kConfigFileName, [](ToolLeague& l) { return ReadScheduleConfig(l.Path(kConfigFileName)).problem; }},
       {kRoundsFolder,
