@@ -196,14 +196,17 @@ void CheckRestore(const std::string& folder, std::vector<std::string>& out) {
 }
 
 void CheckJournal(const std::string& folder, std::vector<std::string>& out) {
-  if (!EntryExists(folder, kJournalFile)) return;
+  const bool journal = EntryExists(folder, kJournalFile), staged = !StagedFiles(folder).empty();
+  if (!journal && !staged) return;
   const std::string holder = LeagueLock::HeldBy(folder);
   if (!holder.empty()) {
-    out.push_back(std::string(kJournalFile) +
+    out.push_back(std::string(journal ? kJournalFile : "Files written along with a record") +
                   " found while a writer holds the league: a record may be being written (" + holder + ")");
     return;
   }
-  out.push_back(std::string(kJournalFile) + " is left by a stopped record write: " + ReplayJournal(folder, false));
+  out.push_back(journal
+                    ? std::string(kJournalFile) + " is left by a stopped record write: " + ReplayJournal(folder, false)
+                    : "Files are left by a record write that never began: " + ReplayJournal(folder, false));
 }
 
 void CheckBackups(const std::string& folder, std::vector<std::string>& out) {
@@ -251,6 +254,7 @@ IndexRule CheckSettings(const std::string& folder, const DateTime& now, const st
                       "] is no table of this version of Fairlog");
       r.rule = ReadHandicapRule(settings.Table(kHandicapTable));
       ReadPointsTable(settings.Table(kResultsTable));
+      ReadFlightRule(settings.Table(kRoundTable));
       ReadSkinsSettings(settings.Table(kSkinsTable));
     } catch (const SettingsError& e) {
       out.push_back(e.what());

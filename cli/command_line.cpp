@@ -66,7 +66,7 @@ void CheckUsage(const Options& o, bool exporting, bool restoring, bool outputGiv
 }
 
 // The round of the week's exports: its JSON is the round file itself.
-std::string RoundExport(const Options& o) {
+std::string RoundExport(const Options& o, std::ostream& err) {
   if (o.kind == "round") {
     const Round round = FindRound(o.league, o.round);
     if (o.format == "json") return RoundJson(round);
@@ -75,7 +75,9 @@ std::string RoundExport(const Options& o) {
     return o.format == "xlsx" ? TableXlsx(table, "round") : TableCsv(table);
   }
   int season = o.season;
-  const Table table = StandingsTable(o.league, season);
+  std::vector<std::string> damaged;
+  const Table table = StandingsTable(o.league, season, damaged);
+  for (const std::string& line : damaged) err << "fairlog: " << line << "; the standings are of the other rounds\n";
   return o.format == "json"   ? TableJson(table)
          : o.format == "html" ? StandingsPage(table, season)
          : o.format == "xlsx" ? TableXlsx(table, "standings")
@@ -85,7 +87,7 @@ std::string RoundExport(const Options& o) {
 int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err) {
   RecoverAsReader(o.league, clock, err);
   if (o.kind == "round" || o.kind == "standings") {
-    WriteExport(o.output, o.league, RoundExport(o), out, o.format == "xlsx");
+    WriteExport(o.output, o.league, RoundExport(o, err), out, o.format == "xlsx");
     return 0;
   }
   const DateTime today = clock.Now();

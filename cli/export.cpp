@@ -211,7 +211,7 @@ constexpr const char* kPageStyle = R"(
   th, td { padding: 4px 4px; border-bottom: 1px solid #ccc; text-align: left; vertical-align: top; overflow-wrap: anywhere; }
   th { border-bottom: 2px solid #444; white-space: nowrap; overflow-wrap: normal; }
   .num { text-align: right; font-variant-numeric: tabular-nums; }
-  col.pos { width: 3.4em; } col.hcp { width: 4em; } col.course { width: 3.6em; }
+  col.pos { width: 3.4em; } col.hcp { width: 4em; } col.course { width: 3.6em; } col.tally { width: 4.8em; }
   td:first-child { white-space: nowrap; overflow-wrap: normal; }
   @media print {
     body { max-width: none; padding: 0; font-size: 11pt; }

@@ -52,7 +52,11 @@ Round FindRound(const std::string& folder, const std::string& name) {
   if (std::find(names.begin(), names.end(), name) == names.end())
     throw Failure("there is no round " + name + " in " + folder + "/" + kRoundsFolder +
                   " (a round is named by its date, YYYY-MM-DD, or YYYY-MM-DD-N)");
-  return ReadRound(folder, name);
+  try {
+    return ReadRound(folder, name);
+  } catch (const FileError& e) {
+    throw Failure(DamagedRoundLine(folder, name, e.what()));
+  }
 }
 
 Table RoundTable(const std::string& folder, const Round& r) {
@@ -67,7 +71,7 @@ Table RoundTable(const std::string& folder, const Round& r) {
     const RoundPlayer& p = r.players[static_cast<std::size_t>(i)];
     const Placing& at = placings[static_cast<std::size_t>(i)];
     const ResultLine& res = results[static_cast<std::size_t>(i)];
-    t.rows.push_back({at.at ? Whole(at.group) : Cell{}, at.at ? Text(at.at->time) : Cell{},
+    t.rows.push_back({at.at ? Whole(at.group) : Cell{}, at.at ? Text(ClockText(at.at->time)) : Cell{},
                       at.at ? Text(at.at->tee) : Cell{}, Text(p.key), Text(p.lastName), Text(p.firstName),
                       Text(std::string(1, p.tee)), p.hasIndex ? Index(p.index) : Cell{}, Real(p.courseHandicap),
                       Whole(p.playingHandicap), Text(std::string(1, p.flight)), p.gross ? Whole(*p.gross) : Cell{},
@@ -80,9 +84,10 @@ Table RoundTable(const std::string& folder, const Round& r) {
 
 std::string RoundPage(const std::string& folder, const Round& r) {
   const PointsTable points = ReadPointsTable(folder);
-  const std::string date = RoundDateText(r);
-  std::string out = PageStart("Round of " + date, "At " + Escape(Cp437ToUtf8(r.course.name)) + " &middot; " +
-                                                      std::to_string(r.players.size()) + " players");
+  // Dates in the exports as in the files: 2026-12-24 (2026-12-24-2 for a
+  // second round of the day).
+  std::string out = PageStart("Round of " + RoundName(r), "At " + Escape(Cp437ToUtf8(r.course.name)) + " &middot; " +
+                                                              std::to_string(r.players.size()) + " players");
   const std::vector<ResultLine> results = RoundResults(r, points);
   for (char flight = 'A'; flight <= 'D'; ++flight) {
     std::string rows;
@@ -96,7 +101,7 @@ std::string RoundPage(const std::string& folder, const Round& r) {
     }
     if (rows.empty()) continue;
     out += "<section>\n<h2>Flight " + std::string(1, flight) +
-           "</h2>\n<table>\n<colgroup><col class=\"pos\"><col><col class=\"course\"><col class=\"course\">"
+           "</h2>\n<table>\n<colgroup><col class=\"pos\"><col><col class=\"tally\"><col class=\"course\">"
            "<col class=\"course\"><col class=\"course\"></colgroup>\n"
            "<thead><tr><th class=\"num\">#</th><th>Name</th><th class=\"num\">Gross</th><th class=\"num\">Hcp</th>"
            "<th class=\"num\">Net</th><th class=\"num\">Pts</th></tr></thead>\n<tbody>\n" +
@@ -109,17 +114,17 @@ std::string RoundPage(const std::string& folder, const Round& r) {
     for (const RoundGroup& g : r.groups) {
       std::string names;
       for (int i : g.players) names += (names.empty() ? "" : "; ") + Name(r.players[static_cast<std::size_t>(i)]);
-      out += "<tr>" + Td(g.time) + Td(g.tee) + Td(names) + "</tr>\n";
+      out += "<tr>" + Td(ClockText(g.time)) + Td(g.tee) + Td(names) + "</tr>\n";
     }
     out += "</tbody>\n</table>\n</section>\n";
   }
   return out + PageEnd();
 }
 
-Table StandingsTable(const std::string& folder, int& season) {
+Table StandingsTable(const std::string& folder, int& season, std::vector<std::string>& damaged) {
   const PointsTable points = ReadPointsTable(folder);
   Table t{{"flight", "place", "key", "last_name", "first_name", "rounds", "points"}, {}};
-  const std::vector<Round> rounds = SeasonRounds(folder, season);
+  const std::vector<Round> rounds = SeasonRounds(folder, season, &damaged);
   for (const StandingLine& s : Standings(rounds, points))
     t.rows.push_back({Text(std::string(1, s.flight)), Whole(s.place), Text(s.key), Text(s.lastName), Text(s.firstName),
                       Whole(s.rounds), Whole(s.points)});
@@ -138,7 +143,7 @@ std::string StandingsPage(const Table& t, int season) {
     }
     if (rows.empty()) continue;
     out += "<section>\n<h2>Flight " + std::string(1, flight) +
-           "</h2>\n<table>\n<colgroup><col class=\"pos\"><col><col class=\"course\"><col class=\"course\"></colgroup>\n"
+           "</h2>\n<table>\n<colgroup><col class=\"pos\"><col><col class=\"tally\"><col class=\"tally\"></colgroup>\n"
            "<thead><tr><th class=\"num\">#</th><th>Name</th><th class=\"num\">Rounds</th>"
            "<th class=\"num\">Points</th></tr></thead>\n<tbody>\n" +
            rows + "</tbody>\n</table>\n</section>\n";
@@ -167,21 +172,28 @@ void CheckRounds(const std::string& folder, std::vector<std::string>& out) {
   for (const std::string& name : names) {
     try {
       const Round round = ReadRound(folder, name);
+      if (round.state == RoundState::Posting)
+        out.push_back(std::string(kRoundsFolder) + "/" + name +
+                      ".json was left \"posting\" by a save that was stopped; Scorrnd1 settles it from the records at "
+                      "its next start");
       for (const RoundPlayer& p : round.players)
         if (!known.count(p.key))
           out.push_back(std::string(kRoundsFolder) + "/" + name + ".json names " + Cp437ToUtf8(p.key) +
                         ", who is neither in the league nor in " + kArchiveFile);
     } catch (const FileError& e) {
-      out.push_back(std::string(kRoundsFolder) + "/" + name + ".json cannot be read: " + e.what());
+      out.push_back(DamagedRoundLine(folder, name, e.what()));
     }
   }
 }
 
 std::string RepostRound(const std::string& folder, const std::string& name) {
   Round round = FindRound(folder, name);
-  const int changed = fairlog::RepostRound(folder, round);
-  return "round " + name + ": " + std::to_string(changed) + (changed == 1 ? " player" : " players") +
-         " changed from the records";
+  const std::vector<RepostChange> changes = fairlog::RepostRound(folder, round);
+  const std::size_t changed = changes.size();
+  std::string said = "round " + name + ": " + std::to_string(changed) + (changed == 1 ? " player" : " players") +
+                     " changed from the records";
+  for (const RepostChange& c : changes) said += "\n  " + Cp437ToUtf8(RepostText(c));
+  return said;
 }
 
 }  // namespace fairlog::cli

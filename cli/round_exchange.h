@@ -20,13 +20,15 @@ Round FindRound(const std::string& folder, const std::string& name);
 Table RoundTable(const std::string& folder, const Round& round);
 std::string RoundPage(const std::string& folder, const Round& round);
 
-// The standings of the season (0: the latest round's), flight by flight.
-Table StandingsTable(const std::string& folder, int& season);
+// The standings of the season (0: the latest round's), flight by flight; a
+// round file that cannot be read is left out and said in damaged.
+Table StandingsTable(const std::string& folder, int& season, std::vector<std::string>& damaged);
 std::string StandingsPage(const Table& standings, int season);
 
-// For `fairlog check`: a round file that cannot be read, and a player who is
-// neither in the league nor in DELETED.seq (a deleted golfer stays in his
-// old rounds).
+// For `fairlog check`: a round file that cannot be read (and the backup
+// that holds it whole), a round left "posting" by a stopped save, and a
+// player who is neither in the league nor in DELETED.seq (a deleted golfer
+// stays in his old rounds).
 void CheckRounds(const std::string& folder, std::vector<std::string>& out);
 
 // Returns what it says when done.

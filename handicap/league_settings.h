@@ -105,6 +105,6 @@ class SettingsTable {
 };
 
 // The tables the suite knows; fairlog check reports any other one.
-inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results", "skins"};
+inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results", "round", "skins"};
 
 }  // namespace fairlog

@@ -4,6 +4,7 @@
 // start-up recovery of a stopped deletion, the opening of LeagData.Ran, the
 // menu loop, the hand-over to another program of the suite and the end.
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -91,8 +92,9 @@ class LeagueProgram {
   // After record n was written: whether it is still damaged.
   void NoteWritten(int n, const GolferRecord& record);
   // Writes record n in place, the change made before, with the changes of
-  // other files that go with it as one step; a step that fails is said
-  // (with what is on disk), and the program stays where it is. False then.
+  // other files that go with it (its history's lines, the rounds a
+  // correction changes) as one step; a step that fails is said (with what is
+  // on disk), and the program stays where it is. False then.
   bool WriteInPlace(int n, const GolferRecord& record, const std::vector<FileChange>& with = {});
 
  protected:

@@ -3,6 +3,7 @@
 
 #include "handicap/score_rule.h"
 #include "main/main_program.h"
+#include "round_data/round_posting.h"
 #include "main/screens.h"
 #include "terminal/console.h"
 #include "screen/entry.h"
@@ -144,7 +145,13 @@ void CorrectScores(MainProgram& p) {
     if (key == keys::Esc) return;
     if (key.Is('S')) {
       const LeagueHistory::Change change = Recompute(p, true);
-      if (p.BeforeChange() && p.SaveRecord(st.index.CurrentRecordNumber())) SayRevision(p, change);
+      // A posted round whose score this changes follows it in the same step.
+      const int n = st.index.CurrentRecordNumber();
+      const std::vector<FollowedRound> rounds = RoundsFollowing(p.folder, st.file.Read(n), st.record);
+      if (p.BeforeChange() && p.SaveRecord(n, ChangesOf(FilesAlong(rounds)))) {
+        SayRevision(p, change);
+        for (const FollowedRound& r : rounds) PressAnyKey(p.con, r.said + "; its results and the standings follow");
+      }
       p.DropUnsaved();
       CenterText(p.con, 2, "  B R O W S E  S C O R E  R E C O R D S  ");
       return;

@@ -38,21 +38,23 @@ LeagueHistory::Change MainProgram::ComputeIndex(ScoreChange change, bool keep) {
   }
 }
 
-bool MainProgram::SaveRecord(int n) {
+bool MainProgram::SaveRecord(int n, const std::vector<FileChange>& along) {
   const auto refusal = state.historyRefusal ? state.historyRefusal : state.history.LineDamage();
   if (refusal) {
     PressAnyKey(con, *refusal);
     return false;
   }
+  std::vector<FileChange> step = state.history.Changes();
+  step.insert(step.end(), along.begin(), along.end());
   const bool added = n == state.file.RecordCount() + 1;
   if (added) {
     try {
-      state.file.Write(n, state.record, state.history.Changes());
+      state.file.Write(n, state.record, step);
     } catch (const FileError& e) {
       PressAnyKey(con, e.what());
       return false;
     }
-  } else if (!WriteInPlace(n, state.record, state.history.Changes())) {
+  } else if (!WriteInPlace(n, state.record, step)) {
     return false;
   }
   state.history.Made();

@@ -51,9 +51,9 @@ class MainProgram : public LeagueProgram {
   // shown when keep is false). What it did to the index.
   LeagueHistory::Change ComputeIndex(ScoreChange change, bool keep = true);
   // Writes the current golfer as record n (RecordCount + 1 adds him) with
-  // the history's changes, as one step. A step that fails, or a history that
-  // cannot be built on, is said; false then.
-  bool SaveRecord(int n);
+  // the history's changes (and the files given along), as one step. A step
+  // that fails, or a history that cannot be built on, is said; false then.
+  bool SaveRecord(int n, const std::vector<FileChange>& along = {});
   // A change left without saving: the history's changes are forgotten.
   void DropUnsaved();
 

@@ -22,10 +22,9 @@ constexpr char kRecordMagic[4] = {'F', 'L', 'J', '1'};
 constexpr std::size_t kNumberAt = 4, kBytesAt = 8, kCrcAt = kBytesAt + GolferRecord::kSize;
 constexpr std::size_t kRecordEntrySize = kCrcAt + 4;
 
-// A step: the count of changes, each change (its kind, its file's number in
-// kJournalledFiles, the offset, the old length or -1, the new bytes and the
-// old ones, each with its length), then a CRC-32 of everything after the
-// magic.
+// A step: the count of changes, each change (its kind, its file's entry,
+// the offset, the old length or -1, the new bytes and the old ones; each
+// text with its length), then a CRC-32 of everything after the magic.
 constexpr char kStepMagic[4] = {'F', 'L', 'J', '2'};
 
 std::uint32_t Crc(const char* bytes, std::size_t size) {
@@ -70,18 +69,13 @@ class Reader {
   std::size_t at_ = 4;
 };
 
-int FileNumber(const std::string& name) {
-  for (std::size_t i = 0; i < std::size(kJournalledFiles); ++i)
-    if (name == kJournalledFiles[i]) return static_cast<int>(i);
-  return -1;
-}
-
 std::string Encode(const std::vector<JournalEntry::Change>& changes) {
   std::string out(kStepMagic, sizeof kStepMagic);
   PutInt(out, changes.size(), 4);
   for (const JournalEntry::Change& c : changes) {
     PutInt(out, static_cast<std::uint8_t>(c.change.kind), 1);
-    PutInt(out, static_cast<std::uint64_t>(FileNumber(c.change.file)), 1);
+    PutInt(out, c.change.file.size(), 4);
+    out += c.change.file;
     PutInt(out, c.change.offset, 8);
     PutInt(out, static_cast<std::uint64_t>(c.oldSize), 8);
     PutInt(out, c.change.bytes.size(), 4);
@@ -126,14 +120,14 @@ JournalEntry DecodeStep(const std::string& bytes) {
   std::uint64_t count = 0;
   if (!r.Int(count, 4)) return e;
   for (std::uint64_t i = 0; i < count; ++i) {
-    std::uint64_t kind = 0, file = 0, offset = 0, oldSize = 0;
+    std::uint64_t kind = 0, offset = 0, oldSize = 0;
     JournalEntry::Change c;
-    if (!r.Int(kind, 1) || !r.Int(file, 1) || !r.Int(offset, 8) || !r.Int(oldSize, 8) || !r.Bytes(c.change.bytes) ||
-        !r.Bytes(c.oldBytes))
+    if (!r.Int(kind, 1) || !r.Bytes(c.change.file) || !r.Int(offset, 8) || !r.Int(oldSize, 8) ||
+        !r.Bytes(c.change.bytes) || !r.Bytes(c.oldBytes))
       return e;
-    if ((kind != 1 && kind != 2) || file >= std::size(kJournalledFiles)) return e;
+    // Only the league's own files: a foreign entry is no step of this league.
+    if ((kind != 1 && kind != 2) || !JournalledEntry(c.change.file)) return e;
     c.change.kind = static_cast<FileChange::Kind>(kind);
-    c.change.file = kJournalledFiles[file];
     c.change.offset = offset;
     c.oldSize = static_cast<std::int64_t>(oldSize);
     e.changes.push_back(std::move(c));
@@ -153,7 +147,7 @@ std::int64_t SizeOf(const std::string& folder, const std::string& name) {
 // What the change replaces, read before the step is journalled.
 JournalEntry::Change WithWhatItReplaces(const std::string& folder, const FileChange& change) {
   const std::string path = EntryPath(folder, change.file);
-  if (FileNumber(change.file) < 0) throw FileError(path + ": not a file a step may change");
+  if (!JournalledEntry(change.file)) throw FileError(path + ": not a file a step may change");
   JournalEntry::Change c{change, SizeOf(folder, change.file), {}};
   if (change.kind == FileChange::Kind::Whole) {
     c.oldBytes = ReadEntry(folder, change.file).bytes;
@@ -256,19 +250,91 @@ void WriteJournal(const std::string& folder, const std::string& entry, const std
   }
 }
 
+// "LeagData.Ran, Handicap.Log and League.toml"; a step of one record of
+// the data file and other files, "record 5 of LeagData.Ran with
+// 2026-12-24.json".
 std::string Describe(const std::vector<JournalEntry::Change>& changes) {
   std::vector<std::string> files;
-  for (const auto& c : changes)
-    if (std::find(files.begin(), files.end(), c.change.file) == files.end()) files.push_back(c.change.file);
+  int record = 0, recordWrites = 0;
+  for (const auto& c : changes) {
+    if (c.change.file == kDataFileName && c.change.kind == FileChange::Kind::At &&
+        c.change.bytes.size() == GolferRecord::kSize && c.change.offset % GolferRecord::kSize == 0) {
+      record = static_cast<int>(c.change.offset / GolferRecord::kSize) + 1;
+      ++recordWrites;
+      continue;
+    }
+    const std::string name = NamePart(c.change.file);
+    if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
+  }
   std::string out;
   for (std::size_t i = 0; i < files.size(); ++i)
     out += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + files[i];
+  if (recordWrites == 1)
+    return "record " + std::to_string(record) + " of " + kDataFileName + (out.empty() ? "" : " with " + out);
+  if (recordWrites > 1) return std::string(kDataFileName) + (out.empty() ? "" : ", " + out);
   return out;
 }
 
 }  // namespace
 
+bool JournalledEntry(const std::string& entry) {
+  for (const char* name : kJournalledFiles)
+    if (entry == name) return true;
+  const std::string rounds = std::string(kRoundsFolder) + "/";
+  if (!entry.starts_with(rounds)) return false;
+  const std::string name = entry.substr(rounds.size());
+  return name.size() > 5 && name.ends_with(".json") && name.find('/') == std::string::npos &&
+         name.find("..") == std::string::npos && name[0] != '.';
+}
+
+std::vector<FileChange> ChangesOf(std::span<const FileAlong> files) {
+  std::vector<FileChange> changes;
+  for (const FileAlong& f : files) changes.push_back(FileChange::Replace(f.entry, f.bytes));
+  return changes;
+}
+
+std::vector<std::string> StagedFiles(const std::string& folder) {
+  std::vector<std::string> found;
+  const std::size_t suffix = std::strlen(kStagedSuffix);
+  auto look = [&](const std::string& in) {
+    std::vector<FolderItem> items;
+    try {
+      items = ListEntryFolder(folder, in);
+    } catch (const FileError&) {
+      return;  // a link in the folder's place is refused by whatever reads it, and named by fairlog check
+    }
+    for (const FolderItem& item : items)
+      if (item.kind == FolderItem::Kind::File && item.name.size() > suffix && item.name.ends_with(kStagedSuffix))
+        found.push_back(in.empty() ? item.name : in + "/" + item.name);
+  };
+  look("");
+  look(kRoundsFolder);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 namespace {
+
+// The staged files of the earlier form put in place (or removed); what is
+// said of them.
+std::string SettleStaged(const std::string& folder, const std::vector<std::string>& staged, bool place, bool act) {
+  if (staged.empty()) return "";
+  std::string names;
+  for (const std::string& entry : staged) {
+    const std::string target = entry.substr(0, entry.size() - std::strlen(kStagedSuffix));
+    names += (names.empty() ? "" : ", ") + NamePart(target);
+    if (!act) continue;
+    if (place) {
+      RenameEntry(folder, entry, target);
+    } else {
+      RemoveEntry(folder, entry);
+      SyncEntryParent(folder, entry);
+    }
+  }
+  if (!act)
+    return place ? " and put " + names + " in place with it" : " and remove the new " + names + " written for it";
+  return place ? " with " + names : "; the new " + names + " written for it was removed";
+}
 
 std::string OnDiskText(StepFailed::OnDisk where) {
   switch (where) {
@@ -344,7 +410,15 @@ JournalEntry ReadJournal(const std::string& folder) {
 
 std::string ReplayJournal(const std::string& folder, bool act) {
   const JournalEntry e = ReadJournal(folder);
-  if (e.kind == JournalEntry::Kind::None) return "";
+  const std::vector<std::string> staged = StagedFiles(folder);
+  if (e.kind == JournalEntry::Kind::None) {
+    // Staged, then stopped before the entry was written: the record is as it
+    // was, and so are the files.
+    if (staged.empty()) return "";
+    const std::string said = SettleStaged(folder, staged, false, act);
+    return act ? "A record write stopped before it began" + said
+               : "recovery would remove the files written for a record write that never began";
+  }
   // A whole step writes nothing past the end of a file as it stands: one
   // that would is not this league's.
   bool fits = e.kind == JournalEntry::Kind::Whole;

@@ -1,8 +1,9 @@
 #pragma once
 // LeagData.Jnl: every change of the league's records goes through it, with
 // the changes of the files that belong with them (the lines of the index
-// history, the settings of a switch of rule), as one step that a kill, a
-// failed write or a power loss leaves wholly before or wholly after.
+// history, the settings of a switch of rule, a round whose posted score a
+// correction changes), as one step that a kill, a failed write or a power
+// loss leaves wholly before or wholly after.
 //
 // The journal holds each change of the step (bytes written into a file at an
 // offset, in place or at its end, or a file replaced whole) with what it
@@ -13,6 +14,7 @@
 // kill, an undo that failed too), or drops a partial journal, before it
 // reads the files.
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@
 namespace fairlog {
 
 // One change of a step, in a file of the league folder (one of
-// kJournalledFiles). Changes of one step never overlap.
+// kJournalledFiles, or a round file of the folder of rounds, its entry
+// "Rounds/2026-12-24.json"). Changes of one step never overlap.
 struct FileChange {
   enum class Kind : std::uint8_t { At = 1, Whole = 2 };
   Kind kind = Kind::At;
@@ -44,6 +47,18 @@ struct FileChange {
     return {Kind::Whole, std::move(file), 0, std::move(bytes)};
   }
 };
+
+// A file of the league folder that changes with a record, written whole:
+// its entry in the folder ("Rounds/2026-12-24.json") and its new bytes.
+struct FileAlong {
+  std::string entry;
+  std::string bytes;
+};
+std::vector<FileChange> ChangesOf(std::span<const FileAlong> files);
+
+// Whether a step may change the entry: a file of kJournalledFiles, or a
+// round file.
+bool JournalledEntry(const std::string& entry);
 
 // A step that failed. what() names the file and the error and says what is
 // on disk: nothing changed; or (only when undoing failed too) the step kept
@@ -76,6 +91,14 @@ class RecordJournal {
   std::string folder_;
   std::string path_;
 };
+
+// Earlier versions wrote the files of a record's step beside their names as
+// NAME.jnl before a journal of the record alone; such files left by a
+// stopped write (in the league folder and its folder of rounds), as the
+// entries they stand under. The next program puts them in place with a
+// whole record entry of that form, and removes them otherwise.
+inline constexpr const char* kStagedSuffix = ".jnl";
+std::vector<std::string> StagedFiles(const std::string& folder);
 
 // What a journal left by a stopped step is: nothing, a whole step (its
 // changes), or a partial (or foreign) one.

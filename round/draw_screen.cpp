@@ -25,10 +25,10 @@ void ShowGroups(Console& con, const Round& r, int page) {
   int number = 0;
   for (int g = 0; g < static_cast<int>(r.groups.size()); ++g) {
     const RoundGroup& group = r.groups[static_cast<std::size_t>(g)];
-    std::string line = PadTo(group.time, 6) + PadTo(group.tee, 4);
+    std::string line = PadTo(ClockText(group.time), 6) + PadTo(group.tee, 4);
     for (int i : group.players) {
       const RoundPlayer& pl = r.players[static_cast<std::size_t>(i)];
-      line += PadTo(std::to_string(++number) + " " + ShortName(pl).substr(0, 11) + " " + pl.flight, 17);
+      line += PadTo(std::to_string(++number) + " " + ShortName(pl, 11) + " " + pl.flight, 17);
     }
     if (g / kRows == page) con.Write(kTop + g % kRows, 3, line.substr(0, 76));
   }
@@ -56,17 +56,28 @@ void Swap(Console& con, Round& r) {
     for (int& i : g.players) i = i == a ? b : i == b ? a : i;
 }
 
-// The players' handicaps as they are now, their flights and a new draw.
-void NewDraw(RoundProgram& p, Round& r) {
+// The players' tees and handicaps as their records hold them now, their
+// flights and a new draw. A player no longer in the league leaves the
+// round; he is named.
+void NewDraw(RoundProgram& p, Round& r, const FlightRule& flights) {
   std::vector<int> records;
+  std::vector<RoundPlayer> staying;
+  std::string gone;
   for (RoundPlayer& pl : r.players) {
     const int record = p.FindGolfer(pl.key);
-    if (record > 0) RefreshPlayer(pl, p.state.record, r.course, p.state.rule);
+    if (record == 0) {
+      gone += (gone.empty() ? "" : ", ") + pl.key;
+      continue;
+    }
+    RefreshPlayer(pl, p.state.record, r.course, p.state.rule);
+    staying.push_back(pl);
     records.push_back(record);
   }
-  SetFlights(r, records, p.state.rule);
+  r.players = std::move(staying);
+  SetFlights(r, records, p.state.rule, flights);
   r.seed = NewSeed();
   PlaceGroups(r, DrawGroups(r));
+  if (!gone.empty()) PressAnyKey(p.con, "No longer in the league, so not drawn: " + gone);
 }
 
 DrawMethod AskMethod(Console& con) {
@@ -82,12 +93,14 @@ DrawMethod AskMethod(Console& con) {
 
 void DrawRound(RoundProgram& p) {
   if (!HasPlayers(p) || !NothingPosted(p, "groups")) return;
+  const std::optional<FlightRule> flights = p.Flights();
+  if (!flights) return;
   Console& con = p.con;
   const Round& kept = *p.state.round;
   StartScreen(p, " D R A W  T H E  G R O U P S ");
   Round r = kept;
   r.method = AskMethod(con);
-  NewDraw(p, r);
+  NewDraw(p, r, *flights);
   int page = 0;
   const int pages = (static_cast<int>(r.groups.size()) + kRows - 1) / kRows;
   for (;;) {
@@ -96,7 +109,7 @@ void DrawRound(RoundProgram& p) {
     if (key == keys::Esc) return;
     if (key.Is('K')) break;
     if (key.Is('A'))
-      NewDraw(p, r);
+      NewDraw(p, r, *flights);
     else if (key.Is('W'))
       Swap(con, r);
     else if (key == keys::PgDn)

@@ -1,5 +1,5 @@
-// Screen 1: a new round (date, course, start kind, first time), or carrying
-// on with the one open.
+// Screen 1: a round of the league chosen from their list, or a new one
+// (date, course, start kind, first time).
 #include "records/course_stats.h"
 #include "round_data/round_draw.h"
 #include "round_data/round_players.h"
@@ -24,18 +24,24 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
   Round r;
   std::optional<std::int16_t> date;
   con.Write(21, 7, "Esc at the date goes back to the menu.");
-  const std::string typed = ReadAccepted(
+  const std::string typed = ReadChecked(
       con, 6, 7, "Date of the round (MMDDY, such as 12246)? ",
-      [&](const std::string& t) {
+      [&](const std::string& t) -> std::optional<std::string> {
         const auto value = ParseNumberEntry(t);
         date = value ? CheckRoundDate(*value, today) : std::nullopt;
-        return t == "\x1b" || date.has_value();
+        if (t == "\x1b" || date.has_value()) return std::nullopt;
+        return "A round's date is MMDDY, a day: 12246 is 24 December 2026";
       },
       EscMode::Answer);
   if (typed == "\x1b") return std::nullopt;
   ClearBlock(con, 21, 21, 1, 80);
   r.date = *date;
   r.year = StoredDateDay(r.date, today).year;
+  // A second round on a day is opened only when asked for.
+  r.number = FreeRoundNumber(p.folder, r);
+  if (r.number > 1 &&
+      !AskYesNo(p, 7, 7, RoundDateText(r) + " has a round already: open another, " + RoundTitle(r) + " (Y/N)? "))
+    return std::nullopt;
   const std::string course =
       UpperCase(Trim(ReadAccepted(con, 7, 7, "Course: <H>ome or <A>way? ", [](const std::string& t) {
         const std::string a = UpperCase(Trim(t));
@@ -48,12 +54,15 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
         return a == "1" || a == "2" || a == "3";
       }));
   r.start = static_cast<ScheduleKind>(start[0] - '1');
-  r.firstTime = Trim(ReadAccepted(con, 9, 7, "First starting time (hhmm, such as 0800)? ", IsClockTime));
+  r.firstTime = ClockText(ReadChecked(con, 9, 7, "First starting time (hhmm, such as 0800)? ",
+                                      [](const std::string& t) -> std::optional<std::string> {
+                                        if (IsClockTime(t)) return std::nullopt;
+                                        return "A time is hhmm on a 24-hour clock: 0800, or 1330 for half past one";
+                                      }));
   const CourseStats stats = ReadCourseFile(p.PathOf(r.course.home ? kHomeCourseFile : kAwayCourseFile));
   r.course = CourseOfRound(stats, r.course.home);
   if (r.course.name.empty()) r.course.name = r.course.home ? "Home course" : "Away course";
   AskRoundHoles(p, r);
-  r.number = FreeRoundNumber(p.folder, r);
   r.seed = NewSeed();
   return r;
 }
@@ -62,16 +71,17 @@ std::optional<Round> AskNewRound(RoundProgram& p) {
 
 void OpenRound(RoundProgram& p) {
   Console& con = p.con;
+  if (ChooseRound(p) != RoundChoice::New) return;
   StartScreen(p, " N E W  R O U N D ");
-  if (p.state.round && !p.state.round->Finished()) {
-    const std::string answer = UpperCase(
-        Trim(ReadAnswer(con, 4, 7, "Carry on with the round of " + RoundDateText(*p.state.round) + " (Y/N)? ")));
-    if (answer != "N") return;
-  }
+  // No (or Esc) keeps the round open as it is.
+  if (p.state.round && !p.state.round->Finished() &&
+      !AskYesNo(p, 4, 7, "Leave the round of " + RoundDateText(*p.state.round) + " open and start a new one (Y/N)? "))
+    return;
   std::optional<Round> round = AskNewRound(p);
   if (!round) return;
   p.state.round = std::move(round);
-  if (p.SaveRound()) PressAnyKey(con, "The round " + RoundName(*p.state.round) + " is open: choose its players with 2");
+  if (p.SaveRound())
+    PressAnyKey(con, "The round " + RoundTitle(*p.state.round) + " is open: choose its players with 2");
 }
 
 }  // namespace fairlog

@@ -19,7 +19,7 @@ constexpr int kTop = 6, kRows = 13;  // rows 6 to 18
 struct Candidate {
   int position;  // in the key-name index
   std::string key, name;
-  std::string index;  // as the screens show it, by the rule
+  std::string index;  // as the screens show it, "NH" without one
 };
 
 std::vector<Candidate> Candidates(RoundProgram& p) {

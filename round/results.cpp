@@ -2,6 +2,7 @@
 // season, on screen page by page and printed, the same lines both ways.
 #include <algorithm>
 
+#include "handicap/golfer_values.h"
 #include "round_data/round_results.h"
 #include "printer/printer.h"
 #include "report/report.h"
@@ -37,15 +38,17 @@ Listing ResultsListing(const Round& r, const PointsTable& points) {
   Listing l{"results",
             " R E S U L T S  O F  T H E  R O U N D ",
             "RESULTS AT " + UpperCase(r.course.name),
-            RoundDateText(r),
-            "Flight Place  Key             Name                 Gross  Hcp  Net  Points",
+            RoundTitle(r),
+            "Flt Place " + PadTo("Key", 16) + PadTo("Name", 16) + "Tees Course Play Gross  Net Points",
             {}};
   for (const ResultLine& line : RoundResults(r, points)) {
     const RoundPlayer& p = r.players[static_cast<std::size_t>(line.player)];
-    const std::string hcp = p.hasIndex ? Template("###", p.playingHandicap) : " NH";
-    l.lines.push_back("  " + std::string(1, line.flight) + "    " + PlaceText(line.place) + "   " + PadTo(p.key, 16) +
-                      PadTo(ShortName(p), 20) + (p.gross ? Template("#####", *p.gross) : "    -") + "  " + hcp +
-                      (line.place ? Template("#####", line.net) + Template("######", line.points) : ""));
+    l.lines.push_back(PadTo(" " + std::string(1, line.flight), 4) + PlaceText(line.place) + "   " + PadTo(p.key, 16) +
+                      PadTo(ShortName(p, 15), 16) + PadTo("  " + std::string(1, p.tee), 5) +
+                      HandicapText(p.hasIndex, "######", p.courseHandicap) +
+                      HandicapText(p.hasIndex, "#####", p.playingHandicap) +
+                      (p.gross ? Template("######", *p.gross) : "     -") +
+                      (line.place ? Template("#####", line.net) + Template("#######", line.points) : ""));
   }
   return l;
 }
@@ -59,9 +62,9 @@ Listing StandingsListing(const std::vector<StandingLine>& lines, int season, con
             "Flight Place  Key             Name                 Rounds  Points",
             {}};
   for (const StandingLine& s : lines) {
-    const std::string name = s.lastName + (s.firstName.empty() ? "" : " " + s.firstName.substr(0, 1));
     l.lines.push_back("  " + std::string(1, s.flight) + "    " + PlaceText(s.place) + "   " + PadTo(s.key, 16) +
-                      PadTo(name, 20) + Template("######", s.rounds) + Template("########", s.points));
+                      PadTo(NameInRoom(s.lastName, s.firstName, 19), 20) + Template("######", s.rounds) +
+                      Template("########", s.points));
   }
   return l;
 }
@@ -106,6 +109,7 @@ void ShowListing(RoundProgram& p, const Listing& l) {
 
 void ShowResults(RoundProgram& p) {
   if (!HasRound(p)) return;
+  p.NoteLeavers();
   const auto points = p.Points();
   if (!points) return;
   Listing l = ResultsListing(*p.state.round, *points);
@@ -131,7 +135,9 @@ void ShowStandings(RoundProgram& p) {
   if (!points) return;
   try {
     int season = AskSeason(p);
-    const std::vector<Round> rounds = SeasonRounds(p.folder, season);
+    std::vector<std::string> damaged;
+    const std::vector<Round> rounds = SeasonRounds(p.folder, season, &damaged);
+    for (const std::string& line : damaged) PressAnyKey(p.con, line + "; the standings are of the other rounds");
     if (rounds.empty()) {
       PressAnyKey(p.con, season == 0 ? "There are no rounds yet" : "There are no rounds of " + std::to_string(season));
       return;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "round_data/round_posting.h"
+#include "round_data/round_results.h"
 #include "league_screens/build_messages.h"
 #include "report/report.h"
 #include "round/holes_screen.h"
@@ -16,10 +17,13 @@
 
 namespace fairlog {
 
-std::string ShortName(const RoundPlayer& player) {
-  std::string name = player.lastName;
-  if (!player.firstName.empty()) name += " " + player.firstName.substr(0, 1);
-  return name;
+std::string NameInRoom(const std::string& lastName, const std::string& firstName, std::size_t room) {
+  if (firstName.empty() || room < 3) return lastName.substr(0, room);
+  return lastName.substr(0, room - 2) + " " + firstName.substr(0, 1);
+}
+
+std::string ShortName(const RoundPlayer& player, std::size_t room) {
+  return NameInRoom(player.lastName, player.firstName, room);
 }
 
 void RoundProgram::BuildOrder() {
@@ -28,8 +32,30 @@ void RoundProgram::BuildOrder() {
 }
 
 int RoundProgram::FindGolfer(const std::string& key) {
-  if (!state.index.FindKey(FitField(key, GolferRecord::kKeyNameWidth), state.file, state.record)) return 0;
-  return state.index.CurrentRecordNumber();
+  // The index compares keys without their trailing blanks, as the round
+  // keeps them.
+  const std::string wanted = TrimRight(key);
+  if (state.index.FindKey(wanted, state.file, state.record)) return state.index.CurrentRecordNumber();
+  // A key whose bytes sort below the blank is not found by halving: looked
+  // for one by one.
+  for (int k = 1; k <= state.index.Count(); ++k) {
+    if (TrimRight(state.index.Entry(k).keyName) != wanted) continue;
+    state.index.Load(k, state.file, state.record);
+    return state.index.CurrentRecordNumber();
+  }
+  return 0;
+}
+
+void RoundProgram::NoteLeavers() {
+  if (!state.round) return;
+  bool changed = false;
+  for (RoundPlayer& pl : state.round->players) {
+    if (pl.posted) continue;  // a result he played stays his
+    const bool gone = FindGolfer(pl.key) == 0;
+    changed = changed || gone != pl.left;
+    pl.left = gone;
+  }
+  if (changed) SaveRound();
 }
 
 bool RoundProgram::SaveRound() {
@@ -52,24 +78,38 @@ std::optional<PointsTable> RoundProgram::Points() {
   }
 }
 
+std::optional<FlightRule> RoundProgram::Flights() {
+  try {
+    return ReadFlightRule(folder);
+  } catch (const FileError& e) {
+    PressAnyKey(con, e.what());
+    return std::nullopt;
+  }
+}
+
 // A save that was stopped part way is settled from the records before
-// anything else; the latest round not yet wholly posted is the one open.
+// anything else; the latest round not yet wholly posted is the one open, and
+// when every round is posted, the latest of them is at hand.
 void RoundProgram::SettleRounds() {
+  std::optional<Round> latest;
   for (const std::string& roundName : ListRounds(folder)) {
     try {
       Round round = ReadRound(folder, roundName);
       if (SettlePosting(folder, round)) PressAnyKey(con, "The stopped save of the round " + roundName + " was settled");
-      if (!round.Finished()) state.round = std::move(round);
+      if (!round.Finished()) state.round = round;
+      latest = std::move(round);
     } catch (const FileError& e) {
-      PressAnyKey(con, e.what());
+      PressAnyKey(con, DamagedRoundLine(folder, roundName, e.what()));
     }
   }
+  if (!state.round) state.round = std::move(latest);
 }
 
 void RoundProgram::StartUp() {
   ShowWelcome(con, "Welcome to Fairlog");
   OpenLeague();
   SettleRounds();
+  NoteLeavers();
   Pause(con, 1);
 }
 
@@ -98,12 +138,29 @@ void StartScreen(RoundProgram& p, std::string_view title) {
   CenterText(p.con, 2, title);
 }
 
+bool AskYesNo(RoundProgram& p, int row, int col, std::string_view prompt) {
+  Console& con = p.con;
+  const int backRow = con.CursorRow(), backCol = con.CursorCol();
+  con.Write(row, col, prompt);
+  con.MoveCursor(row, col + static_cast<int>(prompt.size()));
+  con.ShowCursor(true);
+  for (;;) {
+    const Key key = WaitFieldKey(con, p.clock);
+    if (key.Is('Y') || key.Is('N') || key == keys::Esc) {
+      con.Write(row, col, std::string(prompt.size(), ' '));
+      con.MoveCursor(backRow, backCol);
+      return key.Is('Y');
+    }
+    con.Bell();
+  }
+}
+
 namespace {
 
 std::string RoundLine(const RoundProgramState& s) {
   if (!s.round) return "No round is open";
   const Round& r = *s.round;
-  std::string line = "Round of " + RoundDateText(r) + " at " + r.course.name + ":" +
+  std::string line = "Round of " + RoundTitle(r) + " at " + r.course.name + ":" +
                      FreeInt(static_cast<long>(r.players.size())) + "players";
   if (r.Finished()) return line + ", posted";
   return line + (r.groups.empty() ? ", not drawn" : ", drawn");
@@ -124,7 +181,7 @@ using Item = MenuItem<RoundProgram>;
 template <const char* Last>
 const std::array<Item, 10>& MenuItems() {
   static const std::array<Item, 10> kItems = {{
-      {"1 - <N>ew round or the open one.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
+      {"1 - <N>ew round, the open one, or any of the league.", KeysOf("1N"), ShowScreen<RoundProgram, OpenRound>},
       {"2 - <P>layers of the round.", KeysOf("2P"), ShowScreen<RoundProgram, ChoosePlayers>},
       {"3 - <D>raw the groups.", KeysOf("3D"), ShowScreen<RoundProgram, DrawRound>},
       {"4 - <T>ee sheet to the printer.", KeysOf("4T"), ShowScreen<RoundProgram, PrintTeeSheet>},

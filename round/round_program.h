@@ -43,16 +43,25 @@ class RoundProgram : public LeagueProgram {
   // The points of League.toml's [results]; a setting that cannot be used is
   // said, and nullopt.
   std::optional<PointsTable> Points();
+  // How many flights a field makes, from League.toml's [round]; a setting
+  // that cannot be used is said, and nullopt.
+  std::optional<FlightRule> Flights();
   // The record number of the golfer of key, reading him into the record
   // buffer; 0 when he is not in the league.
   int FindGolfer(const std::string& key);
+  // Marks the round's players not yet posted who are no longer in the
+  // league (and those back in it), and saves the round when a mark changed.
+  void NoteLeavers();
 
  private:
   void BuildOrder() override;
   void SettleRounds();
 };
 
-// A player as the sheets name him: "LAST F".
-std::string ShortName(const RoundPlayer& player);
+// A player as the sheets name him, "Last F", in room characters at most: a
+// last name too long for it is cut, never the first name's initial
+// ("Vanderwesth J" in 13).
+std::string ShortName(const RoundPlayer& player, std::size_t room = 20);
+std::string NameInRoom(const std::string& lastName, const std::string& firstName, std::size_t room);
 
 }  // namespace fairlog

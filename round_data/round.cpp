@@ -9,6 +9,7 @@
 #include <regex>
 #include <sys/stat.h>
 
+#include "handicap/score_rule.h"
 #include "records/score_date.h"
 #include "system/files.h"
 #include "system/folder_entries.h"
@@ -36,13 +37,6 @@ const char* const kStartNames[] = {"first tee", "first and tenth tee", "shotgun"
 const char* const kMethodNames[] = {"ABCD", "random", "balanced", "by index"};
 const char* const kStateNames[] = {"open", "posting", "posted"};
 
-template <typename Enum, std::size_t N>
-Enum EnumOf(const std::string& text, const char* const (&names)[N], const std::string& what) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (text == names[i]) return static_cast<Enum>(i);
-  throw std::runtime_error(what + " \"" + text + "\" is none of the known ones");
-}
-
 std::string Utf8(const std::string& cp437) { return Cp437ToUtf8(cp437); }
 std::string Cp437(const std::string& utf8) { return Utf8ToCp437(utf8); }
 
@@ -50,27 +44,11 @@ json TeeJson(const RoundTee& t) {
   return {{"rating", Shortest(t.rating)}, {"slope", Shortest(t.slope)}, {"par", Shortest(t.par)}};
 }
 
-RoundTee TeeOf(const json& j) {
-  return {j.at("rating").get<float>(), j.at("slope").get<float>(), j.at("par").get<float>()};
-}
-
 const char* const kPlayedNames[] = {"18", "front", "back"};
 
 json NineJson(const NineRating& n) { return {{"rating", n.rating / 10.0}, {"slope", n.slope}}; }
 
-NineRating NineOf(const json& j) {
-  return {static_cast<Tenths>(std::lround(j.at("rating").get<double>() * 10.0)), j.at("slope").get<int>()};
-}
-
 json HoleListJson(const HoleValues& values) { return json(std::vector<int>(values.begin(), values.end())); }
-
-HoleValues HoleListOf(const json& j) {
-  const auto list = j.get<std::vector<int>>();
-  if (list.size() != kCourseHoles) throw std::runtime_error("a tee's holes must list 18");
-  HoleValues values{};
-  std::copy(list.begin(), list.end(), values.begin());
-  return values;
-}
 
 // What a round by holes keeps: the holes played, the sheet, each tee's holes.
 json HolesJson(const Round& r) {
@@ -89,21 +67,6 @@ json HolesJson(const Round& r) {
           {"tees", tees}};
 }
 
-void ReadHoles(const json& j, Round& r) {
-  r.course.played = EnumOf<RoundHoles>(j.at("played").get<std::string>(), kPlayedNames, "holes played");
-  r.byHoles = j.at("sheet").get<std::string>() == "holes";
-  for (auto& [code, t] : j.at("tees").items()) {
-    if (code.size() != 1 || TeeNumber(code[0]) < 0) throw std::runtime_error("tee \"" + code + "\" is none of B, W, R");
-    TeeHoles tee;
-    tee.par = HoleListOf(t.at("par"));
-    tee.strokeIndex = HoleListOf(t.at("stroke_index"));
-    tee.yards = HoleListOf(t.at("yards"));
-    tee.front = NineOf(t.at("front"));
-    tee.back = NineOf(t.at("back"));
-    r.course.holes.tees[static_cast<std::size_t>(TeeNumber(code[0]))] = tee;
-  }
-}
-
 // A hole's score: a number, "X" for a hole picked up, null for none yet.
 json HoleScoresJson(const std::vector<int>& scores) {
   json list = json::array();
@@ -118,19 +81,6 @@ json HoleScoresJson(const std::vector<int>& scores) {
   return list;
 }
 
-std::vector<int> HoleScoresOf(const json& j) {
-  std::vector<int> scores;
-  for (const json& s : j) {
-    if (s.is_null())
-      scores.push_back(kNoHoleScore);
-    else if (s.is_string() && s.get<std::string>() == "X")
-      scores.push_back(kPickedUp);
-    else
-      scores.push_back(s.get<int>());
-  }
-  return scores;
-}
-
 json PlayerJson(const RoundPlayer& p) {
   json j = {{"key", Utf8(p.key)},
             {"last_name", Utf8(p.lastName)},
@@ -142,35 +92,12 @@ json PlayerJson(const RoundPlayer& p) {
             {"playing_handicap", p.playingHandicap},
             {"flight", std::string(1, p.flight)},
             {"gross", nullptr},
-            {"posted", p.posted}};
+            {"posted", p.posted},
+            {"left", p.left}};
   if (p.gross) j["gross"] = *p.gross;
   if (!p.holeScores.empty()) j["hole_scores"] = HoleScoresJson(p.holeScores);
   if (p.adjusted) j["adjusted"] = *p.adjusted;
   return j;
-}
-
-char OneChar(const json& j, const char* field) {
-  const std::string text = j.at(field).get<std::string>();
-  if (text.size() != 1) throw std::runtime_error(std::string(field) + " must be one letter");
-  return text[0];
-}
-
-RoundPlayer PlayerOf(const json& j) {
-  RoundPlayer p;
-  p.key = Cp437(j.at("key").get<std::string>());
-  p.lastName = Cp437(j.at("last_name").get<std::string>());
-  p.firstName = Cp437(j.at("first_name").get<std::string>());
-  p.tee = OneChar(j, "tee");
-  p.index = j.at("index").get<float>();
-  p.hasIndex = j.at("has_index").get<bool>();
-  p.courseHandicap = j.at("course_handicap").get<double>();
-  p.playingHandicap = j.at("playing_handicap").get<int>();
-  p.flight = OneChar(j, "flight");
-  if (!j.at("gross").is_null()) p.gross = j.at("gross").get<int>();
-  p.posted = j.at("posted").get<bool>();
-  if (j.contains("hole_scores")) p.holeScores = HoleScoresOf(j.at("hole_scores"));
-  if (j.contains("adjusted")) p.adjusted = j.at("adjusted").get<int>();
-  return p;
 }
 
 int PlayerPosition(const std::vector<RoundPlayer>& players, const std::string& key) {
@@ -179,29 +106,248 @@ int PlayerPosition(const std::vector<RoundPlayer>& players, const std::string& k
   throw std::runtime_error("the group's player " + Utf8(key) + " is not among the players");
 }
 
+const char* const kCourseNames[] = {"home", "away"};
+
+// What is wrong with a round file: the field and the rule it breaks, said
+// to the person who will look at the file.
+struct Bad : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The fields of an object of the file (`where` names it: "the round",
+// "player 3"), each read only as the kind of value it may hold and within
+// its range, so that no value of the file reaches the program as another.
+class Fields {
+ public:
+  Fields(const json& j, std::string where) : j_(j), where_(std::move(where)) {
+    if (!j_.is_object()) throw Bad(where_ + " is not an object {...}");
+  }
+  const json& At(const char* name) const {
+    const auto it = j_.find(name);
+    if (it == j_.end()) throw Bad(where_ + " has no \"" + name + "\"");
+    return *it;
+  }
+  bool Has(const char* name) const { return j_.contains(name); }
+  [[noreturn]] void Fail(const char* name, const std::string& rule) const {
+    throw Bad(where_ + ": \"" + name + "\" " + rule);
+  }
+  // A whole number from low to high.
+  long long Whole(const char* name, long long low, long long high) const {
+    const json& v = At(name);
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(high) &&
+        static_cast<long long>(v.get<std::uint64_t>()) >= low)
+      return static_cast<long long>(v.get<std::uint64_t>());
+    if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= low &&
+        v.get<std::int64_t>() <= high)
+      return v.get<std::int64_t>();
+    Fail(name, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+  }
+  // A number of the size a rating, a slope, a par or a handicap has, that a
+  // single holds.
+  double Real(const char* name) const {
+    const json& v = At(name);
+    if (v.is_number()) {
+      const double d = v.get<double>();
+      if (std::isfinite(d) && std::fabs(d) <= 1e6) return d;
+    }
+    Fail(name, "must be a number from -1000000 to 1000000");
+  }
+  float Single(const char* name) const { return static_cast<float>(Real(name)); }
+  bool Flag(const char* name) const {
+    const json& v = At(name);
+    if (!v.is_boolean()) Fail(name, "must be true or false");
+    return v.get<bool>();
+  }
+  std::string Text(const char* name) const {
+    const json& v = At(name);
+    if (!v.is_string()) Fail(name, "must be a text in double quotes");
+    return v.get<std::string>();
+  }
+  // One character of the allowed ones.
+  char Letter(const char* name, std::string_view allowed) const {
+    const std::string t = Cp437(Text(name));
+    if (t.size() != 1 || allowed.find(t[0]) == std::string_view::npos)
+      Fail(name, "must be one character of \"" + std::string(allowed) + "\"");
+    return t[0];
+  }
+  // The position of the text among the names.
+  template <std::size_t N>
+  int OneOf(const char* name, const char* const (&names)[N]) const {
+    const std::string t = Text(name);
+    std::string known;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (t == names[i]) return static_cast<int>(i);
+      known += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + "\"" + names[i] + "\"";
+    }
+    Fail(name, "must be " + known);
+  }
+  const json& List(const char* name) const {
+    const json& v = At(name);
+    if (!v.is_array()) Fail(name, "must be a list [...]");
+    return v;
+  }
+
+ private:
+  const json& j_;
+  std::string where_;
+};
+
+RoundTee TeeOf(const json& j, const std::string& where) {
+  const Fields f(j, where);
+  return {f.Single("rating"), f.Single("slope"), f.Single("par")};
+}
+
+// A tee's eighteen holes: whole numbers from low to high.
+HoleValues HoleListOf(const Fields& f, const char* name, int low, int high) {
+  const json& list = f.List(name);
+  if (list.size() != kCourseHoles) f.Fail(name, "must list the 18 holes");
+  HoleValues values{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const json& v = list[i];
+    if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high)
+      f.Fail(name, "must hold whole numbers from " + std::to_string(low) + " to " + std::to_string(high));
+    values[i] = static_cast<int>(v.get<std::int64_t>());
+  }
+  return values;
+}
+
+NineRating NineOf(const json& j, const std::string& where) {
+  const Fields f(j, where);
+  const double rating = f.Real("rating");
+  if (rating < 0.0 || rating > 100.0) f.Fail("rating", "must be a nine's course rating, 0 for none");
+  return {static_cast<Tenths>(std::lround(rating * 10.0)), static_cast<int>(f.Whole("slope", 0, 200))};
+}
+
+void ReadHoles(const json& j, Round& r) {
+  const Fields f(j, "the holes");
+  r.course.played = static_cast<RoundHoles>(f.OneOf("played", kPlayedNames));
+  const char* const sheets[] = {"totals", "holes"};
+  r.byHoles = f.OneOf("sheet", sheets) == 1;
+  const json& tees = f.At("tees");
+  if (!tees.is_object()) f.Fail("tees", "must be an object {...}");
+  for (const auto& [code, t] : tees.items()) {
+    if (code.size() != 1 || TeeNumber(code[0]) < 0) f.Fail("tees", "must be of the tees B, W and R");
+    const Fields tee(t, "the holes of the tees " + code);
+    TeeHoles holes;
+    holes.par = HoleListOf(tee, "par", 1, 20);
+    holes.strokeIndex = HoleListOf(tee, "stroke_index", 1, kCourseHoles);
+    holes.yards = HoleListOf(tee, "yards", 0, 9999);
+    holes.front = NineOf(tee.At("front"), "the front nine of the tees " + code);
+    holes.back = NineOf(tee.At("back"), "the back nine of the tees " + code);
+    r.course.holes.tees[static_cast<std::size_t>(TeeNumber(code[0]))] = holes;
+  }
+}
+
+// A player's card by holes: at most eighteen, each null (none yet), "X"
+// (picked up) or the strokes.
+std::vector<int> HoleScoresOf(const Fields& f) {
+  const json& list = f.List("hole_scores");
+  if (list.size() > kCourseHoles) f.Fail("hole_scores", "must list 18 holes at most");
+  std::vector<int> scores;
+  for (const json& v : list) {
+    if (v.is_null())
+      scores.push_back(kNoHoleScore);
+    else if (v.is_string() && v.get<std::string>() == "X")
+      scores.push_back(kPickedUp);
+    else if (v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= 99)
+      scores.push_back(static_cast<int>(v.get<std::int64_t>()));
+    else
+      f.Fail("hole_scores", "must hold the strokes of each hole (1 to 99), \"X\" or null");
+  }
+  return scores;
+}
+
+RoundPlayer PlayerOf(const json& j, const std::string& where) {
+  const Fields f(j, where);
+  RoundPlayer p;
+  p.key = Cp437(f.Text("key"));
+  if (p.key.empty() || p.key.size() > 15 || p.key != Trim(p.key))
+    f.Fail("key", "must be a key of 1 to 15 characters, without blanks around it");
+  p.lastName = Cp437(f.Text("last_name"));
+  p.firstName = Cp437(f.Text("first_name"));
+  // Any one character: tees the course has no values for post nothing, and
+  // fairlog check names them.
+  const std::string tee = Cp437(f.Text("tee"));
+  if (tee.size() != 1) f.Fail("tee", "must be one character");
+  p.tee = tee[0];
+  p.index = f.Single("index");
+  p.hasIndex = f.Flag("has_index");
+  p.courseHandicap = f.Real("course_handicap");
+  p.playingHandicap = static_cast<int>(f.Whole("playing_handicap", -999, 999));
+  p.flight = f.Letter("flight", "ABCDEFGH");
+  if (!f.At("gross").is_null()) p.gross = static_cast<int>(f.Whole("gross", -32768, 32767));
+  p.posted = f.Flag("posted");
+  p.left = f.Has("left") && f.Flag("left");  // not in the files of earlier versions
+  if (f.Has("hole_scores")) p.holeScores = HoleScoresOf(f);
+  if (f.Has("adjusted") && !f.At("adjusted").is_null())
+    p.adjusted = static_cast<int>(f.Whole("adjusted", -32768, 32767));
+  return p;
+}
+
 Round RoundOf(const json& j) {
+  const Fields f(j, "the round");
   Round r;
-  r.date = j.at("date").get<std::int16_t>();
-  r.year = j.at("year").get<int>();
-  r.number = j.at("number").get<int>();
-  const json& c = j.at("course");
-  r.course.home = c.at("course").get<std::string>() == "home";
-  r.course.name = Cp437(c.at("name").get<std::string>());
-  for (int t = 0; t < 3; ++t)
-    r.course.tees[static_cast<std::size_t>(t)] = TeeOf(c.at("tees").at(std::string(1, "BWR"[t])));
-  r.start = EnumOf<ScheduleKind>(j.at("start").get<std::string>(), kStartNames, "start");
-  r.firstTime = j.at("first_time").get<std::string>();
-  r.method = EnumOf<DrawMethod>(j.at("draw").at("method").get<std::string>(), kMethodNames, "draw method");
-  r.seed = j.at("draw").at("seed").get<std::uint64_t>();
-  r.state = EnumOf<RoundState>(j.at("state").get<std::string>(), kStateNames, "state");
-  if (j.contains("holes")) ReadHoles(j.at("holes"), r);
-  for (const json& p : j.at("players")) r.players.push_back(PlayerOf(p));
-  for (const json& g : j.at("groups")) {
-    RoundGroup group{g.at("time").get<std::string>(), g.at("tee").get<std::string>(), {}};
-    for (const json& key : g.at("players")) group.players.push_back(PlayerPosition(r.players, Cp437(key)));
-    r.groups.push_back(std::move(group));
+  r.date = static_cast<std::int16_t>(f.Whole("date", 1010, 12319));
+  if (DateRefusal(r.date)) f.Fail("date", "must be a day as MMDDY: 12246 is 24 December of a year ending in 6");
+  r.year = static_cast<int>(f.Whole("year", 1, 9999));
+  r.number = static_cast<int>(f.Whole("number", 1, 9999));
+  const Fields c(f.At("course"), "the course");
+  r.course.home = c.OneOf("course", kCourseNames) == 0;
+  r.course.name = Cp437(c.Text("name"));
+  const Fields tees(c.At("tees"), "the course's tees");
+  for (int t = 0; t < 3; ++t) {
+    const char name[2] = {"BWR"[t], '\0'};
+    r.course.tees[static_cast<std::size_t>(t)] = TeeOf(tees.At(name), std::string("the tees ") + name);
+  }
+  r.start = static_cast<ScheduleKind>(f.OneOf("start", kStartNames));
+  r.firstTime = f.Text("first_time");
+  if (!IsClockTime(r.firstTime)) f.Fail("first_time", "must be a time hhmm, such as 0800");
+  const Fields draw(f.At("draw"), "the draw");
+  r.method = static_cast<DrawMethod>(draw.OneOf("method", kMethodNames));
+  const json& seed = draw.At("seed");
+  if (!seed.is_number_unsigned() && !(seed.is_number_integer() && seed.get<std::int64_t>() >= 0))
+    draw.Fail("seed", "must be a whole number from 0 to 18446744073709551615");
+  r.seed = seed.get<std::uint64_t>();
+  r.state = static_cast<RoundState>(f.OneOf("state", kStateNames));
+  if (f.Has("holes")) ReadHoles(f.At("holes"), r);
+  const json& players = f.List("players");
+  if (players.size() > kMaxGolfers) f.Fail("players", "holds more players than a league has golfers");
+  for (const json& p : players) {
+    r.players.push_back(PlayerOf(p, "player " + std::to_string(r.players.size() + 1)));
+    for (std::size_t i = 0; i + 1 < r.players.size(); ++i)
+      if (r.players[i].key == r.players.back().key)
+        throw Bad("the player " + Utf8(r.players.back().key) + " stands twice among the players");
+  }
+  std::vector<bool> placed(r.players.size(), false);
+  for (const json& g : f.List("groups")) {
+    const Fields group(g, "group " + std::to_string(r.groups.size() + 1));
+    RoundGroup rg{group.Text("time"), group.Text("tee"), {}};
+    for (const json& key : group.List("players")) {
+      if (!key.is_string()) group.Fail("players", "must be a list of the players' keys");
+      const int at = PlayerPosition(r.players, Cp437(key.get<std::string>()));
+      if (placed[static_cast<std::size_t>(at)])
+        throw Bad("the player " + key.get<std::string>() + " stands in two groups, or twice in one");
+      placed[static_cast<std::size_t>(at)] = true;
+      rg.players.push_back(at);
+    }
+    r.groups.push_back(std::move(rg));
   }
   return r;
+}
+
+// Where the text stops being JSON: its line and column, as an editor shows
+// them.
+std::string PlaceOf(const std::string& text, std::size_t byte) {
+  int line = 1, column = 1;
+  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 // A round's file as an entry of the league folder.
@@ -267,8 +413,18 @@ bool IsClockTime(const std::string& typed) {
   return hhmm / 100 <= 23 && hhmm % 100 <= 59;
 }
 
+std::string ClockText(const std::string& hhmm) {
+  const std::string t = Trim(hhmm);
+  if (!IsClockTime(t)) return hhmm;
+  return std::string(4 - t.size(), '0') + t;
+}
+
 std::string RoundDateText(const Round& round) {
   return TwoDigits(round.Month()) + "-" + TwoDigits(round.Day()) + "-" + std::to_string(round.year);
+}
+
+std::string RoundTitle(const Round& round) {
+  return RoundDateText(round) + (round.number > 1 ? "-" + std::to_string(round.number) : "");
 }
 
 std::string RoundName(const Round& round) {
@@ -278,6 +434,8 @@ std::string RoundName(const Round& round) {
   if (round.number > 1) name += "-" + std::to_string(round.number);
   return name;
 }
+
+std::string RoundFileEntry(const Round& round) { return RoundEntry(RoundName(round)); }
 
 std::string RoundPath(const std::string& folder, const Round& round) {
   return EntryPath(folder, RoundEntry(RoundName(round)));
@@ -346,8 +504,20 @@ std::string RoundJson(const Round& r) {
 }
 
 Round ParseRound(const std::string& text, const std::string& name) {
+  json j;
   try {
-    return RoundOf(json::parse(text));
+    j = json::parse(text);
+  } catch (const json::parse_error& e) {
+    const bool cut = e.byte >= text.size();
+    throw FileError(name + ": not a round file: " +
+                    (text.empty() ? std::string("it is empty")
+                     : cut        ? "it ends part way, at " + PlaceOf(text, e.byte) + " (cut short?)"
+                                  : "it is not JSON at " + PlaceOf(text, e.byte)));
+  } catch (const json::exception&) {
+    throw FileError(name + ": not a round file: it holds a number too large for any of its fields");
+  }
+  try {
+    return RoundOf(j);
   } catch (const std::exception& e) {
     throw FileError(name + ": not a round file: " + e.what());
   }

@@ -55,8 +55,18 @@ struct RoundPlayer {
   double courseHandicap = 0;
   int playingHandicap = 0;
   char flight = 'A';
+  // The gross as the round has it: typed on the score sheet, or the score
+  // his record holds for the round once posted. Posted without a gross: the
+  // score was moved off the round's date by a correction; it counts for
+  // nothing.
   std::optional<int> gross;
   bool posted = false;
+  // No longer in the league, his score not posted: shown as deleted, never
+  // posted, ranked or given points. A posted player keeps his result when
+  // he leaves the league later.
+  bool left = false;
+  // Whether his result counts: a gross, and not one of a golfer gone.
+  bool Scored() const { return gross.has_value() && !left; }
   // A round by holes: a score a hole played (round_data/round_holes.h), and
   // the gross held hole by hole to the maximum, once every hole is scored.
   std::vector<int> holeScores;
@@ -110,13 +120,21 @@ struct Round {
 std::optional<std::int16_t> CheckRoundDate(double typed, const DateTime& today);
 // hhmm: four digits or fewer, hours 0..23, minutes 0..59.
 bool IsClockTime(const std::string& typed);
+// A time as the round shows it everywhere: four digits, 807 as 0807; a text
+// that is no time stays as it is.
+std::string ClockText(const std::string& hhmm);
 
 // The round's date as the sheets print it: 12-24-2026.
 std::string RoundDateText(const Round& round);
+// The round as the screens name it: its date, and "-2" for the second round
+// of a day (12-24-2026-2).
+std::string RoundTitle(const Round& round);
 // "2026-12-24" and "2026-12-24-2" for the second round of the day.
 std::string RoundName(const Round& round);
 // The round file's path in the league folder.
 std::string RoundPath(const std::string& folder, const Round& round);
+// The same as an entry of the league folder: Rounds/2026-12-24.json.
+std::string RoundFileEntry(const Round& round);
 // The names of the round files of the league (without ".json"), oldest first.
 std::vector<std::string> ListRounds(const std::string& folder);
 // The first number N from 1 whose name is not yet taken for the round's day.

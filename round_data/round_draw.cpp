@@ -18,45 +18,73 @@ std::vector<int> GroupSizes(int n) {
 }
 
 PlayerOrder HandicapOrderOf(const std::vector<OrderedPlayer>& players, const HandicapRule& rule) {
+  const int n = static_cast<int>(std::min<std::size_t>(players.size(), kMaxGolfers));
+  // Each player's number in the order: his record's, or one that no record
+  // of the others has, from the top down.
+  std::vector<int> numbers(static_cast<std::size_t>(n), 0);
+  std::vector<bool> taken(kMaxGolfers + 1, false);
+  for (int i = 0; i < n; ++i) {
+    const int r = players[static_cast<std::size_t>(i)].recordNumber;
+    if (r < 1 || r > kMaxGolfers || taken[static_cast<std::size_t>(r)]) continue;
+    numbers[static_cast<std::size_t>(i)] = r;
+    taken[static_cast<std::size_t>(r)] = true;
+  }
+  int spare = kMaxGolfers;
+  for (int& number : numbers) {
+    if (number != 0) continue;
+    while (taken[static_cast<std::size_t>(spare)]) --spare;
+    number = spare;
+    taken[static_cast<std::size_t>(spare)] = true;
+  }
+  std::vector<int> positionOf(kMaxGolfers + 1, -1);
+  for (int i = 0; i < n; ++i) positionOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])] = i;
+  // The entries in record order, as the build of the whole file makes them,
+  // so that equal indexes stand in record order under every rule.
   HandicapOrder order;
-  order.count = static_cast<int>(std::min<std::size_t>(players.size(), kMaxGolfers));
   std::vector<bool> hasIndex(kMaxGolfers + 1, true);
-  for (int k = 1; k <= order.count; ++k) {
-    const OrderedPlayer& p = players[static_cast<std::size_t>(k - 1)];
-    order.Entry(k) = SortEntry{static_cast<std::int16_t>(p.recordNumber), p.index + 20.0f};
-    hasIndex[static_cast<std::size_t>(std::clamp(p.recordNumber, 0, kMaxGolfers))] = p.hasIndex;
+  for (int number = 1; number <= kMaxGolfers; ++number) {
+    const int i = positionOf[static_cast<std::size_t>(number)];
+    if (i < 0) continue;
+    const OrderedPlayer& p = players[static_cast<std::size_t>(i)];
+    order.Entry(++order.count) = SortEntry{static_cast<std::int16_t>(number), p.index + 20.0f};
+    hasIndex[static_cast<std::size_t>(number)] = p.hasIndex;
   }
   rule.SortOrder(order, hasIndex);
   PlayerOrder result{{}, order.indexed};
-  std::vector<bool> placed(players.size(), false);
-  for (int k = 1; k <= order.count; ++k) {
-    for (std::size_t i = 0; i < players.size(); ++i) {
-      if (placed[i] || players[i].recordNumber != order.Entry(k).recordNumber) continue;
-      placed[i] = true;
-      result.positions.push_back(static_cast<int>(i));
-      break;
-    }
-  }
+  for (int k = 1; k <= order.count; ++k)
+    result.positions.push_back(positionOf[static_cast<std::size_t>(order.Entry(k).recordNumber)]);
   return result;
 }
 
-std::vector<char> FlightsByPosition(int n, int indexed) {
-  const auto ends = GroupEnds(indexed);
-  std::vector<char> flights;
-  for (int k = 1; k <= n; ++k) flights.push_back(k <= ends[0] ? 'A' : k <= ends[1] ? 'B' : k <= ends[2] ? 'C' : 'D');
-  return flights;
+int FlightCount(int indexed, const FlightRule& rule) {
+  const int size = std::max(1, rule.flightSize);
+  return std::clamp(std::min(rule.flights, std::max(1, indexed / size)), 1, kMostFlights);
 }
 
-void SetFlights(Round& round, const std::vector<int>& recordNumbers, const HandicapRule& rule) {
+std::vector<char> FlightsByPosition(int n, int indexed, int flights) {
+  flights = std::clamp(flights, 1, kMostFlights);
+  indexed = std::clamp(indexed, 0, std::max(n, 0));
+  const int q = indexed / flights, r = indexed % flights;
+  std::vector<char> letters;
+  for (int f = 0; f < flights; ++f)
+    letters.insert(letters.end(), static_cast<std::size_t>(q + (f < r ? 1 : 0)), static_cast<char>('A' + f));
+  letters.resize(static_cast<std::size_t>(std::max(n, 0)), static_cast<char>('A' + flights - 1));
+  return letters;
+}
+
+void SetFlights(Round& round, const std::vector<int>& recordNumbers, const HandicapRule& rule,
+                const FlightRule& flights) {
   std::vector<OrderedPlayer> list;
   for (std::size_t i = 0; i < round.players.size(); ++i)
-    list.push_back({recordNumbers[i], round.players[i].index, round.players[i].hasIndex});
+    list.push_back(
+        {i < recordNumbers.size() ? recordNumbers[i] : 0, round.players[i].index, round.players[i].hasIndex});
   const PlayerOrder order = HandicapOrderOf(list, rule);
-  const std::vector<char> flights = FlightsByPosition(static_cast<int>(order.positions.size()), order.indexed);
+  const int n = static_cast<int>(order.positions.size());
+  const std::vector<char> letters = FlightsByPosition(n, order.indexed, FlightCount(order.indexed, flights));
   std::vector<RoundPlayer> sorted;
-  for (std::size_t k = 0; k < order.positions.size(); ++k) {
-    sorted.push_back(round.players[static_cast<std::size_t>(order.positions[k])]);
-    sorted.back().flight = flights[k];
+  for (int k = 0; k < n; ++k) {
+    sorted.push_back(round.players[static_cast<std::size_t>(order.positions[static_cast<std::size_t>(k)])]);
+    sorted.back().flight = letters[static_cast<std::size_t>(k)];
   }
   round.players = std::move(sorted);
   round.groups.clear();
@@ -126,23 +154,24 @@ std::vector<std::vector<int>> Snake(const std::vector<int>& players, const std::
 
 // Each group takes one player of each flight, drawn at random within the
 // flight; the flights with the most players left go first, so that a group
-// of three never holds two of one flight while another still has players.
+// never holds two of one flight while another flight not in it still has
+// players.
 std::vector<std::vector<int>> OneOfEachFlight(const Round& round, const std::vector<int>& sizes, DrawRandom& random) {
-  std::array<std::vector<int>, 4> flights;
+  std::array<std::vector<int>, kMostFlights> flights;
   for (int i : ByHandicap(round)) {
     const int f = round.players[static_cast<std::size_t>(i)].flight - 'A';
-    flights[static_cast<std::size_t>(std::clamp(f, 0, 3))].push_back(i);
+    flights[static_cast<std::size_t>(std::clamp(f, 0, kMostFlights - 1))].push_back(i);
   }
   for (auto& f : flights) random.Shuffle(f);
   std::vector<std::vector<int>> groups;
   for (int size : sizes) {
     std::vector<int> group;
-    std::array<bool, 4> taken{};
+    std::array<bool, kMostFlights> taken{};
     while (static_cast<int>(group.size()) < size) {
       // A flight not yet in the group before one that is, then the one with
       // the most players left, then A before B.
       int best = -1;
-      for (int f = 0; f < 4; ++f) {
+      for (int f = 0; f < kMostFlights; ++f) {
         const std::size_t left = flights[static_cast<std::size_t>(f)].size();
         if (left == 0) continue;
         if (best < 0) {
@@ -185,7 +214,8 @@ void PlaceGroups(Round& round, const std::vector<std::vector<int>>& groups) {
   round.groups.clear();
   ScheduleTimes times(round.start, round.firstTime);
   int n = 0;
-  for (const auto& g : groups) round.groups.push_back({times.Next(), TeeOfFoursome(round.start, ++n, ""), g});
+  for (const auto& g : groups)
+    round.groups.push_back({ClockText(times.Next()), TeeOfFoursome(round.start, ++n, ""), g});
 }
 
 }  // namespace fairlog

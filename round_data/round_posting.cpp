@@ -32,11 +32,17 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
   PostingPlan plan;
   for (int i : round.InGroupOrder()) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
-    if (!p.gross || p.posted) continue;
+    if (p.posted) continue;
+    const bool inLeague = FindGolfer(league, p.key) >= 0;
+    if (!inLeague && !p.left) plan.leavers.push_back(i);
+    if (inLeague && p.left) plan.back.push_back(i);
+    if (!inLeague) {
+      plan.problems.push_back(p.key + " is no longer in the league: his score is not posted, ranked or given points");
+      continue;
+    }
+    if (!p.gross) continue;
     if (NotPostedBecause(round, p)) continue;  // the score sheet says why
-    if (FindGolfer(league, p.key) < 0) {
-      plan.problems.push_back(p.key + " is no longer in the league; his score is not posted");
-    } else if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
+    if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
       plan.problems.push_back(p.key + " has no tees the course has values for; his score is not posted");
     } else if (const auto refused = EntryRefusals(PostedScore(round, p), rule); !refused.empty()) {
       plan.problems.push_back(p.key + ": " + refused.front().rule + "; his score is not posted");
@@ -61,7 +67,10 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   std::vector<GolferRecord> league = ReadLeagueRecords(folder);
   const PostingPlan plan = PlanPosting(round, league, rule);
   result.problems = plan.problems;
-  if (plan.players.empty()) return result;
+  if (plan.players.empty()) {
+    if (MarkLeavers(round, plan)) WriteRound(folder, round);
+    return result;
+  }
   // The history is read, and must be whole, before anything is written; it
   // dates its scores by the round's own day, which cannot lie ahead.
   LeagueHistory history = rule.ReadHistory(folder);
@@ -71,6 +80,7 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
     result.problems.push_back("The round is dated " + played + ", after today: no score of it is posted");
     return result;
   }
+  MarkLeavers(round, plan);
   result.backup = MakeBackup(folder, now);
   Step(observer, PostingStep::Backup);
   round.state = RoundState::Posting;
@@ -114,31 +124,131 @@ bool SettlePosting(const std::string& folder, Round& round) {
   return true;
 }
 
-int RepostRound(const std::string& folder, Round& round) {
+bool MarkLeavers(Round& round, const PostingPlan& plan) {
+  for (int i : plan.leavers) round.players[static_cast<std::size_t>(i)].left = true;
+  for (int i : plan.back) round.players[static_cast<std::size_t>(i)].left = false;
+  return !plan.leavers.empty() || !plan.back.empty();
+}
+
+std::vector<RepostChange> RepostRound(const std::string& folder, Round& round) {
   const std::vector<GolferRecord> league = ReadLeagueRecords(folder);
-  int changed = 0;
+  std::vector<RepostChange> changes;
   for (RoundPlayer& p : round.players) {
     const int g = FindGolfer(league, p.key);
+    if (g < 0) continue;  // gone from the league: what he played stays
+    const GolferRecord& r = league[static_cast<std::size_t>(g)];
     std::optional<int> found;
-    if (g >= 0) {
-      const GolferRecord& r = league[static_cast<std::size_t>(g)];
-      for (int k = 1; k <= std::min(r.ScoreCount(), GolferRecord::kScoreEntries) && !found; ++k)
-        if (r.Entry(k).date == round.date) found = r.Entry(k).score;
-    }
+    for (int k = 1; k <= std::min(r.ScoreCount(), GolferRecord::kScoreEntries) && !found; ++k)
+      if (r.Entry(k).date == round.date) found = r.Entry(k).score;
     // A card by holes posted its adjusted gross; its holes stay as played.
     std::optional<int>& inRecord = round.byHoles ? p.adjusted : p.gross;
-    if (found) {
-      if (inRecord != found || !p.posted) ++changed;
-      inRecord = found;
-      p.posted = true;
-    } else if (p.posted) {
-      ++changed;
-      if (!round.byHoles) p.gross.reset();
-      p.posted = false;
-    }
+    if (!found || (inRecord == found && p.posted && !p.left)) continue;
+    changes.push_back({p.key, inRecord, found, !p.posted});
+    inRecord = found;
+    p.posted = true;
+    p.left = false;
   }
   WriteRound(folder, round);
-  return changed;
+  return changes;
+}
+
+namespace {
+
+std::string GrossText(const std::optional<int>& gross) { return gross ? std::to_string(*gross) : "none"; }
+
+}  // namespace
+
+std::string RepostText(const RepostChange& c) {
+  return c.key + ": gross " + GrossText(c.before) + ", now " + GrossText(c.after) +
+         (c.nowPosted ? " (posted from his record)" : "");
+}
+
+int PostedSlot(const Round& round, const RoundPlayer& player, const GolferRecord& record) {
+  if (!player.posted || !player.gross) return 0;
+  const int slots = std::min(record.ScoreCount(), GolferRecord::kScoreEntries);
+  const ScoreEntry posted = PostedScore(round, player);
+  for (int k = 1; k <= slots; ++k)
+    if (record.Entry(k) == posted) return k;
+  for (int k = 1; k <= slots; ++k)  // the course's values corrected since
+    if (record.Entry(k).date == posted.date && record.Entry(k).score == posted.score) return k;
+  return 0;
+}
+
+std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const GolferRecord& before,
+                                           const GolferRecord& after) {
+  std::vector<FollowedRound> followed;
+  const std::string key = TrimRight(before.keyName);
+  for (const std::string& name : ListRounds(folder)) {
+    Round round;
+    try {
+      round = ReadRound(folder, name);
+    } catch (const FileError&) {
+      continue;  // a damaged round is named by fairlog check and the standings
+    }
+    bool changed = false;
+    std::string said;
+    for (RoundPlayer& p : round.players) {
+      if (p.key != key) continue;
+      const int slot = PostedSlot(round, p, before);
+      if (slot == 0) continue;
+      // A card by holes posted its adjusted gross; its holes stay as played.
+      std::optional<int>& inRecord = round.byHoles ? p.adjusted : p.gross;
+      const ScoreEntry now = after.Entry(slot);
+      if (now.date == round.date && inRecord == now.score) continue;
+      const std::optional<int> was = inRecord;
+      if (!was) continue;
+      if (now.date == round.date) {
+        inRecord = now.score;
+        said = key + "'s gross is now " + std::to_string(*inRecord) + " (was " + std::to_string(*was) + ")";
+      } else {
+        inRecord.reset();
+        said = key + " has no score now (it was " + std::to_string(*was) + ", and its date is another)";
+      }
+      changed = true;
+    }
+    if (changed) followed.push_back({round, "In the round of " + RoundTitle(round) + " " + said});
+  }
+  return followed;
+}
+
+std::vector<FileAlong> FilesAlong(const std::vector<FollowedRound>& rounds) {
+  std::vector<FileAlong> files;
+  for (const FollowedRound& f : rounds) files.push_back({RoundFileEntry(f.round), RoundJson(f.round)});
+  return files;
+}
+
+CorrectionResult CorrectPostedScore(const std::string& folder, GolferFile& file, const Round& round,
+                                    const std::string& key, int gross, const HandicapRule& rule, const DateTime& now) {
+  const RoundPlayer* player = round.Find(key);
+  if (round.byHoles) return {false, key + ": a round by holes is corrected hole by hole on its card"};
+  const std::vector<GolferRecord> league = ReadLeagueRecords(folder);
+  const int at = FindGolfer(league, key);
+  if (player == nullptr || at < 0) return {false, key + " is no longer in the league: his score is not corrected"};
+  const int n = at + 1;
+  const GolferRecord before = file.Read(n);
+  const int slot = PostedSlot(round, *player, before);
+  if (slot == 0)
+    return {false, key + "'s score of this round is no longer among the twenty of his record: it is not corrected"};
+  if (const auto refused = ScoreRefusal(gross)) return {false, key + ": " + *refused + "; it is not corrected"};
+  GolferRecord after = before;
+  after.Entry(slot).score = static_cast<std::int16_t>(gross);
+  // As Scorbox1's Correct Scores: the index by the rule from the slots as
+  // corrected, the history revised from the corrected score on; the record,
+  // its history and the rounds that follow it written as one step.
+  LeagueHistory history = rule.ReadHistory(folder);
+  if (const auto damage = history.Damage(league)) return {false, *damage};
+  try {
+    rule.ComputeIndex(after, history, ScoreChange::Correction, now);
+  } catch (const FileError& e) {
+    return {false, e.what()};
+  }
+  const std::vector<FollowedRound> followed = RoundsFollowing(folder, before, after);
+  std::vector<FileChange> step = history.Changes();
+  for (const FileChange& c : ChangesOf(FilesAlong(followed))) step.push_back(c);
+  file.Write(n, after, step);
+  return {true, key + "'s score " + std::to_string(*player->gross) + " is corrected to " + std::to_string(gross) +
+                    " in his record (score " + std::to_string(slot) + ") and in " + std::to_string(followed.size()) +
+                    (followed.size() == 1 ? " round" : " rounds")};
 }
 
 }  // namespace fairlog

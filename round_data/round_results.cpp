@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "round_data/round_holes.h"
+
 namespace fairlog {
 
 int PointsFor(const PointsTable& table, int place) {
@@ -25,7 +27,8 @@ std::vector<ResultLine> RoundResults(const Round& round, const PointsTable& poin
   std::vector<ResultLine> lines;
   for (std::size_t i = 0; i < round.players.size(); ++i) {
     const RoundPlayer& p = round.players[i];
-    lines.push_back({static_cast<int>(i), p.flight, p.gross ? 1 : 0, p.gross ? *p.gross - p.playingHandicap : 0, 0});
+    lines.push_back(
+        {static_cast<int>(i), p.flight, p.Scored() ? 1 : 0, p.Scored() ? *p.gross - p.playingHandicap : 0, 0});
   }
   // Within a flight the scored players by net, then those without a score;
   // equal nets keep the handicap order.
@@ -47,14 +50,23 @@ std::vector<ResultLine> RoundResults(const Round& round, const PointsTable& poin
 
 std::vector<StandingLine> Standings(const std::vector<Round>& rounds, const PointsTable& points) {
   std::map<std::string, StandingLine> byKey;
-  for (const Round& round : rounds) {  // oldest first: the latest round's flight stays
+  std::map<std::string, bool> counted;  // whether the flight is of a round that counted
+  for (const Round& round : rounds) {   // oldest first: the latest round's flight stays
     for (const ResultLine& r : RoundResults(round, points)) {
       const RoundPlayer& p = round.players[static_cast<std::size_t>(r.player)];
+      // A score in the golfer's record counts, and a card that the round
+      // keeps without posting it (a nine): a round drawn but not played, or a
+      // score typed and not yet posted, gives no points, and its flight only
+      // to a golfer of no round that counts.
+      const bool counts = p.Scored() && (p.posted || NotPostedBecause(round, p));
+      if (!counts && (p.left || counted[p.key])) continue;
       StandingLine& s = byKey[p.key];
       s.key = p.key;
       s.lastName = p.lastName;
       s.firstName = p.firstName;
       s.flight = p.flight;
+      if (!counts) continue;
+      counted[p.key] = true;
       if (r.place != 0) ++s.rounds;
       s.points += r.points;
     }
@@ -71,16 +83,6 @@ std::vector<StandingLine> Standings(const std::vector<Round>& rounds, const Poin
     from = to;
   }
   return lines;
-}
-
-std::vector<Round> SeasonRounds(const std::string& folder, int& season) {
-  std::vector<Round> all;
-  for (const std::string& name : ListRounds(folder)) all.push_back(ReadRound(folder, name));
-  if (season == 0 && !all.empty()) season = all.back().year;
-  std::vector<Round> rounds;
-  for (Round& r : all)
-    if (r.year == season) rounds.push_back(std::move(r));
-  return rounds;
 }
 
 }  // namespace fairlog

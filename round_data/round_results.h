@@ -2,8 +2,9 @@
 // What a round gives: each player's net (gross - the playing handicap stored
 // at the draw) ranked within his flight, lowest first, equal nets sharing a
 // place and the next place skipped; points by place from the league's
-// table. And the standings: the points summed per golfer over the rounds of
-// a season, in the flight of his latest round.
+// table. And the standings: the points of the posted scores summed per
+// golfer over the rounds of a season, in the flight of his latest round with
+// a posted score.
 #include <string>
 #include <vector>
 
@@ -40,7 +41,13 @@ struct StandingLine {
 std::vector<StandingLine> Standings(const std::vector<Round>& rounds, const PointsTable& points);
 
 // The rounds of the league whose year is season; a season of 0 is the year
-// of the latest round. The season found is put back into season.
-std::vector<Round> SeasonRounds(const std::string& folder, int& season);
+// of the latest round. The season found is put back into season. A round
+// file that cannot be read throws FileError; with `damaged` given it is left
+// out instead, and said there (when its name is of the season): which file,
+// why, and which backup holds it whole.
+std::vector<Round> SeasonRounds(const std::string& folder, int& season, std::vector<std::string>* damaged = nullptr);
+// What is said of a round file that cannot be read: the file, the reason,
+// and the newest backup whose copy of it can be read, if any.
+std::string DamagedRoundLine(const std::string& folder, const std::string& name, const std::string& why);
 
 }  // namespace fairlog

@@ -191,7 +191,7 @@ std::vector<std::string> UnfinishedReplacements(const std::string& folder) {
 
 bool HasLeagueLeftovers(const std::string& folder) {
   return HasPurgeLeftovers(folder) || HasRestoreLeftovers(folder) || !UnfinishedReplacements(folder).empty() ||
-         EntryExists(folder, kJournalFile);
+         EntryExists(folder, kJournalFile) || !StagedFiles(folder).empty();
 }
 
 RecoveryResult RecoverLeague(const std::string& folder) {

@@ -182,6 +182,10 @@ void PressAnyKey(Console& con, std::string_view message) {
 
 Key WaitMenuKey(Console& con, Clock& clock) {
   con.ShowCursor(false);
+  return WaitFieldKey(con, clock);
+}
+
+Key WaitFieldKey(Console& con, Clock& clock) {
   auto key = con.PollKey();
   for (;;) {
     const DateTime now = clock.Now();

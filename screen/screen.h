@@ -50,6 +50,9 @@ std::vector<std::string> WrapMessage(std::string_view message, std::size_t width
 // Waits for a key with date and time running in the header band; returns
 // the key with its letter upper-cased.
 Key WaitMenuKey(Console& con, Clock& clock);
+// The same with the cursor left as it is, for a screen that takes typing key
+// by key where the cursor stands.
+Key WaitFieldKey(Console& con, Clock& clock);
 // Waits for a key without date or time (the help program's wait).
 Key WaitHelpKey(Console& con);
 // Pauses for the given seconds; a key press ends the pause and is consumed.

@@ -171,8 +171,11 @@ TEST(ToolMessages, EveryMessageIsUtf8TextWhateverTheFilesHold) {
       EXPECT_EQ(text->find('\x1B'), std::string::npos) << *text;
     }
   }
-  EXPECT_NE(check.out.find("Rounds/2026-12-19.json cannot be read: "), std::string::npos) << check.out;
-  EXPECT_NE(check.out.find("\\x91"), std::string::npos) << check.out;
+  // The round file is named with where it stops being JSON, in words; none
+  // of its bytes is echoed.
+  EXPECT_NE(check.out.find("Rounds/2026-12-19.json cannot be read (not a round file: it is not JSON at line 1, column"),
+            std::string::npos)
+      << check.out;
   // The stored key in its letters, not as escapes.
   EXPECT_NE(check.out.find("record 1 (BJ\xC3\xB6RN) is marked for deletion"), std::string::npos) << check.out;
   EXPECT_NE(exported.err.find("League.toml line 2: "), std::string::npos) << exported.err;

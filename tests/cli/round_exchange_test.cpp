@@ -17,14 +17,18 @@ struct RoundExchange : ::testing::Test {
   ToolLeague league;
   std::vector<GolferRecord> golfers = RoundLeague(6);
   void SetUp() override { league.Golfers(golfers); }
-  // A round with every player's gross, drawn and written.
-  Round Played(std::int16_t date, std::vector<int> gross) {
+  // A round with every player's gross, drawn and written; the scores marked
+  // posted unless asked not to be.
+  Round Played(std::int16_t date, std::vector<int> gross, bool posted = true) {
     Round r = RoundOf(golfers);
     r.date = date;
     r.year = StoredDateDay(date, league.clock.Now()).year;
     PlaceGroups(r, DrawGroups(r));
     for (std::size_t i = 0; i < r.players.size() && i < gross.size(); ++i)
-      if (gross[i] > 0) r.players[i].gross = gross[i];
+      if (gross[i] > 0) {
+        r.players[i].gross = gross[i];
+        r.players[i].posted = posted;
+      }
     WriteRound(league.folder.Path(), r);
     return r;
   }
@@ -53,7 +57,7 @@ TEST_F(RoundExchange, TheRoundsCsvHasFullNamesHandicapsAndResults) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 7);
   EXPECT_NE(run.out.find(",no,,,\r\n"), std::string::npos) << run.out;
   const ToolRun html = league.Run({"export", "round", "2026-12-24", "--format", "html"});
-  EXPECT_NE(html.out.find("<h1>Round of 12-24-2026</h1>"), std::string::npos);
+  EXPECT_NE(html.out.find("<h1>Round of 2026-12-24</h1>"), std::string::npos);
   EXPECT_NE(html.out.find("<h2>Flight A</h2>"), std::string::npos);
   EXPECT_NE(html.out.find("width=device-width"), std::string::npos);
 }
@@ -77,14 +81,16 @@ TEST_F(RoundExchange, StandingsOverTwoRoundsAddThePoints) {
 }
 
 TEST_F(RoundExchange, RepostReadsTheCorrectedScoreBackAsAWriter) {
-  Round r = Played(12246, {80, 81, 82, 83, 84, 85});
+  Round r = Played(12246, {80, 81, 82, 83, 84, 85}, false);
   PostRound(league.folder.Path(), r, league.clock.Now());
   auto records = ReadLeagueRecords(league.folder.Path());
   records[0].Entry(1).score = 99;
   WriteLeagueRecords(league.folder.Path(), records);
   const ToolRun run = league.Run({"round", "repost", "2026-12-24"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "round 2026-12-24: 1 player changed from the records\n");
+  const std::string key = TrimRight(records[0].keyName);
+  EXPECT_EQ(run.out, "round 2026-12-24: 1 player changed from the records\n  " + key + ": gross " +
+                         std::to_string(*r.Find(key)->gross) + ", now 99\n");
   EXPECT_EQ(ReadRound(league.folder.Path(), "2026-12-24").Find(records[0].keyName)->gross, 99);
 }
 
@@ -116,6 +122,85 @@ TEST_F(RoundExchange, CheckNamesABadPointsTableAndTheExportsRefuseIt) {
   const ToolRun run = league.Run({"export", "standings"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("results.points"), std::string::npos) << run.err;
+}
+
+TEST_F(RoundExchange, CheckKnowsTheRoundTableAndNamesABadFlightSetting) {
+  league.Write("League.toml", "[round]\nflights = 3\nflight_size = 4\n");
+  EXPECT_EQ(league.Run({"check"}).out.find("League.toml"), std::string::npos) << "[round] is a table of the suite";
+  league.Write("League.toml", "[round]\nflights = 12\n");
+  const ToolRun check = league.Run({"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("League.toml line 2, round.flights: is the most flights a round makes, from 1 to 8"),
+            std::string::npos)
+      << check.out;
+}
+
+// A round file cut short (a full disk, a copy stopped part way): the
+// standings are of the other rounds, the damaged file named with the backup
+// that holds it whole; check names it too, and the export of that round
+// refuses with the same words.
+TEST_F(RoundExchange, ACutRoundFileIsLeftOutOfTheStandingsAndNamedWithItsBackup) {
+  Played(12176, {70, 71, 72, 73, 74, 75});
+  Played(12246, {75, 74, 73, 72, 71, 70});
+  const ToolRun backup = league.Run({"backup"});
+  ASSERT_EQ(backup.status, 0) << backup.err;
+  const std::string name = backup.out.substr(0, backup.out.size() - 1);
+  const std::string whole = league.Read("Rounds/2026-12-17.json");
+  league.Write("Rounds/2026-12-17.json", whole.substr(0, whole.size() / 2));
+  const ToolRun run = league.Run({"export", "standings"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("fairlog: Rounds/2026-12-17.json cannot be read (not a round file: it ends part way, at line"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("; the backup " + name + " holds it whole: Backups/" + name + "/Rounds/2026-12-17.json"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("json.exception"), std::string::npos) << run.err;
+  // The standings of the round of the 24th alone: one round each.
+  int season = 2026;
+  std::vector<std::string> damaged;
+  const auto lines = Standings(SeasonRounds(league.folder.Path(), season, &damaged), kDefaultPoints);
+  ASSERT_EQ(lines.size(), 6u);
+  for (const StandingLine& l : lines) EXPECT_EQ(l.rounds, 1);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 7) << run.out;
+  const ToolRun check = league.Run({"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("Rounds/2026-12-17.json cannot be read"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("holds it whole"), std::string::npos) << check.out;
+  const ToolRun one = league.Run({"export", "round", "2026-12-17"});
+  EXPECT_EQ(one.status, 1);
+  EXPECT_NE(one.err.find("Rounds/2026-12-17.json cannot be read"), std::string::npos) << one.err;
+  // Without a backup of it, that is said.
+  league.Write("Rounds/2026-12-10.json", "{\"date\": 12106, \"year\": 20");
+  EXPECT_NE(league.Run({"export", "standings"})
+                .err.find("Rounds/2026-12-10.json cannot be read (not a round file: it "
+                          "ends part way, at line 1, column 27 (cut short?)); no backup "
+                          "holds it whole"),
+            std::string::npos);
+}
+
+// A round a stopped save left "posting", and a seed that is no 64-bit number,
+// are named by check.
+TEST_F(RoundExchange, CheckNamesARoundLeftPostingAndASeedOutsideSixtyFourBits) {
+  Round r = Played(12246, {80, 81});
+  r.state = RoundState::Posting;
+  WriteRound(league.folder.Path(), r);
+  std::string text = RoundJson(r);
+  const std::string seed = "\"seed\": " + std::to_string(r.seed);
+  ASSERT_NE(text.find(seed), std::string::npos);
+  text.replace(text.find(seed), seed.size(), "\"seed\": -18272298411928875683");
+  league.Write("Rounds/2026-12-17.json", text);
+  const ToolRun check = league.Run({"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("Rounds/2026-12-24.json was left \"posting\" by a save that was stopped; Scorrnd1 settles "
+                           "it from the records at its next start"),
+            std::string::npos)
+      << check.out;
+  EXPECT_NE(
+      check.out.find("Rounds/2026-12-17.json cannot be read (not a round file: the draw: \"seed\" must be a whole "
+                     "number from 0 to 18446744073709551615)"),
+      std::string::npos)
+      << check.out;
 }
 
 TEST_F(RoundExchange, EveryBackupHoldsTheRoundsAndARestorePutsThemBack) {

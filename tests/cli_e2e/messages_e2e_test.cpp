@@ -34,8 +34,10 @@ TEST(FairlogSays, CheckOfADamagedRoundFileIsUtf8WithTheBadBytesAsEscapes) {
   const FairlogRun run = RunFairlogCommand({"--league", league.Path(), "check"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(IconvTakesAsUtf8(run.out)) << run.out;
-  EXPECT_NE(run.out.find("Rounds/2026-12-19.json cannot be read: "), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\\x91"), std::string::npos) << run.out;
+  // Named with where it stops being JSON, in words; none of its bytes echoed.
+  EXPECT_NE(run.out.find("Rounds/2026-12-19.json cannot be read (not a round file: it is not JSON at line 1, column"),
+            std::string::npos)
+      << run.out;
   EXPECT_TRUE(IconvTakesAsUtf8(run.err)) << run.err;
 }
 

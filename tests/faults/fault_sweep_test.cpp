@@ -300,6 +300,38 @@ TEST(FaultSweep, ARoundPostedInScorrnd1) {
          RoundAgreesWithTheRecords});
 }
 
+// A score of a posted round corrected in Scorbox1: after every failure,
+// once the next start has recovered the league, the round's gross is the
+// score the record holds, both as before or both as after; nothing is left
+// staged.
+void RoundFollowsTheRecord(const std::string& folder, const std::string& what) {
+  const RecoveryResult recovery = RecoverLeague(folder);
+  EXPECT_FALSE(recovery.mustEnd) << what;
+  EXPECT_TRUE(StagedFiles(folder).empty()) << what;
+  const Round r = ReadRound(folder, "2026-12-24");
+  const auto league = ReadLeagueRecords(folder);
+  for (const RoundPlayer& p : r.players) {
+    const GolferRecord& g = league[static_cast<std::size_t>(FindGolfer(league, p.key))];
+    ASSERT_TRUE(p.posted) << what;
+    EXPECT_EQ(g.Entry(1).date, r.date) << what;
+    EXPECT_EQ(p.gross, g.Entry(1).score) << what << ": " << p.key << "'s round and record differ";
+  }
+}
+
+TEST(FaultSweep, APostedScoreCorrectedInScorbox1WithItsRound) {
+  Sweep({"correction",
+         [](const std::string& folder, const std::string&) {
+           LeagueWithARound(folder);
+           Round r = ReadRound(folder, "2026-12-24");
+           ASSERT_EQ(PostRound(folder, r, DateTime{2026, 12, 24, 9, 0, 0, 0}).posted, 5);
+           fs::remove_all(folder + "/" + kBackupFolder);  // the posting's, of the league before it
+         },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "correct"};
+         },
+         Unchanged, RoundFollowsTheRecord});
+}
+
 // A league under the current rule: five golfers with six scores each, the
 // day given, their histories started on the day of writing; the away course
 // whole, so that check has nothing else to say.
@@ -377,7 +409,7 @@ TEST(FaultSweep, ACorrectionInScorbox1UnderTheCurrentRule) {
            CurrentRuleLeague(folder, DateTime{1993, 7, 1, 9, 0, 0, 0}, 6013);
          },
          [](const std::string&) {
-           return std::vector<std::string>{"Scorbox1", "correct"};
+           return std::vector<std::string>{"Scorbox1", "revise"};
          },
          Unchanged, HistoryAgrees});
 }

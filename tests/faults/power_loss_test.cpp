@@ -374,7 +374,7 @@ TEST(PowerLoss, ACorrectionUnderTheCurrentRule) {
                [](const std::string& l, const std::string&) {
                  CurrentRuleLeague(l, DateTime{1993, 7, 1, 9, 0, 0, 0});
                },
-               {"fairlog_scorbox_driver", "LEAGUE", "correct"}};
+               {"fairlog_scorbox_driver", "LEAGUE", "revise"}};
   op.oneStep = true;
   Replay(op);
 }

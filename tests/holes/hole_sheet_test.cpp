@@ -70,7 +70,7 @@ TEST_P(NewRoundHoles, ANewRoundOnACourseWithHolesAsksWhichHolesAndWhichSheet) {
   term.Snap().Type(" ").Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_NE(Row(term.snaps[0], 22).find("The round 2026-12-24 is open"), std::string::npos) << Row(term.snaps[0], 22);
+  EXPECT_NE(Row(term.snaps[0], 22).find("The round 12-24-2026 is open"), std::string::npos) << Row(term.snaps[0], 22);
   EXPECT_NE(Row(term.snaps[0], 10).find("Holes: 1 all 18, 2 the front nine, 3 the back nine? "), std::string::npos)
       << "the refused 4 is asked again";
   const Round r = ReadRound(folder, "2026-12-24");

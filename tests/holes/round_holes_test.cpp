@@ -193,7 +193,7 @@ TEST(RoundByHolesPosting, TheAdjustedGrossGoesIntoTheRecordAndABlankCardIsKept) 
   first.Entry(1).score = static_cast<std::int16_t>(first.Entry(1).score + 2);
   WriteLeague(folder.PathOf(kDataFileName), corrected);
   Round reposted = ReadRound(folder.Path(), RoundName(r));
-  EXPECT_EQ(RepostRound(folder.Path(), reposted), 1);
+  EXPECT_EQ(RepostRound(folder.Path(), reposted).size(), 1u);
   EXPECT_EQ(reposted.players[0].adjusted, *r.players[0].adjusted + 2);
   EXPECT_EQ(reposted.players[0].gross, r.players[0].gross);
   EXPECT_EQ(reposted.players[0].holeScores, r.players[0].holeScores);

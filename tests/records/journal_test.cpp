@@ -159,7 +159,8 @@ TEST_F(JournalTest, AStepKilledPartWayIsFinishedByTheNextProgram) {
     gKill = true;
     EXPECT_THROW(CommitStep(dir.Path(), ThreeFileStep(changed), FailingWrite), std::runtime_error);
     ASSERT_TRUE(fs::exists(Journal()));
-    EXPECT_NE(ReplayJournal(dir.Path(), false).find("LeagData.Ran, Handicap.Log and League.toml"), std::string::npos)
+    EXPECT_NE(ReplayJournal(dir.Path(), false).find("record 2 of LeagData.Ran with Handicap.Log and League.toml"),
+              std::string::npos)
         << ReplayJournal(dir.Path(), false);
     const RecoveryResult done = RecoverLeague(dir.Path());
     EXPECT_NE(done.message.find("completed"), std::string::npos) << done.message;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "round_data/round_posting.h"
+#include "round_data/round_results.h"
 #include "handicap/score_entry.h"
 #include "round/round_fixture.h"
 #include "support/browser.h"
@@ -119,7 +121,7 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
   Answer(t, "1");
   ASSERT_TRUE(t.WaitFor("<K>eep this draw")) << t.ScreenText();
   const auto screen = t.Screen();
-  const std::vector<std::pair<std::string, int>> groups = {{"0800", 4}, {"807 ", 4}, {"815 ", 3}, {"822 ", 3}};
+  const std::vector<std::pair<std::string, int>> groups = {{"0800", 4}, {"0807", 4}, {"0815", 3}, {"0822", 3}};
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::string& row = screen[4 + g];
     EXPECT_EQ(row.substr(row.find("║") + 4, 4), groups[g].first) << row;
@@ -169,12 +171,329 @@ TEST(RoundOfFourteen, AbcdFromTheFirstTeeAtEightTheTeeSheetAndFourteenScoresPost
   std::string words;
   for (const PdfWord& w : ReadWords(t.PathOf("sheet.pdf"))) words += w.text + " ";
   EXPECT_NE(words.find("STARTING TIMES FOR TOURNAMENT ON 12-24-2026"), std::string::npos) << words;
+  // Each player once in the schedule, and once in the list of the players'
+  // flights, tees and handicaps after it, with his flight and tees.
+  const std::size_t listAt = words.find("FLIGHTS, TEES AND HANDICAPS OF THE PLAYERS");
+  ASSERT_NE(listAt, std::string::npos) << words;
+  const std::string schedule = words.substr(0, listAt), list = words.substr(listAt);
   for (int i = 1; i <= 14; ++i) {
     const std::string name = " PLAYER" + std::to_string(i) + " A ";
-    std::size_t count = 0;
-    for (std::size_t at = words.find(name); at != std::string::npos; at = words.find(name, at + 1)) ++count;
-    EXPECT_EQ(count, 1u) << name << " in " << words;
+    for (const std::string* part : {&schedule, &list}) {
+      std::size_t count = 0;
+      for (std::size_t at = part->find(name); at != std::string::npos; at = part->find(name, at + 1)) ++count;
+      EXPECT_EQ(count, 1u) << name << " in " << *part;
+    }
+    const RoundPlayer* p = posted.Find("RND" + std::string(i < 10 ? "00" : "0") + std::to_string(i));
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(list.find(name + std::string(1, p->flight) + " " + std::string(1, p->tee) + " " +
+                        std::to_string(static_cast<int>(p->courseHandicap)) + " " + std::to_string(p->playingHandicap)),
+              std::string::npos)
+        << name << " in " << list;
   }
+}
+
+// Twelve golfers whose keys run against their handicaps, chosen on the
+// players screen in key order: ABCD puts the three lowest indexes in flight
+// A, by index the four lowest in the first group.
+TEST(RoundOfTwelveReversed, FlightsAndGroupsFollowTheHandicapsNotTheKeys) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(12);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  const std::vector<std::string> byIndex = KeysByIndex(golfers);
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  NewRound(t, "1");
+  t.Keys({"2"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 0 of 12 golfers")) << t.ScreenText();
+  for (int i = 0; i < 12; ++i) t.Keys({"Space"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 12 of 12 golfers")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor("12 players, not drawn")) << t.ScreenText();
+  auto draw = [&](const std::string& method) {
+    t.Keys({"3"});
+    ASSERT_TRUE(t.WaitFor("Method: 1 ABCD")) << t.ScreenText();
+    Answer(t, method);
+    ASSERT_TRUE(t.WaitFor("<K>eep this draw")) << t.ScreenText();
+    t.Keys({"k"});
+    ASSERT_TRUE(t.WaitFor("The draw is kept: 3 groups")) << t.ScreenText();
+    t.Keys({"Enter"});
+    ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  };
+  draw("1");
+  Round r = ReadRound(t.Folder(), "2026-12-24");
+  std::set<std::string> flightA;
+  for (const RoundPlayer& p : r.players)
+    if (p.flight == 'A') flightA.insert(p.key);
+  EXPECT_EQ(flightA, (std::set<std::string>{byIndex.begin(), byIndex.begin() + 3}));
+  draw("4");
+  r = ReadRound(t.Folder(), "2026-12-24");
+  std::set<std::string> first;
+  for (int i : r.groups[0].players) first.insert(r.players[static_cast<std::size_t>(i)].key);
+  EXPECT_EQ(first, (std::set<std::string>{byIndex.begin(), byIndex.begin() + 4}));
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+}
+
+// The question after Esc on the score sheet takes N alone: the 80 typed
+// next goes into the row the cursor left, and S posts it there.
+TEST(RoundScoreSheet, EscThenNThenAScoreLandsInItsRow) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(4);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  WriteRound(t.Folder(), round);
+  const std::vector<int> rows = round.InGroupOrder();
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  S H E E T")) << t.ScreenText();
+  t.Type("88");
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor("Leave without posting the scores typed (Y/N)?")) << t.ScreenText();
+  t.Keys({"n"});
+  t.Type("80");
+  t.Keys({"Enter"});
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("scores posted (backup")) << t.ScreenText();
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+  const Round posted = ReadRound(t.Folder(), "2026-12-24");
+  EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[0])].gross, 88);
+  EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[1])].gross, 80) << "the 80 stands in the row it was typed in";
+  EXPECT_EQ(posted.players[static_cast<std::size_t>(rows[2])].gross, std::nullopt);
+}
+
+// From Scorbox1's main menu: the golfer of key deleted in the score browser,
+// and back on the main menu.
+void DeleteInScorbox1(TmuxSession& t, const std::string& key, const std::string& question) {
+  t.Keys({"3"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, key);
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  t.Keys({"d"});
+  ASSERT_TRUE(t.WaitFor(question)) << t.ScreenText();
+  Answer(t, "y");
+  ASSERT_TRUE(t.WaitFor("Press any key to continue...")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+}
+
+// Drawn, then a golfer deleted in Scorbox1, then the round played: the score
+// sheet shows him deleted, the box after S names him, and the results give
+// him no place and no points.
+TEST(RoundWithAGolferDeleted, AfterTheDrawHeIsNotRankedAndTheBoxNamesHim) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(4);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  WriteRound(t.Folder(), round);
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  DeleteInScorbox1(t, "BAKER", "Are you sure you want to delete the record of Bnn       Baker?");
+  t.Keys({"9"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  S H E E T")) << t.ScreenText();
+  const std::vector<int> rows = round.InGroupOrder();
+  int bakerRow = -1;
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    if (round.players[static_cast<std::size_t>(rows[k])].key == "BAKER") bakerRow = static_cast<int>(k);
+  ASSERT_GE(bakerRow, 0);
+  EXPECT_NE(t.Screen()[4 + bakerRow].find("deleted"), std::string::npos) << t.ScreenText();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (static_cast<int>(k) != bakerRow) t.Type(std::to_string(80 + k));
+    t.Keys({"Enter"});
+  }
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("3 scores posted")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("BAKER is no longer in the")) << t.ScreenText();
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor("R E S U L T S")) << t.ScreenText();
+  for (const std::string& row : t.Screen()) {
+    if (row.find("BAKER") == std::string::npos) continue;
+    EXPECT_NE(row.find("  -   BAKER"), std::string::npos) << row;
+  }
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"8"});
+  ASSERT_TRUE(t.WaitForExit());
+  const Round posted = ReadRound(t.Folder(), "2026-12-24");
+  EXPECT_TRUE(posted.Find("BAKER")->left);
+  EXPECT_FALSE(posted.Find("BAKER")->posted);
+  for (const ResultLine& l : RoundResults(posted, kDefaultPoints)) {
+    if (posted.players[static_cast<std::size_t>(l.player)].key != "BAKER") continue;
+    EXPECT_EQ(l.points, 0);
+  }
+}
+
+// A posted round's score corrected in Scorbox1's score browser: the box
+// names the round, and Scorrnd1's results and standings show the corrected
+// gross at once.
+TEST(RoundWithAScoreCorrected, TheResultsAndTheStandingsFollowTheCorrection) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(3);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  // ADAMS has the highest index: net 80 - 26 = 54 wins the flight of three.
+  for (RoundPlayer& p : round.players) p.gross = p.key == "ADAMS" ? 80 : 100;
+  WriteRound(t.Folder(), round);
+  ASSERT_EQ(PostRound(t.Folder(), round, DateTime{2026, 12, 24, 18, 0, 0}).posted, 3);
+  t.Start("Scorbox1");
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"3"});
+  ASSERT_TRUE(t.WaitFor("Key Name:")) << t.ScreenText();
+  Answer(t, "ADAMS");
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  t.Keys({"c"});
+  ASSERT_TRUE(t.WaitFor("Enter number of Score date to be corrected:")) << t.ScreenText();
+  for (const char* answer : {"", "1", "120", "", ""}) Answer(t, answer);
+  ASSERT_TRUE(t.WaitFor("Press <S> to save this record as shown and display new Handicap")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("In the round of 12-24-2026 ADAMS's gross is now 120 (was 80)")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("<S>et home course tee type")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"9"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor("R E S U L T S")) << t.ScreenText();
+  std::string adams;
+  for (const std::string& row : t.Screen())
+    if (row.find("ADAMS") != std::string::npos) adams = row;
+  EXPECT_NE(adams.find(" 120 "), std::string::npos) << t.ScreenText();
+  EXPECT_NE(adams.find("  3   ADAMS"), std::string::npos) << "from first to third: " << adams;
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"7"});
+  ASSERT_TRUE(t.WaitFor("Season (the year")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("STANDINGS OF THE SEASON 2026")) << t.ScreenText();
+  for (const std::string& row : t.Screen()) {
+    if (row.find("ADAMS") == std::string::npos) continue;
+    EXPECT_NE(row.find("  1       6"), std::string::npos) << row;
+  }
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kMainMenu)) << t.ScreenText();
+  t.Keys({"8"});
+  ASSERT_TRUE(t.WaitForExit());
+  EXPECT_EQ(ReadRound(t.Folder(), "2026-12-24").Find("ADAMS")->gross, 120);
+}
+
+// One round file cut short: Scorrnd1's standings name it, and show the
+// other rounds' points.
+TEST(RoundStandings, ACutRoundFileIsNamedAndTheOthersCount) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(3);
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kHome);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  for (RoundPlayer& p : round.players) {
+    p.gross = 90;
+    p.posted = true;
+  }
+  WriteRound(t.Folder(), round);
+  const std::string text = RoundJson(round);
+  WriteFile(t.PathOf("Rounds/2026-12-17.json"), text.substr(0, text.size() / 3));
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor("Rounds/2026-12-17.json cannot be read")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"7"});
+  ASSERT_TRUE(t.WaitFor("Season (the year")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Rounds/2026-12-17.json cannot be read")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("STANDINGS OF THE SEASON 2026")) << t.ScreenText();
+  int shown = 0;
+  for (const std::string& row : t.Screen())
+    for (const GolferRecord& g : golfers)
+      if (row.find(TrimRight(g.keyName) + " ") != std::string::npos) ++shown;
+  EXPECT_EQ(shown, 3) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+}
+
+// Scorrnd1 left and started again: the last posted round is at hand and
+// its results are shown from the menu. A posted score corrected there (C,
+// the score, S) leaves the league and the round byte for byte as Scorbox1's
+// Correct Scores leaves them for the same correction.
+TEST(RoundAtHand, AfterAStartTheLastPostedRoundAndItsCorrectionAsScorbox1MakesIt) {
+  TmuxSession t, byHand;
+  const std::vector<GolferRecord> golfers = ReversedLeague(4);
+  Round round = RoundOf(golfers);
+  PlaceGroups(round, DrawGroups(round));
+  for (std::size_t i = 0; i < round.players.size(); ++i) round.players[i].gross = 85 + static_cast<int>(i);
+  for (TmuxSession* s : {&t, &byHand}) {
+    WriteLeague(s->PathOf("LeagData.Ran"), golfers);
+    WriteFile(s->PathOf("HoCseDat.Seq"), kHome);
+    Round r = round;
+    WriteRound(s->Folder(), r);
+    ASSERT_EQ(PostRound(s->Folder(), r, DateTime{2026, 12, 24, 18, 0, 0}).posted, 4);
+  }
+  const RoundPlayer& first = round.players[static_cast<std::size_t>(round.InGroupOrder()[0])];
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor("Round of 12-24-2026 at Quarry Oak: 4 players, posted")) << t.ScreenText();
+  t.Keys({"6"});
+  ASSERT_TRUE(t.WaitFor("RESULTS AT QUARRY OAK, 12-24-2026")) << t.ScreenText();
+  EXPECT_NE(t.ScreenText().find(first.key), std::string::npos) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  S H E E T")) << t.ScreenText();
+  t.Keys({"c"});
+  ASSERT_TRUE(t.WaitFor("The corrected score of " + first.key)) << t.ScreenText();
+  t.Type("95");
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("to correct")) << t.ScreenText();
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("is corrected to 95 in his record")) << t.ScreenText();
+  t.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+
+  byHand.Start("Scorbox1");
+  ASSERT_TRUE(byHand.WaitFor(kMainMenu)) << byHand.ScreenText();
+  byHand.Keys({"3"});
+  ASSERT_TRUE(byHand.WaitFor("Key Name:")) << byHand.ScreenText();
+  Answer(byHand, first.key);
+  ASSERT_TRUE(byHand.WaitFor("<S>et home course tee type")) << byHand.ScreenText();
+  byHand.Keys({"c"});
+  ASSERT_TRUE(byHand.WaitFor("Enter number of Score date to be corrected:")) << byHand.ScreenText();
+  for (const char* answer : {"", "1", "95", "", ""}) Answer(byHand, answer);
+  ASSERT_TRUE(byHand.WaitFor("Press <S> to save this record as shown and display new Handicap")) << byHand.ScreenText();
+  byHand.Keys({"s"});
+  ASSERT_TRUE(byHand.WaitFor("In the round of 12-24-2026 " + first.key)) << byHand.ScreenText();
+  byHand.Keys({"Enter"});
+  ASSERT_TRUE(byHand.WaitFor("<S>et home course tee type")) << byHand.ScreenText();
+  byHand.Keys({"Escape"});
+  ASSERT_TRUE(byHand.WaitFor(kMainMenu)) << byHand.ScreenText();
+  byHand.Keys({"8"});
+  ASSERT_TRUE(byHand.WaitForExit());
+  EXPECT_EQ(ReadFile(t.PathOf("LeagData.Ran")), ReadFile(byHand.PathOf("LeagData.Ran")));
+  EXPECT_EQ(ReadFile(t.PathOf("Rounds/2026-12-24.json")), ReadFile(byHand.PathOf("Rounds/2026-12-24.json")));
+  EXPECT_EQ(ReadRound(t.Folder(), "2026-12-24").Find(first.key)->gross, 95);
 }
 
 // In Scorbox1's score browser: the golfer's score of 12-24-6 on the home
@@ -259,14 +578,16 @@ const char* const kPhoneHarness = R"(<!DOCTYPE html>
 <script>
 window.addEventListener('load', function () {
   var d = document.getElementById('page').contentDocument;
-  var right = 0, rows = 0;
+  var right = 0, rows = 0, spilt = 0;
   d.querySelectorAll('tbody tr').forEach(function (r) {
     right = Math.max(right, Math.ceil(r.getBoundingClientRect().right));
     rows++;
   });
+  // A header whose text runs out of its cell into the next one.
+  d.querySelectorAll('th').forEach(function (h) { if (h.scrollWidth > h.clientWidth) spilt++; });
   document.getElementById('result').textContent =
       'scrollWidth=' + d.documentElement.scrollWidth + ' right=' + right + ' rows=' + rows +
-      ' scripts=' + d.querySelectorAll('script,link,img').length;
+      ' scripts=' + d.querySelectorAll('script,link,img').length + ' spilt=' + spilt;
 });
 </script></body></html>
 )";
@@ -282,7 +603,10 @@ TEST(RoundPages, TheResultsAndTheStandingsFitAPhone) {
   WriteLeague(league.PathOf("LeagData.Ran"), golfers);
   Round round = RoundOf(golfers);
   PlaceGroups(round, DrawGroups(round));
-  for (std::size_t i = 0; i < round.players.size(); ++i) round.players[i].gross = 80 + static_cast<int>(i % 7);
+  for (std::size_t i = 0; i < round.players.size(); ++i) {
+    round.players[i].gross = 80 + static_cast<int>(i % 7);
+    round.players[i].posted = true;
+  }
   WriteRound(league.Path(), round);
   for (const auto& [kind, file] :
        std::vector<std::pair<std::string, std::string>>{{"round", "round.html"}, {"standings", "standings.html"}}) {
@@ -299,12 +623,14 @@ TEST(RoundPages, TheResultsAndTheStandingsFitAPhone) {
     const std::string dom = Browser(chromium, "--allow-file-access-from-files --virtual-time-budget=10000 --dump-dom " +
                                                   ShellQuoted("file://" + league.PathOf("harness.html")));
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(dom, m, std::regex("scrollWidth=(\\d+) right=(\\d+) rows=(\\d+) scripts=(\\d+)")))
+    ASSERT_TRUE(std::regex_search(
+        dom, m, std::regex("scrollWidth=(\\d+) right=(\\d+) rows=(\\d+) scripts=(\\d+) spilt=(\\d+)")))
         << dom;
     EXPECT_LE(std::stoi(m[1]), 390) << kind << ": " << m[0];
     EXPECT_LE(std::stoi(m[2]), 390) << kind << ": " << m[0];
     EXPECT_GE(std::stoi(m[3]), 20) << kind << ": every player a row";
     EXPECT_EQ(m[4], "0") << kind << ": standalone";
+    EXPECT_EQ(m[5], "0") << kind << ": every header within its own cell (no \"RoundsPoints\")";
   }
 }
 

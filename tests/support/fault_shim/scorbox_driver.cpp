@@ -1,9 +1,10 @@
-// Scorbox1's golfer add, score add, correction or deletion on the scripted
-// console, for the fault tests to run under the preload: ends with 0 when the
-// program said nothing went wrong (no message box but, for a correction, the
-// one that says what it did to the index), 1 when it showed another, 2 when
-// it ended.
-//   fairlog_scorbox_driver FOLDER add|score|correct|delete
+// Scorbox1's golfer add, score add, score correction or deletion on the
+// scripted console, for the fault tests to run under the preload: ends with 0
+// when the program said nothing went wrong (no message box; for the
+// correction, only the box that names the round it changed, and for the
+// revision under a rule that keeps a history, only the box that says what
+// it did to the index), 1 when it showed one, 2 when it ended.
+//   fairlog_scorbox_driver FOLDER add|score|correct|revise|delete
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -43,6 +44,14 @@ int main(int argc, char** argv) {
       term.Type("12241\r").Type("85\r").Type("\r").Type("\r").Type("s").Type("n").Press(keys::Esc).Press(keys::Enter);
       BrowseScores(p);
     } else if (op == "correct") {
+      // GOLFER002's newest score (a round's) corrected to 99: no date, score
+      // 1 to 99, no rating, no slope, saved; the box of the round it changed.
+      term.Type("golfer002\r").Type("c").Type("\r").Type("1\r").Type("99\r").Type("\r").Type("\r").Type("s");
+      term.Snap().Type(" ").Press(keys::Esc).Press(keys::Enter);
+      BrowseScores(p);
+      const bool said = term.snaps.size() == 1 && test::Dump(term.snaps[0]).find("In the round") != std::string::npos;
+      return said && term.tones == tonesAtStart + 1 ? 0 : 1;
+    } else if (op == "revise") {
       // The score of GOLFER002's slot 2 corrected to 95; under a rule that
       // keeps a history the box that says what it did.
       term.Type("golfer002\r").Type("c").Type("\r2\r95\r\r\r").Type("s").Snap().Press(keys::Enter);
