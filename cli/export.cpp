@@ -261,13 +261,11 @@ namespace {
 // The golfer's index over the season of his latest revision, as a line,
 // with his low index marked; nothing without a history of his own.
 std::string IndexLine(const std::vector<Revision>& revisions, const std::optional<Tenths>& low) {
-  std::vector<std::pair<long, Tenths>> points;
-  for (const Revision& r : revisions)
-    if (const auto d = DayNumber(r.line.Day()); d && r.line.after) points.emplace_back(*d, *r.line.after);
-  if (points.empty()) return "";
-  const std::string year = DayText(points.back().first).substr(0, 4);
-  const long first = *DayNumber(year + "-01-01"), last = *DayNumber(year + "-12-31");
-  std::erase_if(points, [first](const auto& p) { return p.first < first; });
+  const std::optional<IndexSeason> season = SeasonOf(revisions, low);
+  if (!season) return "";
+  const auto& points = season->points;
+  const std::string& year = season->year;
+  const long first = season->firstDay, last = season->lastDay;
   Tenths lowest = points.front().second, highest = lowest;
   for (const auto& [day, index] : points) lowest = std::min(lowest, index), highest = std::max(highest, index);
   if (low) lowest = std::min(lowest, *low), highest = std::max(highest, *low);

@@ -197,4 +197,17 @@ ScoringRecord CurrentScoringRecord(const GolferRecord& g, const LeagueHistory& h
   return r;
 }
 
+std::optional<IndexSeason> SeasonOf(const std::vector<Revision>& revisions, const std::optional<Tenths>& low) {
+  IndexSeason season;
+  for (const Revision& r : revisions)
+    if (const auto d = DayNumber(r.line.Day()); d && r.line.after) season.points.emplace_back(*d, *r.line.after);
+  if (season.points.empty()) return std::nullopt;
+  season.year = DayText(season.points.back().first).substr(0, 4);
+  season.firstDay = *DayNumber(season.year + "-01-01");
+  season.lastDay = *DayNumber(season.year + "-12-31");
+  std::erase_if(season.points, [&](const auto& p) { return p.first < season.firstDay; });
+  season.low = low;
+  return season;
+}
+
 }  // namespace fairlog

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "handicap/current_rule.h"
+#include "handicap/golfer_history.h"
 #include "records/golfer_record.h"
 
 namespace fairlog {
@@ -41,6 +42,20 @@ struct ScoringRecord {
   // How the index is made, a line each, in words.
   std::vector<std::string> made;
 };
+
+// The golfer's index over the season of his latest revision, a point for
+// each revision of that calendar year (its play day as a day number, its
+// index), and his low index; what the handicap record page and the PDF of
+// the handicap record draw.
+struct IndexSeason {
+  std::string year;                             // "1993"
+  long firstDay = 0;                            // the day numbers of its January 1st
+  long lastDay = 0;                             // and December 31st
+  std::vector<std::pair<long, Tenths>> points;  // oldest first
+  std::optional<Tenths> low;
+};
+// Nothing for a golfer without a revision that gives an index.
+std::optional<IndexSeason> SeasonOf(const std::vector<Revision>& revisions, const std::optional<Tenths>& low);
 
 // How many of the latest replaced scores a record keeps.
 inline constexpr std::size_t kReplacedShown = 5;

@@ -1,6 +1,6 @@
 // The handicap record printed from the browse (key S): the golfer shown, or
 // every golfer from him on in key-name order, each as Scorbox1's handicap
-// record screen shows him.
+// record screen shows him; in the PDF with his index over the season below.
 #include "handicap/golfer_values.h"
 #include "handicap/scoring_record.h"
 #include "league_screens/handicap_record.h"
@@ -15,6 +15,21 @@
 #include "text/text.h"
 
 namespace fairlog {
+namespace {
+
+// The index over the season, as the PDF draws it below the record.
+PrintedChart SeasonChart(const IndexSeason& season) {
+  PrintedChart chart;
+  chart.caption = "The index over " + season.year;
+  chart.firstDay = season.firstDay;
+  chart.lastDay = season.lastDay;
+  for (const auto& [day, index] : season.points) chart.points.emplace_back(day, index);
+  chart.mark = season.low;
+  if (season.low) chart.markCaption = "- - Low index " + TenthsText(*season.low);
+  return chart;
+}
+
+}  // namespace
 
 void PrintHandicapRecords(PrintProgram& p) {
   Console& con = p.con;
@@ -44,6 +59,8 @@ void PrintHandicapRecords(PrintProgram& p) {
     out.Tab(3).Text(lines.head).EndLine();
     for (const std::string& line : lines.scores) out.Tab(3).Text(line).EndLine();
     for (const std::string& line : lines.made) out.Tab(3).Text(line).EndLine();
+    if (const auto h = history.Kept() ? history.Of(p.state.record, now) : std::nullopt)
+      if (const auto season = SeasonOf(h->Revise(), record.low)) out.Chart(SeasonChart(*season));
   }
   out.Text(std::string(79, '=')).EndLine();
   p.printer.EndReport("handicap-record");

@@ -114,6 +114,43 @@ const cairo_user_data_key_t kFaceKey{};
 
 void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 
+// Where a chart lies on the form: its page and its first row.
+struct ChartPlace {
+  const PrintedChart* chart = nullptr;
+  std::size_t page = 0;
+  std::size_t row = 0;
+};
+
+// The report's pages with blank rows for each chart after its line; a chart
+// that would run over the foot of a page starts the next one.
+std::vector<FormPage> LayOutWithCharts(const PrintedReport& report, std::vector<ChartPlace>& places) {
+  const auto perPage = static_cast<std::size_t>(LinesPerPage(report));
+  const auto rows = static_cast<std::size_t>(kChartRows);
+  PrintedReport spaced = report;
+  spaced.lines.clear();
+  spaced.charts.clear();
+  std::size_t row = 0;  // form rows so far
+  std::size_t next = 0;
+  const auto chartsAfter = [&](std::size_t line) {
+    for (; next < report.charts.size() && report.charts[next].afterLine <= line; ++next) {
+      if (rows > perPage) continue;  // a page too short for one is left without it
+      if (row % perPage + rows > perPage) {
+        while (row % perPage != 0) spaced.lines.emplace_back(), ++row;
+      }
+      places.push_back({&report.charts[next], row / perPage, row % perPage});
+      for (std::size_t k = 0; k < rows; ++k) spaced.lines.emplace_back(), ++row;
+    }
+  };
+  for (std::size_t i = 0; i < report.lines.size(); ++i) {
+    chartsAfter(i);
+    const std::string& line = report.lines[i];
+    spaced.lines.push_back(line);
+    row += std::max<std::size_t>(1, (line.size() + kFormColumns - 1) / kFormColumns);
+  }
+  chartsAfter(report.lines.size());
+  return LayOutForm(spaced);
+}
+
 class Drawer {
  public:
   Drawer(const PdfLook& look, std::string& out) : look_(look) {
@@ -166,14 +203,68 @@ class Drawer {
                            static_cast<cairo_text_cluster_flags_t>(0));
   }
 
-  void FormPage(const FormPage& page) {
+  void FormPage(const FormPage& page, const std::vector<const ChartPlace*>& charts = {}) {
     const FormPlacement at = PlaceForm(look_.paper);
     cairo_save(cr_.get());
     cairo_translate(cr_.get(), at.x, at.y);
     cairo_scale(cr_.get(), at.scale, at.scale);
     for (std::size_t i = 0; i < page.lines.size(); ++i) DrawLine(page.lines[i], 0, static_cast<double>(i) * kLine);
+    for (const ChartPlace* place : charts) Chart(*place->chart, static_cast<double>(place->row) * kLine);
     cairo_restore(cr_.get());
     EndPage();
+  }
+
+  // A chart in its rows from top: the captions on the first, the plot below
+  // from column 3 to column 76, its values as a line, the mark dashed across.
+  void Chart(const PrintedChart& chart, double top) {
+    constexpr int kFrom = 3, kTo = 76;
+    std::string captions = std::string(kFrom + 2, ' ') + chart.caption;
+    if (chart.mark && !chart.markCaption.empty()) {
+      captions.resize(std::max<std::size_t>(captions.size() + 2, 45), ' ');
+      captions += chart.markCaption;
+    }
+    DrawLine(captions.substr(0, kFormColumns), 0, top);
+    const double left = kFrom * kCell, right = kTo * kCell;
+    const double high = top + 1.5 * kLine, low = top + (kChartRows - 1.5) * kLine;
+    cairo_t* cr = cr_.get();
+    cairo_save(cr);
+    cairo_set_line_width(cr, 0.5);
+    cairo_move_to(cr, left, high);
+    cairo_line_to(cr, left, low);
+    cairo_line_to(cr, right, low);
+    cairo_stroke(cr);
+    if (chart.points.empty()) {
+      cairo_restore(cr);
+      return;
+    }
+    int least = chart.points.front().second, most = least;
+    for (const auto& [day, value] : chart.points) least = std::min(least, value), most = std::max(most, value);
+    if (chart.mark) least = std::min(least, *chart.mark), most = std::max(most, *chart.mark);
+    least -= 10;
+    most += 10;
+    const double days = static_cast<double>(std::max(1L, chart.lastDay - chart.firstDay));
+    const auto x = [&](long day) {
+      const double d = std::clamp(static_cast<double>(day - chart.firstDay), 0.0, days);
+      return left + 2 + d * (right - left - 4) / days;
+    };
+    const auto y = [&](int value) { return high + (most - value) * (low - high) / (most - least); };
+    if (chart.mark) {
+      const double dashes[] = {4, 3};
+      cairo_set_dash(cr, dashes, 2, 0);
+      cairo_set_line_width(cr, 0.75);
+      cairo_move_to(cr, left, y(*chart.mark));
+      cairo_line_to(cr, right, y(*chart.mark));
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x(chart.points.front().first), y(chart.points.front().second));
+    for (const auto& [day, value] : chart.points) cairo_line_to(cr, x(day), y(value));
+    if (chart.points.size() == 1) cairo_rel_line_to(cr, 0.01, 0);  // a dot
+    cairo_stroke(cr);
+    cairo_restore(cr);
   }
 
   // The cards of one sheet, each on its label, the sheet at its true size.
@@ -280,9 +371,15 @@ std::string RenderPdf(const PrintedReport& report, const PdfLook& look) {
         drawer.LabelPage(cards, first, std::min(perSheet, cards.size() - first));
       if (cards.empty()) drawer.LabelPage(cards, 0, 0);
     } else {
-      auto pages = LayOutForm(report);
+      std::vector<ChartPlace> charts;
+      auto pages = report.charts.empty() ? LayOutForm(report) : LayOutWithCharts(report, charts);
       if (pages.empty()) pages.emplace_back();
-      for (const auto& page : pages) drawer.FormPage(page);
+      for (std::size_t p = 0; p < pages.size(); ++p) {
+        std::vector<const ChartPlace*> on;
+        for (const ChartPlace& c : charts)
+          if (c.page == p) on.push_back(&c);
+        drawer.FormPage(pages[p], on);
+      }
     }
     drawer.Finish();
   }

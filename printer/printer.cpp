@@ -33,6 +33,11 @@ void Printer::SkipOverPerforation(int lines) { report_.skipOverPerforation = lin
 
 void Printer::Line(std::string_view text) { report_.lines.emplace_back(text); }
 
+void Printer::Chart(PrintedChart chart) {
+  chart.afterLine = report_.lines.size();
+  report_.charts.push_back(std::move(chart));
+}
+
 void Printer::StartLabel() { report_.labelStarts.push_back(report_.lines.size()); }
 
 void Printer::SendSoFar(std::string_view kind) {
@@ -649,6 +654,12 @@ PrintWriter& PrintWriter::Text(std::string_view text) {
 PrintWriter& PrintWriter::EndLine() {
   printer_.Line(line_);
   line_.clear();
+  return *this;
+}
+
+PrintWriter& PrintWriter::Chart(PrintedChart chart) {
+  if (!line_.empty()) EndLine();
+  printer_.Chart(std::move(chart));
   return *this;
 }
 

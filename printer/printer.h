@@ -45,6 +45,8 @@ class Printer {
   // at the foot of every page.
   void SkipOverPerforation(int lines);
   void Line(std::string_view text);
+  // A chart below the lines so far, in the PDF form only.
+  void Chart(PrintedChart chart);
   // The lines from here to the next label, or to the end, are one card.
   void StartLabel();
   // For a report printed as it is typed (the tee-off schedules): sends the
@@ -133,6 +135,8 @@ class PrintWriter {
   PrintWriter& Tab(int column);
   PrintWriter& Text(std::string_view text);
   PrintWriter& EndLine();
+  // A chart below the lines so far (a line begun is ended first).
+  PrintWriter& Chart(PrintedChart chart);
 
  private:
   Printer& printer_;
