@@ -97,4 +97,24 @@ std::vector<std::string> TrimmedLines(const std::string& text) {
   return lines;
 }
 
+GrayPage RenderGray(const std::string& path, int page, int dpi) {
+  const std::string out = path + ".page" + std::to_string(page);
+  const std::string command = "pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
+                              " -l " + std::to_string(page) + " " + Quote(path) + " " + Quote(out) + " 2>/dev/null";
+  GrayPage r;
+  if (std::system(command.c_str()) != 0) return r;
+  std::string pgm;
+  if (FILE* f = std::fopen((out + ".pgm").c_str(), "rb")) {
+    char buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) pgm.append(buf, n);
+    std::fclose(f);
+  }
+  std::remove((out + ".pgm").c_str());
+  int maxValue = 0, used = 0;
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &r.width, &r.height, &maxValue, &used) != 3) return {};
+  r.pixels = pgm.substr(static_cast<std::size_t>(used) + 1);
+  if (r.pixels.size() < static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height)) return {};
+  return r;
+}
+
 }  // namespace fairlog::test

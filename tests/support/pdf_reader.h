@@ -29,6 +29,18 @@ struct PdfWord {
 // Every word with its box (pdftotext -bbox), in points from the page's top left.
 std::vector<PdfWord> ReadWords(const std::string& path);
 
+// A page (from 1) as pdftoppm draws it in grey at dpi: one byte a pixel,
+// 0 black, 255 white; width 0 when it cannot be drawn. Pixels are
+// 72 / dpi points apart, from the page's top left.
+struct GrayPage {
+  int width = 0, height = 0;
+  std::string pixels;
+  bool Ink(int x, int y) const {
+    return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < 160;
+  }
+};
+GrayPage RenderGray(const std::string& path, int page, int dpi);
+
 // The lines of text, each right-trimmed, with the empty ones at the end left out.
 std::vector<std::string> TrimmedLines(const std::string& text);
 
