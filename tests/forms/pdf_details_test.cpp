@@ -112,5 +112,71 @@ TEST(PdfDetails, AFontMustBeMonospacedAndHaveEveryGlyphOfTheCodePage) {
   }
 }
 
+// A chart takes rows of its own in the PDF, below the line it follows; one
+// that would run over the foot of the page starts the next, and the lines
+// after it follow it there. The text form keeps its one page.
+TEST(PdfDetails, AChartThatWouldRunOverThePageFootStartsTheNext) {
+  std::string why;
+  if (!HavePoppler(why)) GTEST_SKIP() << why;
+  PrintedReport report;
+  for (int k = 1; k <= 60; ++k) report.lines.push_back("LINE" + std::to_string(k));
+  PrintedChart chart;
+  chart.caption = "THE CHART";
+  chart.firstDay = 0;
+  chart.lastDay = 364;
+  chart.points = {{10, 50}, {200, 80}, {300, 60}};
+  chart.mark = 40;
+  chart.markCaption = "MARKED";
+  chart.afterLine = 60;
+  report.charts.push_back(chart);
+  report.lines.push_back("AFTER");
+  EXPECT_EQ(RenderText(report, 1).find('\f'), std::string::npos);
+  TempFolder dir;
+  const std::string path = dir.PathOf("chart.pdf");
+  WriteFile(path, RenderPdf(report, {}));
+  ASSERT_EQ(ReadPdfInfo(path).pages, 2);
+  std::vector<PdfWord> on[2];
+  for (const auto& w : ReadWords(path)) {
+    ASSERT_TRUE(w.page == 1 || w.page == 2);
+    on[w.page - 1].push_back(w);
+  }
+  std::vector<PdfWord>& second = on[1];
+  std::sort(second.begin(), second.end(),
+            [](const PdfWord& a, const PdfWord& b) { return std::pair(a.yMin, a.xMin) < std::pair(b.yMin, b.xMin); });
+  for (const auto& w : on[0]) {
+    EXPECT_EQ(w.text.substr(0, 4), "LINE") << w.text;
+  }
+  ASSERT_EQ(on[0].size(), 60u);
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_EQ(second[0].text + " " + second[1].text + " " + second[2].text, "THE CHART MARKED");
+  EXPECT_EQ(second[3].text, "AFTER");
+  // Page 1 has no ink but its words'; on page 2 the plot lies between the
+  // caption and AFTER, and nothing else is drawn outside the words.
+  const int dpi = 100;
+  const double px = dpi / 72.0;
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(page);
+    const GrayPage r = RenderGray(path, page, dpi);
+    ASSERT_GT(r.width, 0);
+    const auto& words = on[page - 1];
+    int plotted = 0, astray = 0;
+    for (int y = 0; y < r.height; ++y)
+      for (int x = 0; x < r.width; ++x) {
+        if (!r.Ink(x, y)) continue;
+        if (page == 2 && y > (second[0].yMax + 1) * px && y < (second[3].yMin - 1) * px) {
+          ++plotted;
+          continue;
+        }
+        const bool inWord = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+          return x + 1 >= (w.xMin - 1) * px && x <= (w.xMax + 1) * px && y + 1 >= (w.yMin - 1) * px &&
+                 y <= (w.yMax + 1) * px;
+        });
+        if (!inWord) ++astray;
+      }
+    EXPECT_EQ(astray, 0);
+    EXPECT_EQ(plotted > 500, page == 2) << plotted;
+  }
+}
+
 }  // namespace
 }  // namespace fairlog::test
