@@ -23,6 +23,7 @@
 #include "records/record_journal.h"
 #include "safekeeping/purge_recovery.h"
 #include "round_data/round_settings.h"
+#include "round_data/nine_posting.h"
 #include "round_data/round_skins.h"
 #include "records/record_damage.h"
 #include "records/schedule_config.h"
@@ -242,6 +243,7 @@ IndexRule CheckSettings(const std::string& folder, const std::set<std::string>& 
       ReadPointsTable(settings.Table(kResultsTable));
       ReadFlightRule(settings.Table(kRoundTable));
       ReadSkinsSettings(settings.Table(kSkinsTable));
+      ReadNinesSettings(settings.Table(kNinesTable));
     } catch (const SettingsError& e) {
       out.push_back(e.what());
     }
