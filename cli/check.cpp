@@ -14,6 +14,8 @@
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
 #include "handicap/handicap.h"
+#include "handicap/handicap_by_rule.h"
+#include "handicap/golfer_history.h"
 #include "handicap/handicap_log.h"
 #include "handicap/handicap_rule.h"
 #include "handicap/league_settings.h"
@@ -69,22 +71,27 @@ void CheckScoreRule(const std::string& who, const GolferRecord& g, int count, co
 }
 
 // What the stored indexes are checked against: the league's rule and the
-// index history, where the rule keeps one.
+// index history it keeps.
 struct IndexRule {
   HandicapRule rule;
-  HandicapLog log;
+  LeagueHistory history;
+  DateTime now;
 };
 
-// The index the golfer's scores give by the rule, and how that is said.
+// The index the golfer's scores give by the rule, and how that is said (an
+// index of a history to a tenth, as it is kept); under a rule that keeps a
+// history, what of his record and his history does not agree.
 struct Expected {
   float index;
   std::string from;
+  std::string shown;
+  std::vector<std::string> problems;
 };
 Expected ExpectedIndexOf(const GolferRecord& g, const IndexRule& r) {
-  const ExpectedIndex expected = r.rule.Expected(g, r.log);
-  return {expected.index, expected.fromHistory
-                              ? "its scores and its last line in " + std::string(kHandicapLogFile) + " give"
-                              : "its scores give"};
+  const ExpectedIndex expected = r.rule.Expected(g, r.history, r.now);
+  return {expected.index,
+          expected.fromHistory ? "his history in " + std::string(kHandicapLogFile) + " gives" : "its scores give",
+          expected.shown, expected.problems};
 }
 
 void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vector<std::string>& out) {
@@ -104,9 +111,14 @@ void CheckGolfer(int n, const GolferRecord& g, const IndexRule& rule, std::vecto
   }
   if (count) CheckScoreRule(who, g, *count, rule.rule, out);
   const Expected expected = ExpectedIndexOf(g, rule);
-  if (!SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
-    out.push_back(who + ": the stored index " + ShortestSingle(g.handicapIndex) + " is not the one " + expected.from +
-                  " (" + ShortestSingle(expected.index) + ")");
+  // A history that does not hold his scores is said once, with the repair.
+  for (const std::string& p : expected.problems) out.push_back(who + ": " + p + "; fairlog history repair mends it");
+  if (expected.problems.empty() && !SameBits(expected.index, g.handicapIndex) && std::isfinite(g.handicapIndex)) {
+    // Indexes of the Rules' kind to a tenth, as they are kept.
+    const std::string stored =
+        rule.rule.UsesTheRulesTexts() ? TenthsText(TenthsOf(g.handicapIndex)) : ShortestSingle(g.handicapIndex);
+    out.push_back(who + ": the stored index " + stored + " is not the one " + expected.from + " (" + expected.shown +
+                  ")");
   }
   if (g.teeType == '*') out.push_back(who + " is marked for deletion; a deletion in Scorbox1 takes him out");
 }
@@ -231,8 +243,10 @@ std::set<std::string> CheckEntries(const std::string& folder, std::vector<std::s
 
 // League.toml: a setting that cannot be used, and the tables of no feature.
 // Its rule, when it can be read, is the one the indexes are checked by.
-IndexRule CheckSettings(const std::string& folder, const std::set<std::string>& said, std::vector<std::string>& out) {
+IndexRule CheckSettings(const std::string& folder, const DateTime& now, const std::set<std::string>& said,
+                        std::vector<std::string>& out) {
   IndexRule r;
+  r.now = now;
   if (!said.count(kSettingsFile)) {
     try {
       const LeagueSettings settings = LeagueSettings::Read(folder);
@@ -250,8 +264,10 @@ IndexRule CheckSettings(const std::string& folder, const std::set<std::string>& 
   }
   if (!said.count(kHandicapLogFile)) {
     try {
-      r.log = HandicapLog::Read(folder);
-      out.insert(out.end(), r.log.Problems().begin(), r.log.Problems().end());
+      r.history = r.rule.ReadHistory(folder);
+      const auto& problems = r.history.Log().Problems();
+      out.insert(out.end(), problems.begin(), problems.end());
+      if (!problems.empty()) out.push_back(std::string(kHandicapLogFile) + ": fairlog history repair mends it");
     } catch (const FileError& e) {
       out.push_back(std::string(kHandicapLogFile) + " cannot be read: " + e.what());
     }
@@ -261,7 +277,7 @@ IndexRule CheckSettings(const std::string& folder, const std::set<std::string>& 
 
 }  // namespace
 
-std::vector<std::string> CheckLeague(const std::string& folder) {
+std::vector<std::string> CheckLeague(const std::string& folder, const DateTime& now) {
   std::vector<std::string> out;
   const std::set<std::string> said = CheckEntries(folder, out);
   const auto sound = [&](std::initializer_list<const char*> names) {
@@ -269,7 +285,7 @@ std::vector<std::string> CheckLeague(const std::string& folder) {
       if (said.count(name)) return false;
     return true;
   };
-  const IndexRule rule = CheckSettings(folder, said, out);
+  const IndexRule rule = CheckSettings(folder, now, said, out);
   if (sound({kDataFileName})) CheckDataFile(folder, rule, out);
   if (sound({kDataFileName, kPurgeCopyFile, kPurgeBackupFile, kLockFileName})) CheckLeftovers(folder, out);
   if (sound({kRestoreMarker, kLockFileName})) CheckRestore(folder, out);

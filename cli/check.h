@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "system/clock.h"
+
 namespace fairlog::cli {
 
-// One line for each problem; none for a sound league.
-std::vector<std::string> CheckLeague(const std::string& folder);
+// One line for each problem; none for a sound league. Stored score dates
+// are read as days by the day now.
+std::vector<std::string> CheckLeague(const std::string& folder, const DateTime& now);
 
 }  // namespace fairlog::cli

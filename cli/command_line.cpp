@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <unistd.h>
+#include <map>
 #include <optional>
 #include <ostream>
 
@@ -13,6 +14,7 @@
 #include "cli/demo.h"
 #include "cli/export.h"
 #include "cli/export_output.h"
+#include "cli/history.h"
 #include "cli/import.h"
 #include "cli/league_access.h"
 #include "cli/messages.h"
@@ -39,6 +41,7 @@ struct Options {
   std::string output;
   std::string file;
   bool dryRun = false;
+  bool yes = false;
   std::string backup;
   std::string setting, value;
   std::string round;  // a round's name: YYYY-MM-DD[-N]
@@ -54,7 +57,7 @@ void CheckUsage(const Options& o, bool exporting, bool restoring, bool outputGiv
   if (exporting && outputGiven && o.output.empty())
     throw UsageError("--output needs a file name (- or no --output: standard output)");
   if (exporting && o.format == "html" && (o.kind == "golfers" || o.kind == "scores"))
-    throw UsageError("--format html is for handicaps, round and standings only");
+    throw UsageError("--format html is for handicaps, scoring-record, round and standings only");
   if (exporting && o.kind == "round" && o.round.empty()) throw UsageError("export round needs the round's date");
   if (exporting && o.kind != "round" && !o.round.empty()) throw UsageError("only export round takes a date");
   if (exporting && o.kind != "standings" && o.season != 0) throw UsageError("only export standings takes --season");
@@ -89,13 +92,16 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
     return 0;
   }
   const DateTime today = clock.Now();
+  const bool record = o.kind == "scoring-record";
   const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
                       : o.kind == "scores" ? ScoresTable(o.league, today)
+                      : record             ? ScoringRecordTable(o.league, today)
                                            : HandicapsTable(o.league);
-  const std::string bytes = o.format == "json"   ? TableJson(table)
-                            : o.format == "html" ? HandicapPage(table, o.league, today)
-                            : o.format == "xlsx" ? TableXlsx(table, o.kind)
-                                                 : TableCsv(table);
+  const std::string bytes = o.format == "json"             ? TableJson(table)
+                            : o.format == "html" && record ? ScoringRecordPage(o.league, today)
+                            : o.format == "html"           ? HandicapPage(table, o.league, today)
+                            : o.format == "xlsx"           ? TableXlsx(table, record ? "scoring-record" : o.kind)
+                                                           : TableCsv(table);
   WriteExport(o.output, o.league, bytes, out, o.format == "xlsx");
   return 0;
 }
@@ -129,11 +135,13 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   // the new one takes its place.
   const FileId data = IdOfEntry(o.league, kDataFileName);
   const FileContents home = ReadEntry(o.league, kHomeCourseFile);
-  ImportRule rule{ReadHandicapRule(o.league), {}, DayOf(clock.Now())};
-  rule.log = rule.rule.ReadHistory(o.league);
-  ImportResult result =
-      PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, source,
-                 ReadLeagueRecords(o.league), ParseCourseStats(home.bytes), home.found, std::move(rule));
+  ImportRule rule{ReadHandicapRule(o.league), {}, clock.Now()};
+  rule.history = rule.rule.ReadHistory(o.league);
+  std::vector<GolferRecord> league = ReadLeagueRecords(o.league);
+  // The history must be whole before anything is built on it.
+  if (const auto damage = rule.history.Damage(league)) throw Failure(*damage);
+  ImportResult result = PlanImport(o.kind == "golfers" ? ImportKind::Golfers : ImportKind::Scores, csv.bytes, source,
+                                   std::move(league), ParseCourseStats(home.bytes), home.found, std::move(rule));
   if (!result.problems.empty()) {
     for (const auto& p : result.problems) err << p << "\n";
     err << kToolName << ": " << result.problems.size() << (result.problems.size() == 1 ? " problem" : " problems")
@@ -147,8 +155,8 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   hold->Check(data);
   const std::string backup = BackupBeforeChange(o.league, clock);
   hold->Check(data);
-  WriteLeagueRecords(o.league, result.league);
-  if (!result.history.empty()) AppendToEntry(o.league, kHandicapLogFile, result.history);
+  // The records and their history, one step.
+  WriteLeagueRecords(o.league, result.league, result.historyChanges);
   PruneAfterChange(o.league, clock);
   out << result.summary << "; the league before it is in the backup " << backup << "\n";
   return 0;
@@ -199,8 +207,8 @@ int CourseCommand(const Options& o, Clock& clock, std::ostream& exportTo, std::o
   return ImportCourseHoles(o.league, home, csv.bytes, fromInput ? "standard input" : o.file, o.dryRun, clock, out, err);
 }
 
-int Check(const Options& o, std::ostream& out) {
-  const auto problems = CheckLeague(o.league);
+int Check(const Options& o, Clock& clock, std::ostream& out) {
+  const auto problems = CheckLeague(o.league, clock.Now());
   for (const auto& p : problems) out << p << "\n";
   if (problems.empty()) out << "No problems found in " << AbsolutePath(o.league) << "\n";
   for (const auto& note : WaitingNineNotes(o.league)) out << "Note: " << note << "\n";
@@ -208,7 +216,8 @@ int Check(const Options& o, std::ostream& out) {
 }
 
 constexpr const char* kMoreHelp = "Run 'fairlog --help' for more.";
-constexpr const char* kCommands = "(export, import, check, backup, restore, round, course, config, demo, help)";
+constexpr const char* kCommands =
+    "(export, import, check, backup, restore, round, history, course, config, demo, help)";
 
 int UsageFailure(const std::string& what, std::ostream& err) {
   err << kToolName << ": " << what << "\n" << kMoreHelp << "\n";
@@ -244,10 +253,13 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
       "which only an authorised club may issue.\n\n" +
       SuiteSentence());
 
-  CLI::App* exp = app.add_subcommand("export", "write the golfers, their scores or the handicap list");
-  exp->add_option("what", o.kind, "golfers, scores or handicaps")
+  CLI::App* exp = app.add_subcommand(
+      "export", "write the golfers, their scores, the handicap list or records, a round or the standings");
+  exp->add_option("what", o.kind, "golfers, scores, handicaps, scoring-record (or history), round or standings")
       ->required()
-      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "round", "standings"}));
+      // "history" is the handicap record's other name.
+      ->transform(CLI::Transformer(std::map<std::string, std::string>{{"history", "scoring-record"}}))
+      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "scoring-record", "round", "standings"}));
   exp->add_option("date", o.round, "for round: the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)");
   exp->add_option("--season", o.season, "for standings: the year (default: the latest round's)");
   exp->add_option("--format", o.format, "csv (the default), json, xlsx, or html for handicaps, round and standings")
@@ -266,6 +278,7 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
   CLI::App* config = app.add_subcommand("config", "show the league's settings (League.toml), or set one");
   CLI::App* set = config->add_subcommand("set", "set one setting and recompute every index when the rule changes");
   set->add_option("setting", o.setting, HandicapKeyNames())->required();
+  set->add_flag("--yes", o.yes, "make a switch of rule that changes indexes, once it has said what it changes");
   set->add_option("value", o.value, HandicapKeyValues())->required();
   CLI::App* round =
       app.add_subcommand("round", "the round of the week: repost DATE reads its scores back from the records");
@@ -280,6 +293,9 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
       ->check(CLI::IsMember({"csv", "json", "xlsx"}));
   course->add_option("--output", o.output, "for export: the file to write; - or none: standard output");
   course->add_flag("--dry-run", o.dryRun, "for import: check every row and report, write nothing");
+  CLI::App* history = app.add_subcommand(
+      "history", "the index history: repair keeps its whole lines and starts again what the records miss");
+  history->add_option("action", o.action, "repair")->required()->check(CLI::IsMember({"repair"}));
   CLI::App* demo = app.add_subcommand("demo", "make a league to explore, in a new or empty folder");
   demo->add_option("folder", o.demoFolder, "the folder to make it in (made when it is not there)")->required();
   demo->add_option("--rule", o.demoRule,
@@ -287,7 +303,8 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
   std::string helpTopic;
   CLI::App* help = app.add_subcommand("help", "show this help, or a command's");
   help->add_option("command", helpTopic, "the command whose help to show");
-  for (CLI::App* sub : {exp, imp, check, backup, restore, round, course, config, set, demo, help}) sub->fallthrough();
+  for (CLI::App* sub : {exp, imp, check, backup, restore, round, history, course, config, set, demo, help})
+    sub->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -329,13 +346,15 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
     } else if (imp->parsed()) {
       status = Import(o, clock, out, err);
     } else if (check->parsed()) {
-      status = Check(o, out);
+      status = Check(o, clock, out);
     } else if (round->parsed()) {
       status = RoundCommand(o, clock, out, err);
+    } else if (history->parsed()) {
+      RepairHistory(o.league, clock, out, err);
     } else if (course->parsed()) {
       status = CourseCommand(o, clock, standardOutput, out, err);
     } else if (set->parsed()) {
-      SetConfig(o.league, o.setting, o.value, clock, out, err);
+      SetConfig(o.league, o.setting, o.value, o.yes, clock, out, err);
     } else if (config->parsed()) {
       ShowConfig(o.league, out);
     } else if (backup->parsed()) {

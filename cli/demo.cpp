@@ -194,12 +194,14 @@ class DemoMaker {
   DemoLeague Make(const std::string& ruleName) {
     WriteSettings(ruleName);
     rule_ = ReadHandicapRule(folder_);
+    history_ = rule_.ReadHistory(folder_);
     WriteCourseFile(Path(kHomeCourseFile), kHome);
     WriteCourseFile(Path(kAwayCourseFile), kAway);
     WriteScheduleConfig(Path(kConfigFileName), kScheduleTitle);
     for (int week = 0; week < kWeeks - static_cast<int>(std::size(kRounds)); ++week) PlayWeek(week);
-    WriteLeagueRecords(folder_, league_);
-    if (!history_.empty()) AppendWhole(Path(kHandicapLogFile), history_);
+    // The records and their history, one step.
+    WriteLeagueRecords(folder_, league_, history_.Changes());
+    history_.Made();
     DemoLeague made;
     made.folder = folder_;
     made.golfers = kGolferCount;
@@ -305,12 +307,9 @@ class DemoMaker {
   }
 
   // The index by the rule, from the golfer's history where the rule keeps
-  // one, and the line it gets, on the evening's day.
+  // one, which the change revises, on the evening's day.
   void Recompute(GolferRecord& g, ScoreChange change, int week) {
-    if (const auto line = rule_.ComputeIndex(g, log_, change, Day(week))) {
-      log_.Keep(*line);
-      history_ += FormatHistoryLine(*line);
-    }
+    rule_.ComputeIndex(g, history_, change, DateOfDay(Week(week), 21));
   }
 
   // A round of the week as Scorrnd1 makes it: the course of the day, the
@@ -361,8 +360,7 @@ class DemoMaker {
   Days lastWeek_;
   SeasonDice dice_;
   std::vector<GolferRecord> league_;
-  HandicapLog log_;
-  std::string history_;
+  LeagueHistory history_;
   int scores_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "handicap/golfer_values.h"
 #include "handicap/handicap_order.h"
 #include "handicap/handicap_rule.h"
+#include "handicap/scoring_record.h"
 #include "records/key_index.h"
 #include "records/league_files.h"
 #include "records/schedule_config.h"
@@ -139,6 +140,44 @@ Table HandicapsTable(const std::string& folder) {
   return t;
 }
 
+namespace {
+
+Cell PlainText(const std::string& utf8) { return {Cell::Kind::Text, utf8}; }
+Cell TenthsCell(const std::optional<Tenths>& t) { return t ? Cell{Cell::Kind::Number, TenthsText(*t)} : Cell{}; }
+Cell YesNo(bool yes) { return PlainText(yes ? "yes" : "no"); }
+
+// A number of the record's text ("13.5", "-1.4"); none for an empty one.
+Cell NumberText(const std::string& text) { return text.empty() ? Cell{} : Cell{Cell::Kind::Number, text}; }
+
+}  // namespace
+
+Table ScoringRecordTable(const std::string& folder, const DateTime& today) {
+  const HandicapRule rule = ReadHandicapRule(folder);
+  const LeagueHistory history = rule.ReadHistory(folder);
+  const CourseFiles courses = ReadCourseFiles(folder);
+  Table t{{"key", "last_name", "first_name", "index", "low_index", "soft_cap", "hard_cap", "row", "slot", "number",
+           "played", "date_stored", "course", "course_rating", "slope_rating", "score", "differential", "adjustment",
+           "counts"},
+          {}};
+  for (const GolferRecord& g : ReadLeagueRecords(folder)) {
+    const ScoringRecord r = rule.Record(g, history, courses, today);
+    const GolferValues v = ComputeGolferValues(g, courses, rule);
+    const auto add = [&](const ScoringRow& row, const char* kind) {
+      t.rows.push_back({TextCell(g.keyName), TextCell(g.lastName), TextCell(g.firstName), IndexCell(v, "##.#"),
+                        TenthsCell(r.low), YesNo(r.softCap), YesNo(r.hardCap), PlainText(kind),
+                        row.slot > 0 ? WholeCell(row.slot) : Cell{}, row.seq > 0 ? WholeCell(row.seq) : Cell{},
+                        row.played.empty() ? Cell{} : PlainText(row.played), WholeCell(row.entry.date),
+                        TextCell(row.course), Cell{Cell::Kind::Number, ShortestSingle(row.entry.courseRating)},
+                        Cell{Cell::Kind::Number, ShortestSingle(row.entry.slope)}, WholeCell(row.entry.score),
+                        NumberText(row.differential), Cell{Cell::Kind::Number, TenthsText(row.adjustment)},
+                        YesNo(row.counts)});
+    };
+    for (const ScoringRow& row : r.rows) add(row, "score");
+    for (const ScoringRow& row : r.replaced) add(row, "replaced");
+  }
+  return t;
+}
+
 std::string TableCsv(const Table& table) {
   std::string out = CsvLine(table.columns);
   std::vector<std::string> fields;
@@ -216,6 +255,77 @@ std::string PageStart(const std::string& title, const std::string& subline) {
 }
 
 std::string PageEnd() { return "</body>\n</html>\n"; }
+
+namespace {
+
+// The golfer's index over the season of his latest revision, as a line,
+// with his low index marked; nothing without a history of his own.
+std::string IndexLine(const std::vector<Revision>& revisions, const std::optional<Tenths>& low) {
+  std::vector<std::pair<long, Tenths>> points;
+  for (const Revision& r : revisions)
+    if (const auto d = DayNumber(r.line.Day()); d && r.line.after) points.emplace_back(*d, *r.line.after);
+  if (points.empty()) return "";
+  const std::string year = DayText(points.back().first).substr(0, 4);
+  const long first = *DayNumber(year + "-01-01"), last = *DayNumber(year + "-12-31");
+  std::erase_if(points, [first](const auto& p) { return p.first < first; });
+  Tenths lowest = points.front().second, highest = lowest;
+  for (const auto& [day, index] : points) lowest = std::min(lowest, index), highest = std::max(highest, index);
+  if (low) lowest = std::min(lowest, *low), highest = std::max(highest, *low);
+  lowest -= 10;
+  highest += 10;
+  constexpr int kWidth = 600, kHeight = 150;
+  const auto x = [&](long day) { return 40 + static_cast<int>((day - first) * (kWidth - 50) / (last - first)); };
+  const auto y = [&](Tenths t) { return 10 + (highest - t) * (kHeight - 30) / (highest - lowest); };
+  std::string line;
+  for (const auto& [day, index] : points) line += std::to_string(x(day)) + "," + std::to_string(y(index)) + " ";
+  std::string svg = "<svg class=\"season\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
+                    "\" role=\"img\" aria-label=\"The index over " + year + "\">\n";
+  svg += "<text x=\"0\" y=\"" + std::to_string(kHeight - 4) + "\">" + year + "</text>\n";
+  svg += "<polyline fill=\"none\" stroke=\"#036\" stroke-width=\"2\" points=\"" + line + "\"/>\n";
+  if (low) {
+    const std::string at = std::to_string(y(*low));
+    svg += "<line class=\"low\" x1=\"40\" x2=\"" + std::to_string(kWidth - 10) + "\" y1=\"" + at + "\" y2=\"" + at +
+           "\" stroke=\"#a00\" stroke-dasharray=\"6 4\"/>\n<text x=\"42\" y=\"" + std::to_string(y(*low) - 3) +
+           "\" fill=\"#a00\">Low index " + TenthsText(*low) + "</text>\n";
+  }
+  return svg + "</svg>\n";
+}
+
+}  // namespace
+
+std::string ScoringRecordPage(const std::string& folder, const DateTime& today) {
+  const HandicapRule rule = ReadHandicapRule(folder);
+  const LeagueHistory history = rule.ReadHistory(folder);
+  const CourseFiles courses = ReadCourseFiles(folder);
+  const HandicapLabels labels = LabelsOf(rule);
+  std::string out = PageStart("Handicap records", "Date: " + CardDate(today));
+  for (const GolferRecord& g : ReadLeagueRecords(folder)) {
+    const ScoringRecord r = rule.Record(g, history, courses, today);
+    out += "<section>\n<h2>" + Escape(Cp437ToUtf8(TrimRight(g.keyName))) + " &middot; " +
+           Escape(Cp437ToUtf8(Trim(g.lastName) + ", " + Trim(g.firstName))) + " &middot; " +
+           Escape(Trim(labels.index)) + " " + Escape(Trim(r.index)) + "</h2>\n";
+    if (const auto h = history.Kept() ? history.Of(g, today) : std::nullopt) out += IndexLine(h->Revise(), r.low);
+    out +=
+        "<table>\n<thead><tr><th></th><th>Played</th><th>Course</th><th class=\"num\">Rating</th>"
+        "<th class=\"num\">Slope</th><th class=\"num\">Score</th><th class=\"num\">Diff.</th>"
+        "<th class=\"num\">Adj.</th></tr></thead>\n<tbody>\n";
+    const auto row = [&out](const ScoringRow& s) {
+      out += "<tr><td>" + std::string(s.counts ? "*" : "") + "</td><td>" +
+             Escape(s.played.empty() ? std::to_string(s.entry.date) : s.played) + "</td><td>" +
+             Escape(Cp437ToUtf8(s.course)) + "</td><td class=\"num\">" + BareSingle(s.entry.courseRating) +
+             "</td><td class=\"num\">" + BareSingle(s.entry.slope) + "</td><td class=\"num\">" +
+             std::to_string(s.entry.score) + "</td><td class=\"num\">" + Escape(s.differential) +
+             "</td><td class=\"num\">" + (s.adjustment > 0 ? "-" + TenthsText(s.adjustment) : "") + "</td></tr>\n";
+    };
+    for (const ScoringRow& s : r.rows) row(s);
+    if (!r.replaced.empty()) out += "<tr><td></td><td colspan=\"7\">Replaced:</td></tr>\n";
+    for (const ScoringRow& s : r.replaced) row(s);
+    out += "</tbody>\n</table>\n";
+    for (const std::string& m : r.made) out += "<p>" + Escape(m) + "</p>\n";
+    out += "</section>\n";
+  }
+  return out + PageEnd();
+}
 
 std::string HandicapPage(const Table& t, const std::string& folder, const DateTime& today) {
   const ScheduleConfig config = ReadScheduleConfig(folder + "/" + kConfigFileName);

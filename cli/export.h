@@ -37,6 +37,14 @@ Table ScoresTable(const std::string& folder, const DateTime& today);
 
 // In the order of the ascending list, with the groups of the group list.
 Table HandicapsTable(const std::string& folder);
+// Every golfer's handicap record (handicap/scoring_record.h), in record
+// order: a row for each of his latest scores and for each of the scores most
+// recently replaced, with his index, his low index and the caps applied.
+Table ScoringRecordTable(const std::string& folder, const DateTime& today);
+// The standalone page of the handicap records: for each golfer his index
+// over the season as a line with his low index marked (where the rule keeps
+// a history), his scores and how his index is made.
+std::string ScoringRecordPage(const std::string& folder, const DateTime& today);
 
 // RFC 4180, CR LF, a header row; a text value that a spreadsheet would take
 // for a formula gets a leading apostrophe (CsvTextValue).

@@ -16,6 +16,9 @@
 #include "handicap/current_rule.h"
 #include "handicap/golfer_values.h"
 #include "handicap/handicap.h"
+#include "handicap/golfer_history.h"
+#include "handicap/handicap_by_rule.h"
+#include "handicap/handicap_log.h"
 #include "handicap/handicap_rule.h"
 #include "records/key_and_tee.h"
 #include "records/league_files.h"
@@ -324,6 +327,15 @@ std::optional<double> DateValue(const Row& row, Problems& problems) {
   return std::nullopt;
 }
 
+// The day a scores row's date names in full, written out in its date
+// column (and the stored date it gives, where one stands beside it): the
+// play day the history dates the score by.
+std::optional<std::string> PlayedDay(const Row& row, double stored) {
+  const auto day = WrittenDay(row["date"]);
+  if (!day || StoredDate(*day) != stored) return std::nullopt;
+  return DayOf(DateTime{day->year, day->month, day->day, 0, 0, 0, 0});
+}
+
 // The date, score, course rating and slope of a scores row as numbers, each
 // problem said; an empty date, course rating or slope is 0.
 std::optional<RowValues> NumberFields(const Row& row, Problems& problems) {
@@ -490,7 +502,7 @@ class Importer {
     r.problems = std::move(problems_.List());
     r.league = std::move(league_);
     r.summary = summary_;
-    r.history = history_;
+    r.historyChanges = rule_.history.Changes();
     return r;
   }
 
@@ -603,6 +615,9 @@ class Importer {
         if (!h || !std::isfinite(*h)) {
           problems_.Add(row.Line(), "handicap", QuotedShown(row["handicap"]) + " is not a number");
           ok = false;
+        } else if (auto tooHigh = rule_.rule.ExistingHandicapRefusal(*h)) {
+          problems_.Add(row.Line(), "handicap", QuotedShown(handicap) + " is refused: " + *tooHigh);
+          ok = false;
         } else if (tee) {
           float rating = 0, slope = 0;
           if (HomeValues(row.Line(), "handicap", *tee, "a handicap", rating, slope) &&
@@ -623,7 +638,7 @@ class Importer {
         }
       } else if (tee) {
         g.teeType = *tee;
-        int count = 0;
+        int count = -1;
         if (row.Has("score_count") && !Trim(row["score_count"]).empty()) {
           // Kept for the scores in slot form that complete the golfer.
           const auto n = ParseNumberEntry(row["score_count"]);
@@ -635,7 +650,9 @@ class Importer {
             count = static_cast<int>(*n);
           }
         }
-        g.SetScoreCount(count);
+        g.SetScoreCount(std::max(count, 0));
+        // His history starts here; one with a count waits for his scores.
+        if (ok && count <= 0) Recompute(g, ScoreChange::Start);
       }
       if (ok) league_.push_back(g);
     }
@@ -700,8 +717,16 @@ class Importer {
       if (!RuleTakes(row.Line(), *values, problems_, rule_.rule, fromHome)) continue;
       const auto entry = Storable(row.Line(), *values, problems_);
       if (!entry) continue;
+      // The history dates the score by its play day, which cannot lie ahead.
+      const std::optional<std::string> played = PlayedDay(row, ValueOf(*values, ScoreValue::Date));
+      if (rule_.history.Kept() && (played ? *played > DayOf(rule_.now) : PlayedAfter(entry->date, rule_.now))) {
+        problems_.Add(row.Line(), "date",
+                      QuotedShown(row["date"]) + " is after today (" + DayOf(rule_.now) +
+                          "); a score cannot be posted before it is played");
+        continue;
+      }
       AddScore(*g, *entry, entry->courseRating, entry->slope);
-      Recompute(*g, ScoreChange::NewScore);
+      if (!Recompute(*g, ScoreChange::NewScore, row.Line(), played)) continue;
       ++added;
       golfers.insert(KeyOf(*g));
     }
@@ -778,13 +803,22 @@ class Importer {
                Counted(touched.size(), "golfer");
   }
 
-  // The index by the rule, from the golfer's history where it keeps one,
-  // and the line it gets; later rows of the same golfer build on it.
-  void Recompute(GolferRecord& g, ScoreChange change) {
-    const auto line = rule_.rule.ComputeIndex(g, rule_.log, change, rule_.day);
-    if (!line) return;
-    rule_.log.Keep(*line);
-    history_ += FormatHistoryLine(*line);
+  // The index by the rule; under a rule that keeps a history, from the
+  // golfer's history, which the change revises; later rows of the same
+  // golfer build on it. False (said at the line) when the history cannot
+  // take the change.
+  bool Recompute(GolferRecord& g, ScoreChange change, int line = 0,
+                 const std::optional<std::string>& played = std::nullopt) {
+    try {
+      rule_.rule.ComputeIndex(g, rule_.history, change, rule_.now, true, played);
+    } catch (const FileError& e) {
+      if (line > 0)
+        problems_.Add(line, "key", e.what());
+      else
+        problems_.AddWhole(e.what());
+      return false;
+    }
+    return true;
   }
 
   Problems problems_;
@@ -796,7 +830,6 @@ class Importer {
   const CourseStats& home_;
   bool homeFound_;
   ImportRule rule_;
-  std::string history_;
   std::string summary_;
 };
 

@@ -8,7 +8,7 @@
 
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
-#include "handicap/handicap_log.h"
+#include "handicap/golfer_history.h"
 #include "handicap/handicap_rule.h"
 
 namespace fairlog::cli {
@@ -21,17 +21,17 @@ struct ImportResult {
   // The whole data file as it would be after the import, record by record.
   std::vector<GolferRecord> league;
   std::string summary;  // what the import does, for the report
-  // Under the current rule: the lines Handicap.Log gets once the data file
-  // is in place.
-  std::string history;
+  // Under a rule that keeps a history: its changes, made in the same step
+  // as the data file.
+  std::vector<FileChange> historyChanges;
 };
 
-// The rule the indexes are computed by, the history under the current rule
-// and the day of writing.
+// The rule the indexes are computed by, the history it keeps and the time
+// of writing.
 struct ImportRule {
   HandicapRule rule;
-  HandicapLog log;
-  std::string day;
+  LeagueHistory history;
+  DateTime now;
 };
 
 // What the import of the CSV bytes (named source in messages) would make of

@@ -48,20 +48,27 @@ class AverageKind final : public RuleKind {
     return before.Name() == Name() && b.best == s.best && b.of == s.of && b.percent == s.percent;
   }
 
-  HandicapLog ReadHistory(const std::string&) const override { return {}; }
-  std::optional<HistoryLine> ComputeIndex(const RuleSettings& s, GolferRecord& record, ScoreSlots& slots,
-                                          const HandicapLog&, ScoreChange, const std::string&) const override {
+  LeagueHistory ReadHistory(const std::string&) const override { return {}; }
+  LeagueHistory::Change ComputeIndex(const RuleSettings& s, GolferRecord& record, ScoreSlots& slots, LeagueHistory&,
+                                     ScoreChange, const DateTime&, bool,
+                                     const std::optional<std::string>&) const override {
     const auto index = IndexOf(s, record, slots);
     record.handicapIndex = index ? IndexValue(*index) : 0.0f;
     record.SetScoreCount(CountOf(record));
-    return std::nullopt;
+    return {};
   }
-  ExpectedIndex Expected(const RuleSettings& s, const GolferRecord& golfer, const HandicapLog&) const override {
+  ExpectedIndex Expected(const RuleSettings& s, const GolferRecord& golfer, const LeagueHistory&,
+                         const DateTime&) const override {
     ScoreSlots slots;
     slots.LoadFrom(golfer);
     const auto index = IndexOf(s, golfer, slots);
-    return {index ? IndexValue(*index) : 0.0f, false};
+    return {index ? IndexValue(*index) : 0.0f, false, index ? TenthsText(*index) : "none", {}};
   }
+  // The texts as under the current rule, whose formulas it shares.
+  bool UsesTheRulesTexts() const override { return true; }
+  // It has no highest index of its own: a handicap gives its scores as it
+  // is.
+  std::optional<std::string> ExistingHandicapRefusal(double) const override { return std::nullopt; }
 
   bool HasIndex(const RuleSettings& s, const GolferRecord& golfer) const override {
     return golfer.ScoreCount() >= s.best;
@@ -87,6 +94,11 @@ class AverageKind final : public RuleKind {
   double ScoreForHandicap(const RuleSettings& s, double handicap, float slope, float rating) const override {
     const double sl = slope > 0.0f ? static_cast<double>(slope) : kStandardSlope;
     return std::nearbyint(handicap * 100.0 / s.percent * sl / kStandardSlope + static_cast<double>(rating));
+  }
+
+  ScoringRecord Record(const RuleSettings& s, const GolferRecord& golfer, const LeagueHistory&,
+                       const DateTime&) const override {
+    return AverageScoringRecord(s, golfer);
   }
 
   std::span<const ExportedHandicap> ExportedHandicaps() const override { return kExported; }

@@ -25,15 +25,23 @@ class CurrentKind final : public RuleKind {
     return before.Name() == Name();
   }
 
-  HandicapLog ReadHistory(const std::string& folder) const override { return HandicapLog::Read(folder); }
-  std::optional<HistoryLine> ComputeIndex(const RuleSettings&, GolferRecord& record, ScoreSlots& slots,
-                                          const HandicapLog& log, ScoreChange change,
-                                          const std::string& day) const override {
-    return ComputeCurrentHandicap(record, slots, log, change, day);
+  LeagueHistory ReadHistory(const std::string& folder) const override { return LeagueHistory::Read(folder); }
+  LeagueHistory::Change ComputeIndex(const RuleSettings&, GolferRecord& record, ScoreSlots& slots,
+                                     LeagueHistory& history, ScoreChange change, const DateTime& now, bool keep,
+                                     const std::optional<std::string>& played) const override {
+    return ComputeCurrentHandicap(record, slots, history, change, now, keep, played);
   }
-  ExpectedIndex Expected(const RuleSettings&, const GolferRecord& golfer, const HandicapLog& log) const override {
-    const auto index = ExpectedCurrentIndex(golfer, log);
-    return {index ? IndexValue(*index) : 0.0f, log.Last(HistoryKey(golfer)) != nullptr};
+  ExpectedIndex Expected(const RuleSettings&, const GolferRecord& golfer, const LeagueHistory& history,
+                         const DateTime& now) const override {
+    // A golfer marked for deletion: his history ended with the mark.
+    if (golfer.teeType == '*') return {golfer.handicapIndex, true, "", {}};
+    const HistoryAgreement a = CompareWithHistory(golfer, history, now);
+    return {a.index ? IndexValue(*a.index) : 0.0f, a.hasHistory, a.index ? TenthsText(*a.index) : "none", a.problems};
+  }
+  bool UsesTheRulesTexts() const override { return true; }
+  std::optional<std::string> ExistingHandicapRefusal(double handicap) const override {
+    if (!(handicap > kHighestIndex / 10.0)) return std::nullopt;
+    return "Under the current rule an index is at most 54.0";
   }
 
   bool HasIndex(const RuleSettings&, const GolferRecord& golfer) const override {
@@ -62,6 +70,11 @@ class CurrentKind final : public RuleKind {
   double ScoreForHandicap(const RuleSettings&, double handicap, float slope, float rating) const override {
     const double s = slope > 0.0f ? static_cast<double>(slope) : kStandardSlope;
     return std::nearbyint(handicap * s / kStandardSlope + static_cast<double>(rating));
+  }
+
+  ScoringRecord Record(const RuleSettings&, const GolferRecord& golfer, const LeagueHistory& history,
+                       const DateTime& now) const override {
+    return CurrentScoringRecord(golfer, history, now);
   }
 
   std::span<const ExportedHandicap> ExportedHandicaps() const override { return kExported; }

@@ -37,7 +37,31 @@ GolferValues ComputeGolferValues(const GolferRecord& golfer, const CourseFiles& 
   v.homeCourseHandicap = rule.ShownHandicap(golfer.handicapIndex, v.home);
   v.awayCourseHandicap = rule.ShownHandicap(golfer.handicapIndex, v.away);
   v.scoresUsed = rule.ScoresUsed(golfer);
+  v.labels = LabelsOf(rule);
+  v.indexShown = IndexFigure(rule, v.hasIndex, "##.#", golfer.handicapIndex);
   return v;
+}
+
+HandicapLabels LabelsOf(const HandicapRule& rule) {
+  HandicapLabels l{"USGA HCAP NDX", "USGA INDEX", "USGA", "HOME CSE HCAP", "AWAY CSE HCAP", "HOME", "HOME HANDICAP"};
+  if (!rule.UsesTheRulesTexts()) return l;
+  l.index = "   HCAP INDEX";
+  l.shortIndex = "HCAP INDEX";
+  l.indexHead = "HCAP";
+  if (rule.Settings().showPlaying) {
+    l.home = "HOME PLAY HCP";
+    l.away = "AWAY PLAY HCP";
+    l.homeHead = "PLAY";
+    l.card = "PLAY HANDICAP";
+  }
+  return l;
+}
+
+std::string IndexFigure(const HandicapRule& rule, bool hasIndex, std::string_view form, double index) {
+  std::string shown = HandicapText(hasIndex, form, index);
+  if (rule.UsesTheRulesTexts() && hasIndex)
+    if (const auto minus = shown.find('-'); minus != std::string::npos) shown[minus] = '+';
+  return shown;
 }
 
 double ShownCourseHandicap(const HandicapRule& rule, const CourseStats& course, const GolferRecord& golfer) {
@@ -51,7 +75,7 @@ std::string HandicapText(bool hasIndex, std::string_view form, double value) {
 }
 
 std::string IndexText(const HandicapRule& rule, const GolferRecord& golfer, std::string_view form) {
-  return HandicapText(rule.HasIndex(golfer), form, golfer.handicapIndex);
+  return IndexFigure(rule, rule.HasIndex(golfer), form, golfer.handicapIndex);
 }
 
 }  // namespace fairlog

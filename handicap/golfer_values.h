@@ -29,9 +29,30 @@ struct TeeValues {
 // values of someone else's tees.
 TeeValues ValuesFor(const CourseStats& course, char teeType);
 
+// What the screens and printouts call the index and the course handicap
+// places, by the rule: under the league's rule the texts as they always were;
+// under the current rule the index is the "HCAP INDEX" (right-aligned in the
+// room of the wider "USGA HCAP NDX", so that every figure keeps its column),
+// and a playing handicap shown in a course handicap's place is labelled as
+// one.
+struct HandicapLabels {
+  std::string index;       // "USGA HCAP NDX", 13 columns
+  std::string shortIndex;  // "USGA INDEX", 10
+  std::string indexHead;   // the roster's column head above "INDEX": "USGA"
+  std::string home, away;  // "HOME CSE HCAP", "AWAY CSE HCAP", 13
+  std::string homeHead;    // the roster's head above "HCAP": "HOME"
+  std::string card;        // the card's "HOME HANDICAP", 13
+};
+HandicapLabels LabelsOf(const HandicapRule& rule);
+// The index in the form (as HandicapText); under the current rule a plus
+// index, stored below zero, shows with its plus sign ("+6.6").
+std::string IndexFigure(const HandicapRule& rule, bool hasIndex, std::string_view form, double index);
+
 struct GolferValues {
   float index = 0.0f;
-  bool hasIndex = true;  // false: "NH" in the index's and course handicaps' places
+  HandicapLabels labels;
+  std::string indexShown;  // the index in "##.#", as the golfer displays show it
+  bool hasIndex = true;    // false: "NH" in the index's and course handicaps' places
   std::string homeCourseName, awayCourseName;
   TeeValues home, away;
   // What the course handicap places show: the course handicaps, or the

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "handicap/golfer_values.h"
 #include "handicap/rule_kind.h"
+#include "handicap/scoring_record.h"
 
 namespace fairlog {
 namespace {
@@ -87,22 +89,47 @@ std::string HandicapRule::SettingValue(std::string_view key) const {
 
 bool HandicapRule::KeepsIndexesOf(const HandicapRule& before) const { return kind_->KeepsIndexesOf(settings_, before); }
 
-HandicapLog HandicapRule::ReadHistory(const std::string& folder) const { return kind_->ReadHistory(folder); }
+LeagueHistory HandicapRule::ReadHistory(const std::string& folder) const { return kind_->ReadHistory(folder); }
 
-std::optional<HistoryLine> HandicapRule::ComputeIndex(GolferRecord& record, ScoreSlots& slots, const HandicapLog& log,
-                                                      ScoreChange change, const std::string& day) const {
-  return kind_->ComputeIndex(settings_, record, slots, log, change, day);
+LeagueHistory::Change HandicapRule::ComputeIndex(GolferRecord& record, ScoreSlots& slots, LeagueHistory& history,
+                                                 ScoreChange change, const DateTime& now, bool keep,
+                                                 const std::optional<std::string>& played) const {
+  return kind_->ComputeIndex(settings_, record, slots, history, change, now, keep, played);
 }
 
-std::optional<HistoryLine> HandicapRule::ComputeIndex(GolferRecord& record, const HandicapLog& log, ScoreChange change,
-                                                      const std::string& day) const {
+LeagueHistory::Change HandicapRule::ComputeIndex(GolferRecord& record, LeagueHistory& history, ScoreChange change,
+                                                 const DateTime& now, bool keep,
+                                                 const std::optional<std::string>& played) const {
   ScoreSlots slots;
   slots.LoadFrom(record);
-  return ComputeIndex(record, slots, log, change, day);
+  return ComputeIndex(record, slots, history, change, now, keep, played);
 }
 
-ExpectedIndex HandicapRule::Expected(const GolferRecord& golfer, const HandicapLog& log) const {
-  return kind_->Expected(settings_, golfer, log);
+ExpectedIndex HandicapRule::Expected(const GolferRecord& golfer, const LeagueHistory& history,
+                                     const DateTime& now) const {
+  return kind_->Expected(settings_, golfer, history, now);
+}
+
+bool HandicapRule::UsesTheRulesTexts() const { return kind_->UsesTheRulesTexts(); }
+
+std::optional<std::string> HandicapRule::ExistingHandicapRefusal(double handicap) const {
+  return kind_->ExistingHandicapRefusal(handicap);
+}
+
+ScoringRecord HandicapRule::Record(const GolferRecord& golfer, const LeagueHistory& history, const CourseFiles& courses,
+                                   const DateTime& now) const {
+  ScoringRecord r = kind_->Record(settings_, golfer, history, now);
+  r.index = IndexText(*this, golfer, "##.#");
+  // A score played on the tees of the golfer at the home or away course.
+  const TeeValues home = ValuesFor(courses.home, golfer.teeType), away = ValuesFor(courses.away, golfer.teeType);
+  for (auto* rows : {&r.rows, &r.replaced})
+    for (ScoringRow& row : *rows) {
+      const auto at = [&row](const TeeValues& t) {
+        return t.selected && t.rating == row.entry.courseRating && t.slope == row.entry.slope;
+      };
+      row.course = at(home) ? courses.home.Name() : at(away) ? courses.away.Name() : "";
+    }
+  return r;
 }
 
 bool HandicapRule::HasIndex(const GolferRecord& golfer) const { return kind_->HasIndex(settings_, golfer); }

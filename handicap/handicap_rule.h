@@ -10,20 +10,23 @@
 #include <string_view>
 #include <vector>
 
-#include "handicap/handicap_log.h"
+#include "handicap/golfer_history.h"
 #include "handicap/league_settings.h"
 #include "records/golfer_record.h"
 #include "records/score_slots.h"
+#include "system/clock.h"
 
 namespace fairlog {
 
 struct TeeValues;
 struct HandicapOrder;
+struct CourseFiles;
+struct ScoringRecord;
 class RuleKind;
 
 // How the scores changed: a new score in slot 1 (which may bring an
-// exceptional score reduction), a correction of the slots (the reductions
-// of the last line stay where they were), or a start of the history (a new
+// exceptional score reduction), a correction of the slots (the history
+// revised from the corrected score on), or a start of the history (a new
 // golfer's first scores, the switch of rule: no reductions and no low index
 // from before; the lines of a deleted golfer of the same key stay his).
 enum class ScoreChange { NewScore, Correction, Start };
@@ -55,10 +58,14 @@ struct RuleSettings {
 };
 
 // What the indexes stored are checked against: the index the rule gives
-// the golfer, and whether his history had a part in it.
+// the golfer, whether his history had a part in it, how it is said (an
+// index of a history to a tenth, as the history keeps it), and what of his
+// record and his history does not agree.
 struct ExpectedIndex {
   float index = 0.0f;
   bool fromHistory = false;
+  std::string shown;
+  std::vector<std::string> problems;
 };
 
 class HandicapRule {
@@ -80,20 +87,34 @@ class HandicapRule {
   bool KeepsIndexesOf(const HandicapRule& before) const;
 
   // The index history the rule builds on: the league folder's Handicap.Log
-  // where the rule keeps one, else an empty one.
-  HandicapLog ReadHistory(const std::string& folder) const;
+  // where the rule keeps one, else none (LeagueHistory::Kept() false).
+  LeagueHistory ReadHistory(const std::string& folder) const;
   // Sets HandicapIndex and TotalScores of the record from the slots (the
   // slots' differential arrays are working space); where the rule keeps a
-  // history, also the line it gets, for the caller to append once the
-  // record is written.
-  std::optional<HistoryLine> ComputeIndex(GolferRecord& record, ScoreSlots& slots, const HandicapLog& log,
-                                          ScoreChange change, const std::string& day) const;
+  // history, also its change, kept in history for the step that writes the
+  // record (only worked out when keep is false). played: the play day of a
+  // new score where its source gives one (YYYY-MM-DD). What the change did
+  // to the index (nothing where the rule keeps no history).
+  LeagueHistory::Change ComputeIndex(GolferRecord& record, ScoreSlots& slots, LeagueHistory& history,
+                                     ScoreChange change, const DateTime& now, bool keep = true,
+                                     const std::optional<std::string>& played = {}) const;
   // The same from the record's own scores.
-  std::optional<HistoryLine> ComputeIndex(GolferRecord& record, const HandicapLog& log, ScoreChange change,
-                                          const std::string& day) const;
-  // The index the golfer's scores (and his last history line) give, as it
-  // was computed when that line was written.
-  ExpectedIndex Expected(const GolferRecord& golfer, const HandicapLog& log) const;
+  LeagueHistory::Change ComputeIndex(GolferRecord& record, LeagueHistory& history, ScoreChange change,
+                                     const DateTime& now, bool keep = true,
+                                     const std::optional<std::string>& played = {}) const;
+  // The index the golfer's scores (and his history) give.
+  ExpectedIndex Expected(const GolferRecord& golfer, const LeagueHistory& history, const DateTime& now) const;
+  // Whether the screens and printouts name the index and the handicaps as
+  // the Rules of Handicapping do ("HCAP INDEX", a plus index "+6.6"), not
+  // with the design's texts.
+  bool UsesTheRulesTexts() const;
+  // The rule's refusal of a handicap a new golfer already has.
+  std::optional<std::string> ExistingHandicapRefusal(double handicap) const;
+  // The golfer's handicap record (handicap/scoring_record.h): his latest
+  // scores, the course of each where it is the home or away course, and how
+  // the index is made of them.
+  ScoringRecord Record(const GolferRecord& golfer, const LeagueHistory& history, const CourseFiles& courses,
+                       const DateTime& now) const;
 
   // False for a golfer who has no index yet ("NH" on screen and paper).
   bool HasIndex(const GolferRecord& golfer) const;

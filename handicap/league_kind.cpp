@@ -6,6 +6,7 @@
 #include "handicap/handicap.h"
 #include "handicap/rule_kind.h"
 #include "handicap/score_entry.h"
+#include "text/numform.h"
 
 namespace fairlog {
 namespace {
@@ -21,19 +22,24 @@ class LeagueKind final : public RuleKind {
     return before.Name() == Name();
   }
 
-  HandicapLog ReadHistory(const std::string&) const override { return {}; }
-  std::optional<HistoryLine> ComputeIndex(const RuleSettings&, GolferRecord& record, ScoreSlots& slots,
-                                          const HandicapLog&, ScoreChange, const std::string&) const override {
+  LeagueHistory ReadHistory(const std::string&) const override { return {}; }
+  LeagueHistory::Change ComputeIndex(const RuleSettings&, GolferRecord& record, ScoreSlots& slots, LeagueHistory&,
+                                     ScoreChange, const DateTime&, bool,
+                                     const std::optional<std::string>&) const override {
     ComputeHandicap(record, slots);
-    return std::nullopt;
+    return {};
   }
-  ExpectedIndex Expected(const RuleSettings&, const GolferRecord& golfer, const HandicapLog&) const override {
+  ExpectedIndex Expected(const RuleSettings&, const GolferRecord& golfer, const LeagueHistory&,
+                         const DateTime&) const override {
     GolferRecord computed = golfer;
     ScoreSlots slots;
     slots.LoadFrom(golfer);
     ComputeHandicap(computed, slots);
-    return {computed.handicapIndex, false};
+    return {computed.handicapIndex, false, ShortestSingle(computed.handicapIndex), {}};
   }
+  // The design's texts, as they always were.
+  bool UsesTheRulesTexts() const override { return false; }
+  std::optional<std::string> ExistingHandicapRefusal(double) const override { return std::nullopt; }
 
   bool HasIndex(const RuleSettings&, const GolferRecord&) const override { return true; }
   int ScoresUsed(const RuleSettings&, const GolferRecord& golfer) const override {
@@ -59,6 +65,11 @@ class LeagueKind final : public RuleKind {
   int ExistingHandicapScores(const RuleSettings&) const override { return kExistingScores; }
   double ScoreForHandicap(const RuleSettings&, double handicap, float slope, float rating) const override {
     return fairlog::ScoreForHandicap(handicap, slope, rating);
+  }
+
+  ScoringRecord Record(const RuleSettings&, const GolferRecord& golfer, const LeagueHistory&,
+                       const DateTime&) const override {
+    return LeagueScoringRecord(golfer);
   }
 
   std::span<const ExportedHandicap> ExportedHandicaps() const override { return kExported; }

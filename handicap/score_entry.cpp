@@ -1,5 +1,7 @@
 #include "handicap/score_entry.h"
 
+#include "handicap/current_rule.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,7 +69,9 @@ void GiveExistingHandicap(const HandicapRule& rule, GolferRecord& record, char t
   const int count = std::min(rule.ExistingHandicapScores(), ScoreSlots::kSlots);
   SetExistingHandicapScores(slots, count, score, homeRating, homeSlope);
   StoreFirstScores(record, slots, tee, count);
-  rule.ComputeIndex(record, slots, HandicapLog{}, ScoreChange::Start, "");
+  // The index of the scores alone: the caller starts his history with them.
+  LeagueHistory none;
+  rule.ComputeIndex(record, slots, none, ScoreChange::Start, DateTime{}, false);
 }
 
 void AddScore(GolferRecord& record, const ScoreEntry& typed, float homeRating, float homeSlope) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "handicap/golfer_history.h"
+#include "records/score_date.h"
+
 namespace fairlog {
 namespace {
 
@@ -25,6 +28,13 @@ std::optional<std::string> DateRefusal(double date) {
     if (month >= 1 && month <= 12 && day >= 1 && day <= DaysIn(month)) return std::nullopt;
   }
   return "A date is MMDDY, e.g. 12016 for 1 December 2026";
+}
+
+std::optional<std::string> PlayDayRefusal(double date, const DateTime& today) {
+  if (DateRefusal(date) || !PlayedAfter(static_cast<std::int16_t>(date), today)) return std::nullopt;
+  const CalendarDay d = StoredDateDay(static_cast<int>(date), today);
+  return "The date is " + DayOf(DateTime{d.year, d.month, d.day, 0, 0, 0, 0}) +
+         ", after today: enter a score once it is played";
 }
 
 std::optional<std::string> ScoreRefusal(double score) {

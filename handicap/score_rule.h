@@ -10,6 +10,7 @@
 
 #include "records/golfer_record.h"
 #include "handicap/handicap_rule.h"
+#include "system/clock.h"
 
 namespace fairlog {
 
@@ -32,6 +33,10 @@ inline constexpr double kHighestSlope = 155.0;
 // out: 1012 is 1 January of a year ending in 2); the year is one digit, so
 // 29 February is always a day.
 std::optional<std::string> DateRefusal(double date);
+// Under a rule that keeps a history, which dates its scores by the day they
+// were played: a date (DateRefusal passed) that stands for a day after
+// today, which no score was played on.
+std::optional<std::string> PlayDayRefusal(double date, const DateTime& today);
 // A whole number from 18 to 200.
 std::optional<std::string> ScoreRefusal(double score);
 // From 20.0 to 90.0, and what the rule refuses besides (under the current

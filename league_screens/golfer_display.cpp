@@ -18,16 +18,16 @@ void WriteInPlace(Console& con, int row, int col, int nextCol, std::string_view 
 
 void WriteHead(Console& con, const GolferRecord& g, const GolferValues& v, int position, int count) {
   WriteInPlace(con, 4, 3, 30, "Record #:" + FreeInt(position) + "of" + FreeInt(count));
-  WriteNumberUpTo(con, 4, 30, 56, "USGA HCAP NDX: ", HandicapText(v.hasIndex, "##.#", v.index));
+  WriteNumberUpTo(con, 4, 30, 56, v.labels.index + ": ", v.indexShown);
   WriteInPlace(con, 4, 57, kLastColumn + 1, "TEE TYPE: " + TeeName(g.teeType));
   WriteInPlace(con, 5, 3, 33, "LAST NAME: " + UpperCaseName(g.lastName));
   WriteInPlace(con, 5, 33, kLastColumn + 1, "FIRST NAME: " + UpperCaseName(g.firstName));
   // The course names run from column 16 up to the handicaps at column 52.
   con.Write(6, 3, "HOME COURSE: ");
   WriteInPlace(con, 6, 16, 52, UpperCase(v.homeCourseName));
-  WriteNumberUpTo(con, 6, 52, kLastColumn, "HOME CSE HCAP: ", HandicapText(v.hasIndex, "##", v.homeCourseHandicap));
+  WriteNumberUpTo(con, 6, 52, kLastColumn, v.labels.home + ": ", HandicapText(v.hasIndex, "##", v.homeCourseHandicap));
   WriteInPlace(con, 7, 3, 52, "AWAY COURSE: " + UpperCase(v.awayCourseName));
-  WriteNumberUpTo(con, 7, 52, kLastColumn, "AWAY CSE HCAP: ", HandicapText(v.hasIndex, "##", v.awayCourseHandicap));
+  WriteNumberUpTo(con, 7, 52, kLastColumn, v.labels.away + ": ", HandicapText(v.hasIndex, "##", v.awayCourseHandicap));
   WriteInPlace(con, 8, 3, 53, "Handicaps are based on " + FreeInt(v.scoresUsed) + " lowest scores.");
   WriteInPlace(con, 8, 53, kLastColumn + 1, "TOTAL SCORES: " + g.totalScores);
 }

@@ -110,9 +110,9 @@ bool LeagueProgram::RefuseDamaged(int n) {
   return true;
 }
 
-bool LeagueProgram::WriteInPlace(int n, const GolferRecord& record, std::span<const FileAlong> along) {
+bool LeagueProgram::WriteInPlace(int n, const GolferRecord& record, const std::vector<FileChange>& with) {
   try {
-    league_.file.Write(n, record, along);
+    league_.file.Write(n, record, with);
   } catch (const FileError& e) {
     PressAnyKey(con, e.what());
     return false;

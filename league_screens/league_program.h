@@ -91,12 +91,11 @@ class LeagueProgram {
   bool RefuseDamaged(int n);
   // After record n was written: whether it is still damaged.
   void NoteWritten(int n, const GolferRecord& record);
-  // Writes record n in place, the change made before; a write that fails
-  // (or whose flush does: the record is then in place, its durability
-  // unknown) is said, and the program stays where it is. False then.
-  // Files given along (the rounds a correction changes) are written in the
-  // same step as the record.
-  bool WriteInPlace(int n, const GolferRecord& record, std::span<const FileAlong> along = {});
+  // Writes record n in place, the change made before, with the changes of
+  // other files that go with it (its history's lines, the rounds a
+  // correction changes) as one step; a step that fails is said (with what is
+  // on disk), and the program stays where it is. False then.
+  bool WriteInPlace(int n, const GolferRecord& record, const std::vector<FileChange>& with = {});
 
  protected:
   LeagueProgram(std::string programName, Console& console, Clock& clockRef, ProgramStarter& starterRef,

@@ -8,6 +8,7 @@
 #include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "system/clock.h"
 
 namespace fairlog {
 namespace {
@@ -27,7 +28,8 @@ bool EnterOneScore(MainProgram& p, std::string& tees) {
   con.Write(22, 3, "is for home course. Enter a Carriage Return to continue.");
   const bool esc = p.MenuKey() == keys::Esc;
   ClearBlock(con, 21, 23, 1, 80);
-  st.slots.date[1] = AskDate(con, 21, 7, "Date:");
+  const DateTime today = p.clock.Now();
+  st.slots.date[1] = AskDate(con, 21, 7, "Date:", st.history.Kept() ? &today : nullptr);
   st.slots.score[1] = AskScore(con, 21, 40, "New Score:");
   st.slots.courseRating[1] = AskCourseRating(con, 22, 7, "New Course Rating:", st.homeRating, st.rule);
   st.slots.slope[1] = AskSlope(con, 22, 40, "New Slope Value:", st.homeSlope);
@@ -62,7 +64,7 @@ void AddScores(MainProgram& p) {
     con.Write(22, 7, "Press <Esc> to quit without saving changes.");
     const Key key = p.MenuKey();
     if (key == keys::Esc) return p.DropUnsaved();
-    if (key.Is('S') && p.BeforeChange() && p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) p.SaveHistory();
+    if (key.Is('S') && p.BeforeChange()) p.SaveRecord(st.index.CurrentRecordNumber());
     Redraw(p);
     ClearBlock(con, 21, 23, 1, 80);
     con.Write(21, 7, "Enter another Score ? (Y/N)");

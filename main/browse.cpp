@@ -68,7 +68,9 @@ PagerView::Next ScoreCommand(MainProgram& p, const Key& key) {
     SetTeeType(p);
   else if (key.Is('D'))
     DeleteGolfer(p);
-  if (key.Is('C') || key.Is('A') || key.Is('S')) return PagerView::Next::Stay;
+  else if (key.Is('H'))
+    ShowHandicapRecord(p);
+  if (key.Is('C') || key.Is('A') || key.Is('S') || key.Is('H')) return PagerView::Next::Stay;
   return PagerView::Next::Search;
 }
 

@@ -8,6 +8,7 @@
 #include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "system/clock.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 
@@ -44,10 +45,14 @@ void ShowRecord(MainProgram& p) {
 // the slot's other values may be older than the rule. nullopt: skip this
 // kind.
 std::optional<double> ReadValue(MainProgram& p, const KindPrompts& k, bool& leave) {
-  auto check = [&k, &p](const std::string& text) -> std::optional<std::string> {
+  const DateTime today = p.clock.Now();
+  auto check = [&k, &p, &today](const std::string& text) -> std::optional<std::string> {
     if (!NoComma(text)) return "";
     if (text.empty() || text == kEscAnswer) return std::nullopt;
-    return ValueRefusal(k.kind, NumericValue(text), p.state.rule);
+    if (auto refusal = ValueRefusal(k.kind, NumericValue(text), p.state.rule)) return refusal;
+    // A history dates each score by its play: no day after today.
+    if (k.kind == ScoreValue::Date && p.state.history.Kept()) return PlayDayRefusal(NumericValue(text), today);
+    return std::nullopt;
   };
   const std::string text = ReadChecked(p.con, 22, 7, k.value, check, EscMode::Answer);
   leave = text == kEscAnswer;
@@ -99,10 +104,21 @@ bool CorrectOne(MainProgram& p, const KindPrompts& k, bool& slopeStored, std::st
   return !leave;
 }
 
-void Recompute(MainProgram& p, bool keep) {
-  p.ComputeIndex(ScoreChange::Correction, keep);
+LeagueHistory::Change Recompute(MainProgram& p, bool keep) {
+  const LeagueHistory::Change change = p.ComputeIndex(ScoreChange::Correction, keep);
   ClearWorkArea(p.con);
   ShowScoreRecord(p);
+  return change;
+}
+
+std::string IndexShown(const std::optional<Tenths>& index) { return index ? TenthsText(*index) : "NH"; }
+
+// Under a rule that keeps a history, what the correction did to it.
+void SayRevision(MainProgram& p, const LeagueHistory::Change& change) {
+  if (!p.state.history.Kept()) return;
+  PressAnyKey(p.con, "Index before the correction " + IndexShown(change.before) + ", after it " +
+                         IndexShown(change.after) + "; " + std::to_string(change.revised) +
+                         (change.revised == 1 ? " line" : " lines") + " of the history revised");
 }
 
 }  // namespace
@@ -128,13 +144,12 @@ void CorrectScores(MainProgram& p) {
     ClearBlock(p.con, 21, 23, 1, 80);
     if (key == keys::Esc) return;
     if (key.Is('S')) {
-      Recompute(p, true);
+      const LeagueHistory::Change change = Recompute(p, true);
       // A posted round whose score this changes follows it in the same step.
       const int n = st.index.CurrentRecordNumber();
       const std::vector<FollowedRound> rounds = RoundsFollowing(p.folder, st.file.Read(n), st.record);
-      const std::vector<FileAlong> along = FilesAlong(rounds);
-      if (p.BeforeChange() && p.WriteInPlace(n, st.record, along)) {
-        p.SaveHistory();
+      if (p.BeforeChange() && p.SaveRecord(n, ChangesOf(FilesAlong(rounds)))) {
+        SayRevision(p, change);
         for (const FollowedRound& r : rounds) PressAnyKey(p.con, r.said + "; its results and the standings follow");
       }
       p.DropUnsaved();

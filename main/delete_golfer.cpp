@@ -9,6 +9,7 @@
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "text/numform.h"
+#include "system/clock.h"
 #include "text/text.h"
 
 namespace fairlog {
@@ -48,10 +49,14 @@ void DeleteGolfer(MainProgram& p) {
   if (!answer || UpperCase(*answer) != "Y") return;
   if (!p.BeforeChange(MainProgram::Change::Deletion)) return;
 
+  // The mark ends his history in the same step: a new golfer of his key
+  // starts his own.
   st.record.teeType = kDeletionMark;
-  if (!p.WriteInPlace(st.index.CurrentRecordNumber(), st.record)) {
-    // Not marked (or, written but not flushed, marked: the next deletion
-    // takes him out too); nothing else was touched.
+  st.history.End(TrimRight(st.record.keyName), p.clock.Now());
+  if (!p.SaveRecord(st.index.CurrentRecordNumber())) {
+    // Not marked, and nothing else was touched (or, the step kept for the
+    // next start, marked: the next deletion takes him out too).
+    p.DropUnsaved();
     p.OpenLeague();
     return;
   }

@@ -50,14 +50,8 @@ void ConfirmAndSave(MainProgram& p) {
   const Key answer = p.MenuKey();
   if (answer.Is('N') || answer == keys::Esc || !p.BeforeChange()) return p.DropUnsaved();
   const int number = st.file.RecordCount() + 1;
-  try {
-    st.file.Write(number, st.record);
-  } catch (const FileError& e) {
-    // A full disk: the record was not added, and nothing else changed.
-    PressAnyKey(p.con, e.what());
-    return p.DropUnsaved();
-  }
-  p.SaveHistory();
+  // A full disk: the record was not added, and nothing else changed.
+  if (!p.SaveRecord(number)) return p.DropUnsaved();
   IndexSortCursor cursor(p.con);
   AddIndexEntry(st.index, number, st.record.keyName, cursor);
 }
@@ -74,7 +68,8 @@ void TypeScore(MainProgram& p, int slot) {
   Console& con = p.con;
   MainState& st = p.state;
   const int row = SlotRow(slot), col = SlotColumn(slot);
-  st.slots.date[slot] = AskDate(con, row, col, "Da" + FreeInt(slot) + ":");
+  const DateTime today = p.clock.Now();
+  st.slots.date[slot] = AskDate(con, row, col, "Da" + FreeInt(slot) + ":", st.history.Kept() ? &today : nullptr);
   st.slots.score[slot] = AskScore(con, row, col + 13, "Sc:");
   st.slots.courseRating[slot] = AskCourseRating(con, row, col + 19, "CR:", st.homeRating, st.rule);
   st.slots.slope[slot] = AskSlope(con, row, col + 27, "Sl:", st.homeSlope);
@@ -141,8 +136,9 @@ void ExistingHandicapScreen(MainProgram& p) {
     return st.rule.ScoreForHandicap(NumericValue(line), st.homeSlope, st.homeRating);
   };
   const std::string text =
-      ReadChecked(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [&scoreOf](const std::string& line) {
+      ReadChecked(con, 10, 7, "Enter the EXISTING HANDICAP:? ", [&scoreOf, &st](const std::string& line) {
         if (line.find(',') != std::string::npos) return std::optional<std::string>("");
+        if (auto refusal = st.rule.ExistingHandicapRefusal(NumericValue(line))) return refusal;
         return HandicapScoreRefusal(scoreOf(line));
       });
   const auto score = static_cast<std::int16_t>(scoreOf(text));

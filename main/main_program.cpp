@@ -21,30 +21,49 @@ void MainProgram::BuildOrder() {
   BuildIndex(state.file, PathOf(kDataFileName), state.index, state.record, messages);
 }
 
-void MainProgram::ComputeIndex(ScoreChange change, bool keep) {
-  const auto line = state.rule.ComputeIndex(state.record, state.slots, state.log, change, DayOf(clock.Now()));
-  if (!line || !keep) return;
-  state.log.Keep(*line);
-  state.unsaved.push_back(*line);
-}
-
-void MainProgram::SaveHistory() {
-  std::string lines;
-  for (const HistoryLine& line : state.unsaved) lines += FormatHistoryLine(line);
-  state.unsaved.clear();
-  if (lines.empty()) return;
+LeagueHistory::Change MainProgram::ComputeIndex(ScoreChange change, bool keep) {
+  // A damaged history is not built on: the change is shown, and not saved.
+  if (const auto damage = state.history.LineDamage()) {
+    state.historyRefusal = damage;
+    PressAnyKey(con, *damage);
+    return {};
+  }
   try {
-    AppendToEntry(folder, kHandicapLogFile, lines);
+    return state.rule.ComputeIndex(state.record, state.slots, state.history, change, clock.Now(), keep);
   } catch (const FileError& e) {
-    PressAnyKey(con, std::string("The record was saved; its index history was not: ") + e.what());
-    state.log = HandicapLog::Read(folder);
+    // The history cannot take the change: it is shown, and not saved.
+    state.historyRefusal = e.what();
+    PressAnyKey(con, e.what());
+    return {};
   }
 }
 
+bool MainProgram::SaveRecord(int n, const std::vector<FileChange>& along) {
+  const auto refusal = state.historyRefusal ? state.historyRefusal : state.history.LineDamage();
+  if (refusal) {
+    PressAnyKey(con, *refusal);
+    return false;
+  }
+  std::vector<FileChange> step = state.history.Changes();
+  step.insert(step.end(), along.begin(), along.end());
+  const bool added = n == state.file.RecordCount() + 1;
+  if (added) {
+    try {
+      state.file.Write(n, state.record, step);
+    } catch (const FileError& e) {
+      PressAnyKey(con, e.what());
+      return false;
+    }
+  } else if (!WriteInPlace(n, state.record, step)) {
+    return false;
+  }
+  state.history.Made();
+  return true;
+}
+
 void MainProgram::DropUnsaved() {
-  if (state.unsaved.empty()) return;
-  state.unsaved.clear();
-  state.log = HandicapLog::Read(folder);
+  state.historyRefusal.reset();
+  state.history.Dropped();
 }
 
 std::string NewLeagueLine(std::string_view folder) {
@@ -62,7 +81,8 @@ void MainProgram::StartUp() {
   // A league started in the wrong folder is seen at once.
   const bool newLeague = !EntryExists(folder, kDataFileName);
   OpenLeague();
-  state.log = state.rule.ReadHistory(folder);
+  state.history = state.rule.ReadHistory(folder);
+  if (const auto damage = state.history.LineDamage()) PressAnyKey(con, *damage);
   if (newLeague) {
     CenterText(con, 19, NewLeagueLine(AbsolutePath(folder)));
   }

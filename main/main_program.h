@@ -1,11 +1,11 @@
 #pragma once
 // Scorbox1, the main program: golfer entry, scores, corrections, deletion,
 // browsing and the course statistics, all from one menu.
+#include <optional>
 #include <string>
 
 #include "records/golfer_record.h"
-#include "handicap/handicap_rule.h"
-#include "handicap/handicap_log.h"
+#include "handicap/handicap_by_rule.h"
 #include "records/key_index.h"
 #include "records/score_slots.h"
 #include "league_screens/league_program.h"
@@ -26,10 +26,11 @@ struct MainState : LeagueState {
   double homeCourseHandicap = 0;
   double awayCourseHandicap = 0;
   int browsePosition = 0;
-  // The index history under the current rule, with the lines of changes
-  // computed but not yet saved (they go to Handicap.Log with the record).
-  HandicapLog log;
-  std::vector<HistoryLine> unsaved;
+  // The index history under the current rule, with the changes computed
+  // but not yet saved (they go to Handicap.Log in the record's step); a
+  // change the history refused (it cannot be saved).
+  LeagueHistory history;
+  std::optional<std::string> historyRefusal;
   bool insertMode = false;  // the field editor's insert/overtype, for the whole run
 };
 
@@ -46,13 +47,14 @@ class MainProgram : public LeagueProgram {
   void StartUp() override;
   bool Menu() override;
   // The current golfer's index from the slots by the league's rule; under
-  // the current rule the history line is kept for SaveHistory (or only shown
-  // when keep is false).
-  void ComputeIndex(ScoreChange change, bool keep = true);
-  // After the record was written: its history lines appended to Handicap.Log
-  // (whole or not at all); a failure is shown.
-  void SaveHistory();
-  // A change left without saving: its lines are forgotten.
+  // the current rule the history's change is kept for the save (or only
+  // shown when keep is false). What it did to the index.
+  LeagueHistory::Change ComputeIndex(ScoreChange change, bool keep = true);
+  // Writes the current golfer as record n (RecordCount + 1 adds him) with
+  // the history's changes (and the files given along), as one step. A step
+  // that fails, or a history that cannot be built on, is said; false then.
+  bool SaveRecord(int n, const std::vector<FileChange>& along = {});
+  // A change left without saving: the history's changes are forgotten.
   void DropUnsaved();
 
  private:

@@ -34,8 +34,12 @@ float AskOrHome(Console& con, int row, int col, std::string_view prompt, ScoreVa
 
 }  // namespace
 
-std::int16_t AskDate(Console& con, int row, int col, std::string_view prompt) {
-  return AskWhole(con, row, col, prompt, ScoreValue::Date);
+std::int16_t AskDate(Console& con, int row, int col, std::string_view prompt, const DateTime* today) {
+  if (today == nullptr) return AskWhole(con, row, col, prompt, ScoreValue::Date);
+  return static_cast<std::int16_t>(ReadCheckedNumber(con, row, col, prompt, [today](double v) {
+    if (auto refusal = ValueRefusal(ScoreValue::Date, v)) return refusal;
+    return PlayDayRefusal(v, *today);
+  }));
 }
 
 std::int16_t AskScore(Console& con, int row, int col, std::string_view prompt) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "handicap/handicap_rule.h"
+#include "system/clock.h"
 
 namespace fairlog {
 
@@ -13,7 +14,9 @@ class Console;
 // Said where a score needs the home course values and they are not set.
 inline constexpr const char* kSetHomeCourse = "Set the home course first (main menu item 1)";
 
-std::int16_t AskDate(Console& con, int row, int col, std::string_view prompt);
+// A date after today is refused too when today is given (a rule that keeps
+// a history, which dates each score by its play).
+std::int16_t AskDate(Console& con, int row, int col, std::string_view prompt, const DateTime* today = nullptr);
 // An empty answer is 0, which is refused: no score is stored by a slip of Enter.
 std::int16_t AskScore(Console& con, int row, int col, std::string_view prompt);
 // An empty or zero course rating or slope takes the home course value of the

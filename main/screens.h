@@ -31,5 +31,7 @@ void BrowsePersonnel(MainProgram& p);
 void AddScores(MainProgram& p);
 void CorrectScores(MainProgram& p);
 void DeleteGolfer(MainProgram& p);
+// The golfer's handicap record (key H of the score browser).
+void ShowHandicapRecord(MainProgram& p);
 
 }  // namespace fairlog

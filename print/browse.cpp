@@ -54,7 +54,7 @@ class RecordPager : public PagerView {
   }
 
   Next Command(const Key& key) override {
-    if ((key.Is('P') || key.Is('H')) && !shown_) {
+    if ((key.Is('P') || key.Is('H') || key.Is('S')) && !shown_) {
       PressAnyKey(p_.con, kNoGolferShown);
       return Next::Stay;
     }
@@ -65,6 +65,10 @@ class RecordPager : public PagerView {
     if (key.Is('H')) {
       PrintOneCard(p_);
       return Next::Leave;
+    }
+    if (key.Is('S')) {
+      PrintHandicapRecords(p_);
+      return Next::Stay;
     }
     return Next::Search;
   }

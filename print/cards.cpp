@@ -23,8 +23,9 @@ void PrintCard(Printer& printer, const GolferRecord& g, const CourseStats& home,
   printer.StartLabel();
   printer.Line(" " + UpperCaseName(Trim(g.firstName)) + " " + UpperCaseName(Trim(g.lastName)));
   printer.Line(" DATE: " + CardDate(today) + " TEE: " + UpperCase(std::string(1, g.teeType)));
-  printer.Line(" HOME HANDICAP: -->" + HandicapText(hasIndex, "", ShownCourseHandicap(rule, home, g)));
-  printer.Line(" USGA INDEX:    --> " + IndexText(rule, g, "##.#"));
+  const HandicapLabels labels = LabelsOf(rule);
+  printer.Line(" " + labels.card + ": -->" + HandicapText(hasIndex, "", ShownCourseHandicap(rule, home, g)));
+  printer.Line(" " + labels.shortIndex + ":    --> " + IndexText(rule, g, "##.#"));
   printer.Line(" ***** S C O R E S *****");
   for (int first = 1; first <= GolferRecord::kScoreEntries; first += 5) {
     std::string line;

@@ -35,11 +35,12 @@ void PrintHead(PrintWriter& out, const PrintProgram& p, const CourseStats& home)
   const bool hasIndex = rule.HasIndex(g);
   out.Text(std::string(80, '=')).EndLine();
   out.Tab(3).Text("Record #:" + FreeInt(p.state.browsePosition) + "of" + FreeInt(p.RecordCount()));
-  out.Tab(41).Text("USGA HCAP NDX: ").Tab(56).Text(IndexText(rule, g, "##.#")).EndLine();
+  const HandicapLabels labels = LabelsOf(rule);
+  out.Tab(41).Text(labels.index + ": ").Tab(56).Text(IndexText(rule, g, "##.#")).EndLine();
   out.Tab(3).Text("Last Name: " + UpperCaseName(g.lastName)).Tab(44).Text("First Name: ");
   out.Tab(56).Text(UpperCaseName(g.firstName)).EndLine();
   out.Tab(3).Text("HOME COURSE: ").Tab(16).Text(UpperCase(home.Name()));
-  out.Tab(52).Text("HOME CSE HCAP: " + HandicapText(hasIndex, "##", ShownCourseHandicap(rule, home, g))).EndLine();
+  out.Tab(52).Text(labels.home + ": " + HandicapText(hasIndex, "##", ShownCourseHandicap(rule, home, g))).EndLine();
   out.Tab(3).Text("Home Course Course Rating: " + FreeSingle(tee.rating));
   out.Tab(41).Text("Home Course Slope Rating: " + FreeSingle(tee.slope)).EndLine();
   out.Tab(3).Text("Handicaps are based on " + FreeInt(rule.ScoresUsed(g)) + " lowest scores.");

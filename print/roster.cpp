@@ -26,10 +26,11 @@ bool AskHeading(PrintProgram& p, ReportHeading& heading) {
 
 std::string RosterTeeName(char teeType) { return teeType == ' ' ? "NONE" : TeeName(teeType); }
 
-void PrintHeading(PrintWriter& out, const ReportHeading& heading) {
+void PrintHeading(PrintWriter& out, const ReportHeading& heading, const HandicapRule& rule) {
+  const HandicapLabels labels = LabelsOf(rule);
   PrintTitleBlock(out, " * * * " + heading.groupName + " * * * ", heading.date, 78, 78);
   out.Text(" LAST").Tab(17).Text("FIRST").Tab(29).Text("TEE   ").Tab(45).Text("TOTAL ");
-  out.Tab(58).Text("HOME").Tab(70).Text("USGA").EndLine();
+  out.Tab(58).Text(labels.homeHead).Tab(70).Text(labels.indexHead).EndLine();
   out.Text(" NAME").Tab(17).Text("NAME ").Tab(29).Text("TYPE  ").Tab(45).Text("SCORES");
   out.Tab(58).Text("HCAP").Tab(70).Text("INDEX").EndLine();
   PrintRule(out, '=', 78);
@@ -52,7 +53,7 @@ void PrintRoster(PrintProgram& p) {
   ReportHeading heading;
   if (!AskHeading(p, heading)) return;
   PrintWriter out(p.printer);
-  PrintHeading(out, heading);
+  PrintHeading(out, heading, p.state.rule);
   ForEachGolfer(p, [&] { PrintGolfer(out, p.state.record, courses.home, p.state.rule); });
   PrintRule(out, '=', 78);
   p.printer.EndReport("roster");

@@ -22,6 +22,9 @@ void PrintRoster(PrintProgram& p);
 // One card for the golfer at the browse position, from the browse.
 void PrintOneCard(PrintProgram& p);
 void PrintAllCards(PrintProgram& p);
+// The handicap record of the golfer at the browse position, or of every
+// golfer from him on (key S of the browse).
+void PrintHandicapRecords(PrintProgram& p);
 
 void PrintSchedule(PrintProgram& p, ScheduleKind kind);
 

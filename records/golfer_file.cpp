@@ -61,57 +61,21 @@ GolferRecord GolferFile::Read(int n) const {
   return GolferRecord::Decode(b.data());
 }
 
-void GolferFile::Write(int n, const GolferRecord& record, std::span<const FileAlong> along) {
+void GolferFile::Write(int n, const GolferRecord& record, const std::vector<FileChange>& with) {
   if (n < 1 || n > count_ + 1) throw FileError(path_ + ": cannot write record " + std::to_string(n));
   if (n > kMaxGolfers)
     throw FileError(path_ + ": the league keeps at most " + std::to_string(kMaxGolfers) + " golfers");
   if (!fd_.Valid()) throw FileError(path_ + ": not open for writing");
   const GolferRecord::Bytes b = record.Encode();
-  const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(GolferRecord::kSize);
-  const bool append = n == count_ + 1;
-  struct stat st {};
-  if (::fstat(fd_.Get(), &st) != 0) ThrowFileError(path_, errno);
-  // The journal first: a power loss during the write, which may tear the
-  // record at a page or sector, is mended from it by the next program.
-  RecordJournal journal(path_);
-  journal.Stage(along);
-  try {
-    journal.Record(n, b);
-  } catch (const FileError&) {
-    journal.DropStaged();
-    throw;
-  }
-  // One write of the whole record, then a flush to disk: a disk that fills
-  // up during an append leaves no part of the new golfer.
-  const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
-  try {
-    WriteWholeAt(fd_.Get(), bytes, at, append ? st.st_size : std::max<off_t>(st.st_size, at + b.size()), path_, write_);
-  } catch (const FileError&) {
-    // An append is cut back, and its entry must not add the golfer later.
-    // A record rewritten in place may be torn: its entry stays, to be
-    // written whole by the next program.
-    if (append) {
-      journal.DropStaged();
-      journal.Drop();
-    }
-    throw;
-  }
-  if (::fdatasync(fd_.Get()) != 0) {
-    const int err = errno;
-    // An append whose flush failed is taken back as one whose write failed:
-    // the golfer is not added.
-    if (append) {
-      CutBack(fd_.Get(), st.st_size, DescribeError(path_, err));
-      journal.DropStaged();
-      journal.Drop();
-      ThrowFileError(path_, err);
-    }
-    throw NotDurable(path_, err);
-  }
-  // The files of the step before the entry goes: a stop between them is
-  // finished from the entry.
-  journal.PlaceStaged();
-  journal.Drop();
+  const auto at = static_cast<std::uint64_t>(n - 1) * GolferRecord::kSize;
+  // One step through the journal: a power loss during the write, which may
+  // tear the record at a page or sector, is mended from it by the next
+  // program; a write that fails (a full disk) is undone from it, so that
+  // no part of a new golfer stays.
+  std::vector<FileChange> step = {
+      FileChange::WriteAt(NamePart(path_), at, std::string(reinterpret_cast<const char*>(b.data()), b.size()))};
+  step.insert(step.end(), with.begin(), with.end());
+  CommitStep(FolderPart(path_), step, write_);
   if (n == count_ + 1) ++count_;
 }
 
@@ -128,14 +92,21 @@ std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder) {
   return league;
 }
 
-void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league) {
+FileChange LeagueRecordsChange(const std::vector<GolferRecord>& league) {
   std::string bytes;
   bytes.reserve(league.size() * GolferRecord::kSize);
   for (const GolferRecord& g : league) {
     const auto b = g.Encode();
     bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
   }
-  ReplaceEntry(folder, kDataFileName, bytes);
+  return FileChange::Replace(kDataFileName, std::move(bytes));
+}
+
+void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league,
+                        const std::vector<FileChange>& with) {
+  std::vector<FileChange> step = {LeagueRecordsChange(league)};
+  step.insert(step.end(), with.begin(), with.end());
+  CommitStep(folder, step);
 }
 
 }  // namespace fairlog

@@ -1,6 +1,5 @@
 #pragma once
 // LeagData.Ran: fixed 369-byte records numbered from 1, no header.
-#include <span>
 #include <string>
 #include <vector>
 
@@ -39,11 +38,10 @@ class GolferFile {
   long long PartialBytes() const { return partial_; }
   GolferRecord Read(int n) const;
   // Writes record n (1..RecordCount, or RecordCount + 1 to append) and flushes
-  // it to disk before returning. An appended record is whole or absent.
-  // Files given along change in the same step as the record (through the
-  // record journal): after it, both are as after or, after a stop, both as
-  // before once the next program has recovered.
-  void Write(int n, const GolferRecord& record, std::span<const FileAlong> along = {});
+  // it to disk before returning, with the changes of other files that go
+  // with it, as one journalled step (records/record_journal.h): all of it is
+  // made, or none (StepFailed says which).
+  void Write(int n, const GolferRecord& record, const std::vector<FileChange>& with = {});
   // The write call the file writes with; the tests put in a failing one.
   void SetWriteCall(WriteCall write) { write_ = write; }
 
@@ -60,8 +58,12 @@ class GolferFile {
 // file ending in a partial record is refused (FileError): a change that
 // replaces it whole would lose that record.
 std::vector<GolferRecord> ReadLeagueRecords(const std::string& folder);
-// LeagData.Ran replaced whole by these records: written aside, flushed and
-// renamed over it, the commit point of a change of many golfers.
-void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league);
+// LeagData.Ran replaced whole by these records (written aside, flushed and
+// renamed over it), with the changes of other files that go with them, as
+// one journalled step: a change of many golfers.
+void WriteLeagueRecords(const std::string& folder, const std::vector<GolferRecord>& league,
+                        const std::vector<FileChange>& with = {});
+// The change that replaces LeagData.Ran whole by these records.
+FileChange LeagueRecordsChange(const std::vector<GolferRecord>& league);
 
 }  // namespace fairlog

@@ -26,6 +26,11 @@ inline constexpr const char* kRoundsFolder = "Rounds";
 
 inline constexpr int kMaxGolfers = 500;
 
+// The files one journalled step may change together (records/record_journal.h):
+// the golfers, the index history that goes with their indexes, and the
+// settings whose rule they are computed by.
+inline constexpr const char* kJournalledFiles[] = {kDataFileName, kHandicapLogFile, kSettingsFile};
+
 // One writer at a time (safekeeping/league_lock.h), and the journal of a
 // record write under way (records/record_journal.h).
 inline constexpr const char* kLockFileName = "LeagData.Lck";

@@ -154,12 +154,20 @@ void Save(RoundProgram& p, Sheet& s) {
     if (result.posted > 0 || !result.problems.empty() || s.corrections.empty()) PressAnyKey(p.con, said);
     for (std::size_t i = 1; i < result.problems.size(); ++i) PressAnyKey(p.con, result.problems[i]);
   } catch (const FileError& e) {
-    PressAnyKey(p.con, std::string("Nothing was posted: ") + e.what());
+    // What is on disk is said: the records decide which scores are posted.
+    const auto postedIn = [](const Round& round) {
+      return std::count_if(round.players.begin(), round.players.end(), [](const RoundPlayer& x) { return x.posted; });
+    };
+    const auto before = postedIn(s.round);
     try {
       r = ReadRound(p.folder, RoundName(r));
       SettlePosting(p.folder, r);
     } catch (const FileError&) {
     }
+    const auto posted = postedIn(r) - before;
+    PressAnyKey(p.con, posted > 0 ? FreeInt(static_cast<long>(posted)).substr(1) +
+                                        "scores are posted in the records, and the round says so: " + e.what()
+                                  : std::string("Nothing was posted: ") + e.what());
   }
   // LeagData.Ran was replaced whole: the program reads it again.
   p.OpenLeague();

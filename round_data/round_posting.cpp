@@ -163,6 +163,15 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
     if (MarkLeavers(round, plan)) WriteRound(folder, round);
     return result;
   }
+  // The history is read, and must be whole, before anything is written; it
+  // dates its scores by the round's own day, which cannot lie ahead.
+  LeagueHistory history = rule.ReadHistory(folder);
+  if (const auto damage = history.Damage(league)) throw FileError(*damage);
+  const std::string played = RoundName(round).substr(0, 10);
+  if (history.Kept() && played > DayOf(now)) {
+    result.problems.push_back("The round is dated " + played + ", after today: no score of it is posted");
+    return result;
+  }
   MarkLeavers(round, plan);
   result.backup = MakeBackup(folder, now);
   Step(observer, PostingStep::Backup);
@@ -174,8 +183,6 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   round.state = RoundState::Posting;
   WriteRound(folder, round);
   Step(observer, PostingStep::RoundPosting);
-  HandicapLog log = rule.ReadHistory(folder);
-  std::string history;
   for (int i : plan.players) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
     const ScoreEntry score = PostedScore(round, p);
@@ -183,14 +190,11 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
     AddScore(golfer, score, score.courseRating, score.slope);
     // The index by the rule, from the history where it keeps one, as the
     // score browser's add computes it.
-    if (const auto line = rule.ComputeIndex(golfer, log, ScoreChange::NewScore, DayOf(now))) {
-      log.Keep(*line);
-      history += FormatHistoryLine(*line);
-    }
+    rule.ComputeIndex(golfer, history, ScoreChange::NewScore, now, true, played);
   }
-  WriteLeagueRecords(folder, league);
+  // The records and their history lines, one step.
+  WriteLeagueRecords(folder, league, history.Changes());
   Step(observer, PostingStep::League);
-  if (!history.empty()) AppendToEntry(folder, kHandicapLogFile, history);
   MarkFirstNines(folder, round);
   for (int i : plan.players) round.players[static_cast<std::size_t>(i)].posted = true;
   round.state = RoundState::Posted;
@@ -337,13 +341,19 @@ CorrectionResult CorrectPostedScore(const std::string& folder, GolferFile& file,
   GolferRecord after = before;
   after.Entry(slot).score = static_cast<std::int16_t>(gross);
   // As Scorbox1's Correct Scores: the index by the rule from the slots as
-  // corrected, the history's reductions where they were.
-  const HandicapLog log = rule.ReadHistory(folder);
-  const auto line = rule.ComputeIndex(after, log, ScoreChange::Correction, DayOf(now));
+  // corrected, the history revised from the corrected score on; the record,
+  // its history and the rounds that follow it written as one step.
+  LeagueHistory history = rule.ReadHistory(folder);
+  if (const auto damage = history.Damage(league)) return {false, *damage};
+  try {
+    rule.ComputeIndex(after, history, ScoreChange::Correction, now);
+  } catch (const FileError& e) {
+    return {false, e.what()};
+  }
   const std::vector<FollowedRound> followed = RoundsFollowing(folder, before, after);
-  const std::vector<FileAlong> along = FilesAlong(followed);
-  file.Write(n, after, along);
-  if (line) AppendToEntry(folder, kHandicapLogFile, FormatHistoryLine(*line));
+  std::vector<FileChange> step = history.Changes();
+  for (const FileChange& c : ChangesOf(FilesAlong(followed))) step.push_back(c);
+  file.Write(n, after, step);
   return {true, key + "'s score " + std::to_string(*player->gross) + " is corrected to " + std::to_string(gross) +
                     " in his record (score " + std::to_string(slot) + ") and in " + std::to_string(followed.size()) +
                     (followed.size() == 1 ? " round" : " rounds")};

@@ -25,7 +25,8 @@ class AverageRuleScoresTest : public MainFixture {
     for (std::size_t k = 0; k < newestFirst.size(); ++k)
       g.Entry(static_cast<int>(k) + 1) = ScoreEntry{0, static_cast<std::int16_t>(newestFirst[k]), 72.0f, 113.0f};
     g.SetScoreCount(static_cast<int>(newestFirst.size()));
-    p.state.rule.ComputeIndex(g, HandicapLog{}, ScoreChange::Start, "");
+    LeagueHistory none;
+    p.state.rule.ComputeIndex(g, none, ScoreChange::Start, clock.Now());
     return g;
   }
   void OneScore(const std::string& date, const std::string& score) {
@@ -45,9 +46,9 @@ TEST_F(AverageRuleScoresTest, TheWorkedExampleOnTheScoreDisplay) {
   });
   ASSERT_EQ(term.snaps.size(), 2u);
   // Before: 6.0, 13.0, 18.0: 12.333 x 90 % = 11.1.
-  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "USGA HCAP NDX: 11.1");
+  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "   HCAP INDEX: 11.1");
   EXPECT_EQ(At(term.snaps[0], 6, 52, 17), "HOME CSE HCAP: 11");
-  EXPECT_EQ(At(term.snaps[1], 4, 30, 19), "USGA HCAP NDX:  8.1");
+  EXPECT_EQ(At(term.snaps[1], 4, 30, 19), "   HCAP INDEX:  8.1");
   EXPECT_EQ(At(term.snaps[1], 6, 52, 17), "HOME CSE HCAP:  8");
   EXPECT_EQ(At(term.snaps[1], 7, 52, 17), "AWAY CSE HCAP:  8");
   EXPECT_EQ(At(term.snaps[1], 8, 3, 41), "Handicaps are based on  3  lowest scores.");
@@ -66,11 +67,11 @@ TEST_F(AverageRuleScoresTest, NhUntilTheThirdScore) {
     term.Snap().Type("s").Type("n");
   });
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "USGA HCAP NDX:   NH");
+  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "   HCAP INDEX:   NH");
   EXPECT_EQ(At(term.snaps[0], 6, 52, 17), "HOME CSE HCAP: NH");
   EXPECT_EQ(At(term.snaps[0], 8, 3, 41), "Handicaps are based on  0  lowest scores.");
   // 7.0, 18.0, 16.0: 13.667 x 90 % = 12.3.
-  EXPECT_EQ(At(term.snaps[1], 4, 30, 19), "USGA HCAP NDX: 12.3");
+  EXPECT_EQ(At(term.snaps[1], 4, 30, 19), "   HCAP INDEX: 12.3");
   EXPECT_EQ(At(term.snaps[1], 6, 52, 17), "HOME CSE HCAP: 12");
   EXPECT_FLOAT_EQ(Stored(1).handicapIndex, 12.3f);
 }

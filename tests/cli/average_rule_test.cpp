@@ -83,6 +83,7 @@ TEST(AverageRule, SettingsShownAndSet) {
   for (const Step& s : steps) {
     std::vector<std::string> args = {"config", "set"};
     args.insert(args.end(), s.set.begin(), s.set.end());
+    args.push_back("--yes");
     const ToolRun run = l.Run(args);
     ASSERT_EQ(run.status, 0) << run.err;
     if (s.says)
@@ -116,7 +117,7 @@ TEST(AverageRule, CheckNamesAStoredIndexTheScoresDoNotGive) {
   file.Close();
   const ToolRun run = l.Run({"check"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("record 1 (SMITH): the stored index 9 is not the one its scores give (8.1)"),
+  EXPECT_NE(run.out.find("record 1 (SMITH): the stored index 9.0 is not the one its scores give (8.1)"),
             std::string::npos)
       << run.out;
 }

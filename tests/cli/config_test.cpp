@@ -74,7 +74,7 @@ TEST(Config, BadNamesAndValuesChangeNothing) {
 TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   ToolLeague l;
   l.Golfers({WithScores("ABLE", 5, 90), WithScores("BAKER", 2, 90), WithScores("CHASE", 20, 80)});
-  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current"}).status, 0);
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current", "--yes"}).status, 0);
   std::vector<GolferRecord> golfers;
   GolferFile file;
   file.Open(l.Path("LeagData.Ran"), FileAccess::ReadOnly);
@@ -85,7 +85,11 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   EXPECT_FLOAT_EQ(golfers[2].handicapIndex, 10.0f);
   const HandicapLog log = HandicapLog::Read(l.folder.Path());
   ASSERT_EQ(log.Lines().size(), 3u);
-  EXPECT_EQ(FormatHistoryLine(log.Lines()[1]), "2026-12-24\tBAKER\t0\t-\tNH\t20.0/0.0 20.0/0.0\n");
+  // Each golfer's history starts here, from his record's scores, dated
+  // today where they have no date.
+  EXPECT_EQ(FormatHistoryLine(log.Lines()[1]),
+            "L\t2026-12-24\tBAKER\t1\tstart\t2\t1@2026-12-24@0/90/70/113 2@2026-12-24@0/90/70/113\t-\tNH\t"
+            "2:20.0/0.0 1:20.0/0.0\t\n");
   EXPECT_EQ(l.Run({"check"}).status, 0);
   const ToolRun csv = l.Run({"export", "golfers"});
   EXPECT_NE(csv.out.find(",home_playing_handicap,away_playing_handicap\r\n"), std::string::npos);
@@ -106,7 +110,7 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
   EXPECT_EQ(again.out.find("recomputed"), std::string::npos) << again.out;
   EXPECT_EQ(l.Read("Handicap.Log"), history);
   // And back: the league's rule as it always was.
-  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "league"}).status, 0);
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "league", "--yes"}).status, 0);
   file.Open(l.Path("LeagData.Ran"), FileAccess::ReadOnly);
   EXPECT_EQ(Template("##.#", file.Read(1).handicapIndex), "19.2");
   EXPECT_EQ(HandicapLog::Read(l.folder.Path()).Lines().size(), 3u);  // no lines under the league's rule
@@ -115,7 +119,7 @@ TEST(Config, TheSwitchOfRuleRecomputesEveryGolfer) {
 TEST(Config, CheckReportsTheHistoryAndTheSettings) {
   ToolLeague l;
   l.Golfers({WithScores("ABLE", 5, 90)});
-  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current"}).status, 0);
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current", "--yes"}).status, 0);
   AppendWhole(l.Path("Handicap.Log"), "2026-12-24\tABLE\tgarbage\n");
   l.Write("League.toml", "[handicap]\nrule = \"current\"\n[colours]\nred = 1\n");
   GolferFile file;
@@ -128,7 +132,7 @@ TEST(Config, CheckReportsTheHistoryAndTheSettings) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("Handicap.Log line 2: cannot be read"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("League.toml line 3: [colours] is no table"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("the stored index 19.2 is not the one its scores and its last line in Handicap.Log give (20)"),
+  EXPECT_NE(run.out.find("the stored index 19.2 is not the one his history in Handicap.Log gives (20.0)"),
             std::string::npos)
       << run.out;
   l.Write("League.toml", "[handicap]\nrule = \"curent\"\n");
@@ -140,7 +144,7 @@ TEST(Config, BackupsAndRestoreKeepTheRuleAndTheHistoryWithTheGolfers) {
   l.Golfers({WithScores("ABLE", 5, 90)});
   const std::string plain = l.Run({"backup"}).out;  // before the switch: no League.toml
   l.clock.now.minute = 50;
-  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current"}).status, 0);
+  ASSERT_EQ(l.Run({"config", "set", "handicap.rule", "current", "--yes"}).status, 0);
   l.clock.now.minute = 55;
   const std::string name = l.Run({"backup"}).out;
   const std::string toml = l.Read("League.toml"), history = l.Read("Handicap.Log"), data = l.Read("LeagData.Ran");
@@ -171,11 +175,17 @@ TEST(Config, ImportUnderTheCurrentRuleWritesTheHistory) {
   l.Write("s.csv", "key,date,score\nBAKER,12106,90\nBAKER,12116,92\nBAKER,12126,85\n");
   ASSERT_EQ(l.Run({"import", "scores", l.Path("s.csv")}).status, 0);
   const HandicapLog log = HandicapLog::Read(l.folder.Path());
-  ASSERT_EQ(log.Lines().size(), 4u);
+  // A start for each new golfer, BAKER's without scores, then a line for
+  // each of his scores.
+  ASSERT_EQ(log.Lines().size(), 5u);
   // 10 x 113 / 113 + 72.0 = 82 on the white tees: 10.0 back.
   EXPECT_EQ(log.Lines()[0].after, 100);
-  EXPECT_EQ(log.Lines()[3].after, 110);  // 13.0 - 2.0
-  EXPECT_EQ(log.Lines()[3].date, 12126);
+  EXPECT_EQ(log.Lines()[1].kind, LineKind::Start);
+  EXPECT_TRUE(log.Lines()[1].facts.empty());
+  EXPECT_EQ(log.Lines()[4].after, 110);  // 13.0 - 2.0
+  ASSERT_EQ(log.Lines()[4].facts.size(), 1u);
+  EXPECT_EQ(log.Lines()[4].facts[0].entry.date, 12126);
+  EXPECT_EQ(log.Lines()[4].facts[0].played, "2026-12-12");
   EXPECT_EQ(l.Run({"check"}).status, 0);
   // Nine-hole rounds are not handled by the current rule.
   l.Write("n.csv", "key,date,score,course_rating,slope_rating\nBAKER,12136,40,35.2,113\n");

@@ -101,7 +101,7 @@ std::string SettingsOf(const RuleChoice& r) { return "[handicap]\nrule = \"" + s
 void PlayUnder(ToolLeague& league, const RuleChoice& r) {
   league.Golfers(PlayedLeague());
   league.Write("League.toml", std::string("[handicap]\n") + r.keys);
-  const ToolRun set = league.Run({"config", "set", "handicap.rule", r.name});
+  const ToolRun set = league.Run({"config", "set", "handicap.rule", r.name, "--yes"});
   ASSERT_EQ(set.status, 0) << set.err;
 }
 

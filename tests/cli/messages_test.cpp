@@ -86,24 +86,27 @@ TEST(UsageMessages, OneLineWithTheToolsNameAndWhereToLearnMore) {
       {{"check", "--frob"}, "fairlog: The following argument was not expected: --frob"},
       {{}, "fairlog: A subcommand is required"},
       {{"frobnicate"},
-       "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, round, course, config, "
-       "demo, help)"},
-      {{"export", "golfers", "--format", "html"}, "fairlog: --format html is for handicaps, round and standings only"},
+       "fairlog: \"frobnicate\" is not a command (export, import, check, backup, restore, round, history, course, "
+       "config, demo, help)"},
+      {{"export", "golfers", "--format", "html"},
+       "fairlog: --format html is for handicaps, scoring-record, round and standings only"},
       {{"help", "nope"},
-       "fairlog: \"nope\" is not a command (export, import, check, backup, restore, round, course, config, demo, "
-       "help)"},
+       "fairlog: \"nope\" is not a command (export, import, check, backup, restore, round, history, course, config, "
+       "demo, help)"},
       {{"export", "golfers", "--format"}, "fairlog: --format: 1 required TEXT:{csv,json,xlsx,html} missing"},
       {{"export", "golfers", "--output", ""},
        "fairlog: --output needs a file name (- or no --output: standard output)"},
-      {{"export", "nonsense"}, "fairlog: what: nonsense not in {golfers,scores,handicaps,round,standings}"},
+      {{"export", "nonsense"},
+       "fairlog: what: nonsense not in {golfers,scores,handicaps,scoring-record,round,standings}"},
       {{"export", "golfers", "--format", "spreadsheet"}, "fairlog: --format: spreadsheet not in {csv,json,xlsx,html}"},
       {{"import", "nonsense", "x.csv"}, "fairlog: what: nonsense not in {golfers,scores}"},
       {{"round", "again", "2026-12-24"}, "fairlog: action: again not in {repost}"},
       // A value longer than a value is shown is cut; the message's own words never.
       {{"export", std::string(70, 'x')},
-       "fairlog: what: " + std::string(60, 'x') + "\xE2\x80\xA6 not in {golfers,scores,handicaps,round,standings}"},
+       "fairlog: what: " + std::string(60, 'x') +
+           "\xE2\x80\xA6 not in {golfers,scores,handicaps,scoring-record,round,standings}"},
       {{"export", "bad\xFF\x1B[2J"},
-       "fairlog: what: bad\\xFF\\x1B[2J not in {golfers,scores,handicaps,round,standings}"},
+       "fairlog: what: bad\\xFF\\x1B[2J not in {golfers,scores,handicaps,scoring-record,round,standings}"},
   };
   for (const auto& c : cases) {
     const ToolRun run = league.Run(c.args);

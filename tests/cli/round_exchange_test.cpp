@@ -232,12 +232,14 @@ namespace {
 TEST(RoundUnderTheCurrentRule, PostsAsImportAddsTheSameScores) {
   ToolLeague posted, imported;
   const std::vector<GolferRecord> golfers = RoundLeague(8);
-  const char* const settings = "[handicap]\nrule = \"current\"\nallowance = 95\n";
+  const char* const settings = "[handicap]\nallowance = 95\n";
   for (ToolLeague* l : {&posted, &imported}) {
     l->Write("HoCseDat.Seq",
              "\"Quarry Oak\",\"73.5\",\"72.5\",\"71.2\",\"124\",\"116\",\"113\",\"72\",\"71\",\"70\"\r\n");
     l->Golfers(golfers);
     l->Write("League.toml", settings);
+    // The switch starts every golfer's history.
+    ASSERT_EQ(l->Run({"config", "set", "handicap.rule", "current", "--yes"}).status, 0);
   }
   const HandicapRule rule = ReadHandicapRule(posted.folder.Path());
   ASSERT_EQ(rule.Name(), "current");

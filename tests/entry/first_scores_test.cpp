@@ -151,13 +151,15 @@ TEST_F(FirstScoresTest, AnExistingHandicapUnderTheCurrentRule) {
   Line("12.4");
   term.Snap().Press(Enter);
   Add();
-  EXPECT_NE(Row(term.snaps.at(0), 4).find("USGA HCAP NDX: 12.8"), std::string::npos) << Dump(term.snaps.at(0));
+  EXPECT_NE(Row(term.snaps.at(0), 4).find("   HCAP INDEX: 12.8"), std::string::npos) << Dump(term.snaps.at(0));
   // 12.8 x 130 / 113 - 0.7 = 14.03
   EXPECT_NE(Row(term.snaps.at(0), 6).find("HOME CSE HCAP: 14"), std::string::npos) << Dump(term.snaps.at(0));
   const GolferRecord r = NewGolfer();
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.Entry(k), (ScoreEntry{0, 86, 71.3f, 130.0f})) << k;
   EXPECT_EQ(ReadFile(program.PathOf(kHandicapLogFile)),
-            "1993-07-04\tSMITH\t0\t-\t12.8\t12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0 12.8/0.0\n");
+            "L\t1993-07-04\tSMITH\t1\tstart\t5\t1@1993-07-04@0/86/71.3/130 2@1993-07-04@0/86/71.3/130 "
+            "3@1993-07-04@0/86/71.3/130 4@1993-07-04@0/86/71.3/130 5@1993-07-04@0/86/71.3/130\t-\t12.8\t"
+            "5:12.8/0.0 4:12.8/0.0 3:12.8/0.0 2:12.8/0.0 1:12.8/0.0\t\n");
 }
 
 // Under an average rule of the best 8 the handicap becomes eight scores, so
@@ -173,7 +175,7 @@ TEST_F(FirstScoresTest, AnExistingHandicapUnderAnAverageOfTheBestEight) {
   Line("12.4");
   term.Snap().Press(Enter);
   Add();
-  EXPECT_NE(Row(term.snaps.at(0), 4).find("USGA HCAP NDX: 12.3"), std::string::npos) << Dump(term.snaps.at(0));
+  EXPECT_NE(Row(term.snaps.at(0), 4).find("   HCAP INDEX: 12.3"), std::string::npos) << Dump(term.snaps.at(0));
   EXPECT_NE(Row(term.snaps.at(0), 6).find("HOME CSE HCAP: 13"), std::string::npos) << Dump(term.snaps.at(0));
   EXPECT_NE(Row(term.snaps.at(0), 8).find("Handicaps are based on  8  lowest scores."), std::string::npos)
       << Dump(term.snaps.at(0));

@@ -16,13 +16,16 @@
 #include <vector>
 
 #include "safekeeping/backups.h"
-#include "safekeeping/purge_recovery.h"
 #include "faults/preload.h"
 #include "records/golfer_file.h"
 #include "records/league_files.h"
 #include "round_data/round_draw.h"
 #include "round_data/round_players.h"
 #include "round_data/round_posting.h"
+#include "cli/check.h"
+#include "handicap/handicap_by_rule.h"
+#include "records/record_journal.h"
+#include "safekeeping/purge_recovery.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
@@ -93,7 +96,16 @@ struct Command {
   // What else must hold after each run, failed or not, once the next start
   // has done its part.
   void (*after)(const std::string& folder, const std::string& what) = nullptr;
+  // fairlog's message after a failure says what is on disk.
+  bool saysWhatIsOnDisk = false;
 };
+
+bool SaysWhatIsOnDisk(const std::string& err) {
+  for (const char* said : {"nothing was changed", "the change itself was made and is on disk",
+                           "is finished when the league is next opened"})
+    if (err.find(said) != std::string::npos) return true;
+  return false;
+}
 
 std::string Differences(const Files& now, const Files& before) {
   std::string out;
@@ -181,6 +193,9 @@ void Sweep(const Command& c) {
         const bool tool = c.args(files.Path()).front() != "Scorbox1";
         const char* reason = std::strcmp(error, "EIO") == 0 ? "Input/output error" : "No space left on device";
         EXPECT_TRUE(!tool || ran.err.find(reason) != std::string::npos) << what << ": " << ran.err;
+      }
+      if (c.saysWhatIsOnDisk && ran.status != 0) {
+        EXPECT_TRUE(SaysWhatIsOnDisk(ran.err)) << what << ": " << ran.err;
       }
       ExpectBackupsWhole(league.Path(), before, after, what);
       if (c.after != nullptr) c.after(league.Path(), what);
@@ -315,6 +330,135 @@ TEST(FaultSweep, APostedScoreCorrectedInScorbox1WithItsRound) {
            return std::vector<std::string>{"Scorbox1", "correct"};
          },
          Unchanged, RoundFollowsTheRecord});
+}
+
+// A league under the current rule: five golfers with six scores each, the
+// day given, their histories started on the day of writing; the away course
+// whole, so that check has nothing else to say.
+void CurrentRuleLeague(const std::string& folder, const DateTime& written, int date) {
+  StandardLeague(folder);
+  WriteFile(folder + "/AwCseDat.Seq", ReadFile(folder + "/HoCseDat.Seq"));
+  WriteFile(folder + "/League.toml", "[handicap]\nrule = \"current\"\n");
+  std::vector<GolferRecord> golfers = NumberedLeague(5);
+  const HandicapRule rule = ReadHandicapRule(folder);
+  LeagueHistory history = rule.ReadHistory(folder);
+  for (std::size_t i = 0; i < golfers.size(); ++i) {
+    GolferRecord& g = golfers[i];
+    for (int k = 1; k <= 6; ++k)
+      g.Entry(k) = ScoreEntry{static_cast<std::int16_t>(date), static_cast<std::int16_t>(84 + k + i), 72.0f, 113.0f};
+    g.SetScoreCount(6);
+    rule.ComputeIndex(g, history, ScoreChange::Start, written);
+  }
+  WriteLeagueRecords(folder, golfers, history.Changes());
+}
+
+// After the next start (its recovery), the records and the history agree:
+// check has nothing to say of the history, the indexes or a journal.
+void HistoryAgrees(const std::string& folder, const std::string& what) {
+  RecoverLeague(folder);
+  EXPECT_FALSE(FileExists(folder + "/" + kJournalFile)) << what;
+  for (const std::string& problem : cli::CheckLeague(folder, DateTime{2026, 12, 24, 21, 0, 0, 0})) {
+    const bool aboutHistory =
+        problem.find("Handicap.Log") != std::string::npos || problem.find("index") != std::string::npos ||
+        problem.find("history") != std::string::npos || problem.find("LeagData") != std::string::npos;
+    EXPECT_FALSE(aboutHistory) << what << ": " << problem;
+  }
+}
+
+// A deletion under the current rule: not yet made, or made with the end of
+// the golfer's history; the history is the one before, or has that end.
+bool NotYetDeletedUnderTheCurrentRule(const Files& now, const Files& before) {
+  Files records = now, old = before;
+  records.erase(kHandicapLogFile);
+  old.erase(kHandicapLogFile);
+  if (!NotYetDeleted(records, old)) return false;
+  const std::string& log = now.at(kHandicapLogFile);
+  const bool marked = now.at(kDataFileName) != before.at(kDataFileName);
+  return marked ? log.starts_with(before.at(kHandicapLogFile)) && log.find("\tend\t") != std::string::npos
+                : log == before.at(kHandicapLogFile);
+}
+
+TEST(FaultSweep, AnImportOfScoresUnderTheCurrentRule) {
+  Sweep({"import scores, current rule",
+         [](const std::string& folder, const std::string& files) {
+           CurrentRuleLeague(folder, DateTime{2026, 12, 1, 9, 0, 0, 0}, 12016);
+           WriteFile(files + "/scores.csv",
+                     "key,date,score\r\nGOLFER002,2026-12-10,80\r\nGOLFER003,2026-11-20,70\r\n"
+                     "GOLFER002,2026-12-11,95\r\n");
+         },
+         [](const std::string& files) {
+           return std::vector<std::string>{"import", "scores", files + "/scores.csv"};
+         },
+         Unchanged, HistoryAgrees, true});
+}
+
+TEST(FaultSweep, AScoreAddedInScorbox1UnderTheCurrentRule) {
+  Sweep({"score add, current rule",
+         [](const std::string& folder, const std::string&) {
+           CurrentRuleLeague(folder, DateTime{1993, 7, 1, 9, 0, 0, 0}, 6013);
+         },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "score"};
+         },
+         Unchanged, HistoryAgrees});
+}
+
+TEST(FaultSweep, ACorrectionInScorbox1UnderTheCurrentRule) {
+  Sweep({"correction, current rule",
+         [](const std::string& folder, const std::string&) {
+           CurrentRuleLeague(folder, DateTime{1993, 7, 1, 9, 0, 0, 0}, 6013);
+         },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "revise"};
+         },
+         Unchanged, HistoryAgrees});
+}
+
+TEST(FaultSweep, AGolferDeletedInScorbox1UnderTheCurrentRule) {
+  Sweep({"deletion, current rule",
+         [](const std::string& folder, const std::string&) {
+           CurrentRuleLeague(folder, DateTime{1993, 7, 1, 9, 0, 0, 0}, 6013);
+         },
+         [](const std::string&) {
+           return std::vector<std::string>{"Scorbox1", "delete"};
+         },
+         NotYetDeletedUnderTheCurrentRule, HistoryAgrees});
+}
+
+TEST(FaultSweep, ARoundPostedInScorrnd1UnderTheCurrentRule) {
+  Sweep({"round post, current rule",
+         [](const std::string& folder, const std::string&) {
+           CurrentRuleLeague(folder, DateTime{2026, 12, 1, 9, 0, 0, 0}, 12016);
+           const Files league = LeagueFiles(folder);
+           LeagueWithARound(folder);
+           // The round's league is the one under the current rule.
+           for (const auto& [name, bytes] : league) WriteFile(folder + "/" + name, bytes);
+         },
+         [](const std::string&) { return std::vector<std::string>{"Scorrnd1"}; }, Unchanged,
+         [](const std::string& folder, const std::string& what) {
+           HistoryAgrees(folder, what);
+           RoundAgreesWithTheRecords(folder, what);
+         }});
+}
+
+// The switch of rule: League.toml, the records and the history all before
+// or all after.
+TEST(FaultSweep, TheSwitchToTheCurrentRule) {
+  Sweep({"config set handicap.rule current",
+         [](const std::string& folder, const std::string&) {
+           CurrentRuleLeague(folder, DateTime{2026, 12, 1, 9, 0, 0, 0}, 12016);
+           RemoveFile(folder + "/League.toml");
+           RemoveFile(folder + "/Handicap.Log");
+           // The indexes as the league's rule gives them.
+           std::vector<GolferRecord> golfers = ReadLeagueRecords(folder);
+           LeagueHistory none;
+           for (GolferRecord& g : golfers) HandicapRule{}.ComputeIndex(g, none, ScoreChange::Start, DateTime{});
+           WriteLeagueRecords(folder, golfers);
+         },
+         [](const std::string&) {
+           return std::vector<std::string>{"config", "set", "handicap.rule", "current", "--yes"};
+         },
+         Unchanged, HistoryAgrees, true});
 }
 
 }  // namespace

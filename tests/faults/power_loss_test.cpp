@@ -29,6 +29,9 @@
 #include "records/league_files.h"
 #include "safekeeping/purge_recovery.h"
 #include "records/record_damage.h"
+#include "records/golfer_file.h"
+#include "handicap/golfer_history.h"
+#include "handicap/handicap_by_rule.h"
 #include "faults/preload.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
@@ -196,7 +199,33 @@ struct Operation {
   const char* name;
   std::function<void(const std::string& folder, const std::string& files)> prepare;
   std::vector<std::string> command;
+  // One journalled step: the records, the history and the settings all as
+  // before or all as after, once the next program has done its recovery.
+  bool oneStep = false;
 };
+
+// The files one step changes together.
+std::map<std::string, std::string> StepFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const char* name : {kDataFileName, kHandicapLogFile, kSettingsFile})
+    if (FileExists(folder + "/" + name)) files[name] = ReadFile(folder + "/" + name);
+  return files;
+}
+
+// Under a rule that keeps a history, every golfer's record and history
+// agree: his scores are the ones it holds, his index the one it gives.
+void HistoryAgrees(const std::string& folder, const std::string& where) {
+  const HandicapRule rule = ReadHandicapRule(folder);
+  const LeagueHistory history = rule.ReadHistory(folder);
+  if (!history.Kept()) return;
+  EXPECT_TRUE(history.Log().Problems().empty()) << where << ": " << history.Log().Problems().front();
+  for (const GolferRecord& g : ReadLeagueRecords(folder)) {
+    if (g.teeType == '*') continue;  // his history ended with the mark
+    const HistoryAgreement a = CompareWithHistory(g, history, DateTime{2026, 12, 24, 21, 0, 0, 0});
+    for (const std::string& p : a.problems) ADD_FAILURE() << where << ": " << TrimRight(g.keyName) << " " << p;
+    EXPECT_EQ(a.index ? IndexValue(*a.index) : 0.0f, g.handicapIndex) << where << ": " << TrimRight(g.keyName);
+  }
+}
 
 void StandardLeague(const std::string& folder) {
   // Golfers with twenty scores each, all different: a score added drops the
@@ -223,6 +252,7 @@ void Replay(const Operation& op) {
   TempFolder files, league;
   op.prepare(league.Path(), files.Path());
   const Disk start(league.Path());
+  const auto stepBefore = StepFiles(league.Path());
   const std::string beforeData = ReadFile(league.PathOf(kDataFileName));
   std::vector<std::string> command = op.command;
   for (auto& a : command)
@@ -230,6 +260,7 @@ void Replay(const Operation& op) {
   const std::vector<Event> events = ReadTrace(Traced(league.Path(), command));
   ASSERT_GT(events.size(), 3u) << op.name;
   const auto before = RecordsByKey(beforeData), after = RecordsByKey(ReadFile(league.PathOf(kDataFileName)));
+  const auto stepAfter = StepFiles(league.Path());
   // Whole records the program wrote are states a golfer may be left in too
   // (the deletion's mark, for one).
   std::set<std::string> written;
@@ -272,6 +303,11 @@ void Replay(const Operation& op) {
                            << ") is neither as before nor as after, and is not named damaged";
       }
       for (const auto& [key, count] : seen) EXPECT_EQ(count, 1) << where << ": " << key << " stands twice";
+      HistoryAgrees(after_loss.Path(), where);
+      if (op.oneStep) {
+        const auto now = StepFiles(after_loss.Path());
+        EXPECT_TRUE(now == stepBefore || now == stepAfter) << where << ": the step is part made";
+      }
       for (const auto& [key, record] : before) {
         const bool stays = after.count(key) != 0;
         EXPECT_TRUE(!stays || seen.count(key) == 1 || named.count(key)) << where << ": " << key << " is lost";
@@ -308,6 +344,68 @@ TEST(PowerLoss, AnImport) {
                       "NEW1,,New,,,,,W,10\r\nNEW2,,Newer,,,,,W,12\r\n");
           },
           {"fairlog", "--league", "LEAGUE", "import", "golfers", "FILES/new.csv"}});
+}
+
+// A league under the current rule: golfers with twenty scores each and their
+// histories started; a score, a correction and an import of scores then
+// revise them.
+void CurrentRuleLeague(const std::string& folder, const DateTime& written) {
+  StandardLeague(folder);
+  WriteFile(folder + "/League.toml", "[handicap]\nrule = \"current\"\n");
+  const HandicapRule rule = ReadHandicapRule(folder);
+  std::vector<GolferRecord> golfers = ReadLeagueRecords(folder);
+  LeagueHistory history = rule.ReadHistory(folder);
+  for (GolferRecord& g : golfers) rule.ComputeIndex(g, history, ScoreChange::Start, written);
+  WriteLeagueRecords(folder, golfers, history.Changes());
+}
+
+TEST(PowerLoss, AScoreAddedUnderTheCurrentRule) {
+  Operation op{"score add, current rule",
+               [](const std::string& l, const std::string&) {
+                 CurrentRuleLeague(l, DateTime{1993, 7, 1, 9, 0, 0, 0});
+               },
+               {"fairlog_scorbox_driver", "LEAGUE", "score"}};
+  op.oneStep = true;
+  Replay(op);
+}
+
+TEST(PowerLoss, ACorrectionUnderTheCurrentRule) {
+  Operation op{"correction, current rule",
+               [](const std::string& l, const std::string&) {
+                 CurrentRuleLeague(l, DateTime{1993, 7, 1, 9, 0, 0, 0});
+               },
+               {"fairlog_scorbox_driver", "LEAGUE", "revise"}};
+  op.oneStep = true;
+  Replay(op);
+}
+
+TEST(PowerLoss, AGolferDeletedUnderTheCurrentRule) {
+  Replay({"deletion, current rule",
+          [](const std::string& l, const std::string&) {
+            CurrentRuleLeague(l, DateTime{1993, 7, 1, 9, 0, 0, 0});
+          },
+          {"fairlog_scorbox_driver", "LEAGUE", "delete"}});
+}
+
+TEST(PowerLoss, AnImportOfScoresUnderTheCurrentRule) {
+  Operation op{"import scores, current rule",
+               [](const std::string& l, const std::string& f) {
+                 CurrentRuleLeague(l, DateTime{2026, 12, 1, 9, 0, 0, 0});
+                 WriteFile(f + "/scores.csv",
+                           "key,date,score\r\nGOLFER002,2026-12-10,70\r\nGOLFER003,2026-11-20,99\r\n"
+                           "GOLFER002,2026-12-11,95\r\n");
+               },
+               {"fairlog", "--league", "LEAGUE", "import", "scores", "FILES/scores.csv"}};
+  op.oneStep = true;
+  Replay(op);
+}
+
+TEST(PowerLoss, TheSwitchToTheCurrentRule) {
+  Operation op{"config set handicap.rule current",
+               [](const std::string& l, const std::string&) { StandardLeague(l); },
+               {"fairlog", "--league", "LEAGUE", "config", "set", "handicap.rule", "current", "--yes"}};
+  op.oneStep = true;
+  Replay(op);
 }
 
 TEST(PowerLoss, ARestore) {

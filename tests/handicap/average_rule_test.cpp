@@ -36,7 +36,10 @@ GolferRecord Played(const std::vector<int>& newestFirst) {
 }
 
 GolferRecord Computed(const HandicapRule& rule, GolferRecord g) {
-  EXPECT_FALSE(rule.ComputeIndex(g, HandicapLog{}, ScoreChange::NewScore, "2026-05-01").has_value());
+  LeagueHistory none;
+  rule.ComputeIndex(g, none, ScoreChange::NewScore, DateTime{2026, 5, 1, 12, 0, 0, 0});
+  EXPECT_FALSE(none.Pending());  // no history
+  EXPECT_FALSE(none.Kept());
   return g;
 }
 
@@ -224,9 +227,10 @@ TEST(AverageRule, ASwitchRecomputesWhereTheIndexesWouldDiffer) {
 TEST(AverageRule, NoHistoryIsReadOrWritten) {
   TempFolder dir;
   WriteFile(dir.PathOf("Handicap.Log"), "2026-05-01\tSMITH\t0\tNH\t1.0\t1.0/0.0\n");
-  EXPECT_TRUE(kBest3Of5At90.ReadHistory(dir.Path()).Lines().empty());
-  EXPECT_EQ(HandicapRuleOf("rule = \"current\"").ReadHistory(dir.Path()).Lines().size(), 1u);
-  const ExpectedIndex e = kBest3Of5At90.Expected(Played({80, 90, 85, 78, 95, 100}), HandicapLog{});
+  EXPECT_FALSE(kBest3Of5At90.ReadHistory(dir.Path()).Kept());
+  EXPECT_TRUE(kBest3Of5At90.ReadHistory(dir.Path()).Log().Lines().empty());
+  EXPECT_EQ(HandicapRuleOf("rule = \"current\"").ReadHistory(dir.Path()).Log().Lines().size(), 1u);
+  const ExpectedIndex e = kBest3Of5At90.Expected(Played({80, 90, 85, 78, 95, 100}), LeagueHistory{}, DateTime{});
   EXPECT_FLOAT_EQ(e.index, 8.1f);
   EXPECT_FALSE(e.fromHistory);
 }

@@ -202,5 +202,58 @@ TEST(CurrentRule, NoIndexShowsNhRightAligned) {
   EXPECT_EQ(HandicapText(true, "", 14), " 14 ");
 }
 
+// What the index and the course handicap places are called, and how the
+// index shows, by the rule: the design's texts under the league's rule; the
+// Rules' own under the current rule, in the same columns.
+TEST(CurrentRule, LabelsAndThePlusSignByTheRule) {
+  const HandicapRule league, current = HandicapRuleOf("rule = \"current\""),
+                             playing = HandicapRuleOf("rule = \"current\"\nshow = \"playing\""),
+                             average = HandicapRuleOf("rule = \"average\"");
+  struct Case {
+    const HandicapRule& rule;
+    const char *index, *shortIndex, *home, *card;
+  } const cases[] = {
+      {league, "USGA HCAP NDX", "USGA INDEX", "HOME CSE HCAP", "HOME HANDICAP"},
+      {current, "   HCAP INDEX", "HCAP INDEX", "HOME CSE HCAP", "HOME HANDICAP"},
+      {playing, "   HCAP INDEX", "HCAP INDEX", "HOME PLAY HCP", "PLAY HANDICAP"},
+      {average, "   HCAP INDEX", "HCAP INDEX", "HOME CSE HCAP", "HOME HANDICAP"},
+  };
+  for (const Case& c : cases) {
+    const HandicapLabels l = LabelsOf(c.rule);
+    EXPECT_EQ(l.index, c.index);
+    EXPECT_EQ(l.shortIndex, c.shortIndex);
+    EXPECT_EQ(l.home, c.home);
+    EXPECT_EQ(l.card, c.card);
+    // The columns of the design's labels are kept.
+    EXPECT_EQ(l.index.size(), 13u);
+    EXPECT_EQ(l.home.size(), 13u);
+    EXPECT_EQ(l.card.size(), 13u);
+  }
+  struct Figure {
+    double index;
+    const char* form;
+    const char *byLeague, *byCurrent;
+  } const figures[] = {
+      {-6.6, "##.#", "-6.6", "+6.6"},  {-6.6, "###.##", " -6.60", " +6.60"}, {12.3, "##.#", "12.3", "12.3"},
+      {-0.04, "##.#", " 0.0", " 0.0"}, {0.0, "##.#", " 0.0", " 0.0"},
+  };
+  for (const Figure& f : figures) {
+    EXPECT_EQ(IndexFigure(league, true, f.form, f.index), f.byLeague) << f.index;
+    EXPECT_EQ(IndexFigure(current, true, f.form, f.index), f.byCurrent) << f.index;
+  }
+  EXPECT_EQ(IndexFigure(current, false, "##.#", -6.6), "  NH");
+}
+
+// An existing handicap above the rule's highest index is refused, not
+// taken as 54.0.
+TEST(CurrentRule, AnExistingHandicapAbove54IsRefused) {
+  const HandicapRule current = HandicapRuleOf("rule = \"current\"");
+  EXPECT_EQ(current.ExistingHandicapRefusal(54.0), std::nullopt);
+  EXPECT_EQ(current.ExistingHandicapRefusal(60.0), "Under the current rule an index is at most 54.0");
+  EXPECT_EQ(HandicapRule{}.ExistingHandicapRefusal(60.0), std::nullopt);
+  // The average rule has no highest index of its own.
+  EXPECT_EQ(HandicapRuleOf("rule = \"average\"").ExistingHandicapRefusal(60.0), std::nullopt);
+}
+
 }  // namespace
 }  // namespace fairlog::test

@@ -43,7 +43,7 @@ TEST_F(AverageRuleTest, TheRecordScreenRestsTheIndexOnTheBestThree) {
   Line("SMITH").Snap().Press(keys::Esc).Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 1u);
-  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "USGA HCAP NDX:  8.1");
+  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "   HCAP INDEX:  8.1");
   EXPECT_EQ(At(term.snaps[0], 6, 52, 17), "HOME CSE HCAP:  8");
   EXPECT_EQ(At(term.snaps[0], 8, 3, 38), "Handicaps are based on  3  lowest scor");
 }

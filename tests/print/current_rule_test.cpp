@@ -4,6 +4,10 @@
 // with the course rating less par; the playing handicap where it is chosen.
 #include "print_fixture.h"
 
+#include "handicap/handicap_by_rule.h"
+#include "handicap/score_entry.h"
+#include "records/record_journal.h"
+
 namespace fairlog::test {
 namespace {
 
@@ -41,6 +45,17 @@ TEST_F(CurrentRuleTest, RosterShowsNhForAGolferWithTwoScores) {
   EXPECT_EQ(lines[9], "Baker            Bo         WHITE              2          NH           NH");
 }
 
+TEST_F(CurrentRuleTest, CardsShowNhAndAPlusIndex) {
+  League({MakeGolfer("ABLE", "Able", "Al", 'W', -6.6f,
+                     {{0, 64, 70.0f, 113.0f}, {0, 64, 70.0f, 113.0f}, {0, 64, 70.0f, 113.0f}})});
+  term.Type("1").Type("2").Press(keys::Enter).Press(keys::Enter);
+  Polls(1).Press(keys::Esc).Press(keys::Esc);
+  Run();
+  const auto lines = PrintedLines(printer.output);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], " HCAP INDEX:    --> +6.6");
+}
+
 TEST_F(CurrentRuleTest, CardsShowNh) {
   term.Type("1").Type("2").Press(keys::Enter).Press(keys::Enter);
   Polls(2).Press(keys::Esc).Press(keys::Esc);
@@ -48,9 +63,9 @@ TEST_F(CurrentRuleTest, CardsShowNh) {
   const auto lines = PrintedLines(printer.output);
   ASSERT_GE(lines.size(), 20u);
   EXPECT_EQ(lines[2], " HOME HANDICAP: --> 22 ");
-  EXPECT_EQ(lines[3], " USGA INDEX:    --> 20.0");
+  EXPECT_EQ(lines[3], " HCAP INDEX:    --> 20.0");
   EXPECT_EQ(lines[13], " HOME HANDICAP: --> NH");
-  EXPECT_EQ(lines[14], " USGA INDEX:    -->   NH");
+  EXPECT_EQ(lines[14], " HCAP INDEX:    -->   NH");
 }
 
 TEST_F(CurrentRuleTest, RecordScreenAndPrintShowNhAndTheCurrentTable) {
@@ -59,18 +74,18 @@ TEST_F(CurrentRuleTest, RecordScreenAndPrintShowNhAndTheCurrentTable) {
   Line("P").Elapse().Press(keys::PgUp).Snap().Press(keys::Esc).Press(keys::Esc);
   Run();
   ASSERT_EQ(term.snaps.size(), 2u);
-  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "USGA HCAP NDX:   NH");
+  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "   HCAP INDEX:   NH");
   EXPECT_EQ(At(term.snaps[0], 6, 52, 17), "HOME CSE HCAP: NH");
   EXPECT_EQ(At(term.snaps[0], 7, 52, 17), "AWAY CSE HCAP: NH");
   EXPECT_EQ(At(term.snaps[0], 8, 3, 38), "Handicaps are based on  0  lowest scor");
   // ABLE: five scores rest on one; away 20 x 113 / 113 + 71.5 - 72 = 19.5: 20.
-  EXPECT_EQ(At(term.snaps[1], 4, 30, 19), "USGA HCAP NDX: 20.0");
+  EXPECT_EQ(At(term.snaps[1], 4, 30, 19), "   HCAP INDEX: 20.0");
   EXPECT_EQ(At(term.snaps[1], 6, 52, 17), "HOME CSE HCAP: 22");
   EXPECT_EQ(At(term.snaps[1], 7, 52, 17), "AWAY CSE HCAP: 20");
   EXPECT_EQ(At(term.snaps[1], 8, 3, 38), "Handicaps are based on  1  lowest scor");
   const auto lines = PrintedLines(printer.output);
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[1].substr(40), "USGA HCAP NDX:   NH");
+  EXPECT_EQ(lines[1].substr(40), "   HCAP INDEX:   NH");
   EXPECT_EQ(lines[3].substr(51), "HOME CSE HCAP: NH");
 }
 
@@ -78,8 +93,75 @@ TEST_F(CurrentRuleTest, PlayingHandicapsWhereTheLeagueChoseThem) {
   WriteFile(folder + "/League.toml", "[handicap]\nrule = \"current\"\nallowance = 95\nshow = \"playing\"\n");
   const auto lines = Roster();
   ASSERT_EQ(lines.size(), 11u);
-  // 22.309 x 95 % = 21.19: 21.
+  // 22.309 x 95 % = 21.19: 21, under a head that says so.
   EXPECT_EQ(lines[8].substr(57, 4), " 21 ");
+  EXPECT_EQ(lines[5].substr(57, 4), "PLAY");
+  EXPECT_EQ(lines[6].substr(57, 4), "HCAP");
+  EXPECT_EQ(lines[5].substr(69), "HCAP");
+  EXPECT_EQ(lines[6].substr(69), "INDEX");
+}
+
+// A plus index, stored below zero, shows with its plus sign on the record
+// screen, the record print, the roster and the card; a playing handicap in
+// a course handicap's place is labelled as one.
+TEST_F(CurrentRuleTest, APlusIndexAndAPlayingHandicapAreShownAsTheRulesNameThem) {
+  WriteFile(folder + "/League.toml", "[handicap]\nrule = \"current\"\nshow = \"playing\"\n");
+  League({MakeGolfer("ABLE", "Able", "Al", 'W', -6.6f,
+                     {{0, 64, 70.0f, 113.0f}, {0, 64, 70.0f, 113.0f}, {0, 64, 70.0f, 113.0f}})});
+  term.Type("2");
+  Line("ABLE").Snap().Type("P");
+  Line("A").Elapse().Press(keys::Esc).Press(keys::Esc);
+  Run();
+  ASSERT_EQ(term.snaps.size(), 1u);
+  EXPECT_EQ(At(term.snaps[0], 4, 30, 19), "   HCAP INDEX: +6.6") << Dump(term.snaps[0]);
+  EXPECT_EQ(At(term.snaps[0], 6, 52, 15), "HOME PLAY HCP: ") << Dump(term.snaps[0]);
+  EXPECT_EQ(At(term.snaps[0], 7, 52, 15), "AWAY PLAY HCP: ") << Dump(term.snaps[0]);
+  const auto lines = PrintedLines(printer.output);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1].substr(40), "   HCAP INDEX: +6.6");
+  EXPECT_EQ(lines[3].substr(51, 15), "HOME PLAY HCP: ");
+}
+
+// Key S of the browse prints the handicap record, with the reduction an
+// exceptional score brought and the hard cap; the golfer shown only, or
+// every golfer from him on.
+TEST_F(CurrentRuleTest, KeySPrintsTheHandicapRecordWithTheCapAndTheReduction) {
+  const HandicapRule rule = ReadHandicapRule(folder);
+  GolferRecord able = MakeGolfer("ABLE", "Able", "Al", 'W'), baker = MakeGolfer("BAKER", "Baker", "Bo", 'W');
+  LeagueHistory history = LeagueHistory::Read(folder);
+  const auto post = [&](GolferRecord& g, int score, int month, int day, int year) {
+    AddScore(g,
+             ScoreEntry{static_cast<std::int16_t>(month * 1000 + day * 10 + year % 10),
+                        static_cast<std::int16_t>(score), 71.3f, 130.0f},
+             71.3f, 130.0f);
+    rule.ComputeIndex(g, history, ScoreChange::NewScore, DateTime{year, month, day, 12, 0, 0, 0});
+  };
+  for (int k = 1; k <= 20; ++k) post(able, 80, 9, k, 1992);
+  for (int k = 1; k <= 19; ++k) post(able, 90, 6, k, 1993);
+  post(able, 75, 6, 25, 1993);
+  for (int k = 1; k <= 3; ++k) post(baker, 95, 6, k, 1993);
+  CommitStep(folder, history.Changes());
+  League({able, baker});
+  for (const char* choice : {"O", "A"}) {
+    printer.output.clear();
+    Session s(folder, clock, printer);
+    s.term.Type("2").Type("ABLE").Press(keys::Enter).Type("S").Type(choice).Press(keys::Enter);
+    for (int i = 0; i < 2; ++i) s.term.Elapse();
+    s.term.Press(keys::Esc).Press(keys::Esc);
+    s.program.Run();
+    const auto lines = PrintedLines(printer.output);
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    // 7.6 for 80 on 71.3 / 130, less 2.0 with three scores: the low index
+    // 5.6, and 5.0 above it the most.
+    EXPECT_NE(all.find("  ABLE  Able, Al   HCAP INDEX: 10.6\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("  *  1 1993-06-25 Willow Run           71.3   130    75    3.2  -1.0\n"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("  Low index 5.6 (the year to 1993-06-25): soft and hard cap, 13.7 held at 10.6\n"),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("BAKER") != std::string::npos, std::string(choice) == "A") << all;
+  }
 }
 
 TEST_F(CurrentRuleTest, ABadSettingEndsTheProgramBeforeItShowsAnything) {

@@ -262,20 +262,21 @@ TEST_F(Posting, TheRecordAndItsRoundAreOneStepThroughTheJournal) {
       ::raise(SIGKILL);
       return -1;
     });
-    file.Write(5, after, along);
+    file.Write(5, after, ChangesOf(along));
     ::_exit(0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ReadFile(folder.PathOf("Rounds/2026-12-24.json")), roundBefore) << "not in place before the record";
-  EXPECT_FALSE(StagedFiles(folder.Path()).empty());
+  EXPECT_TRUE(FileExists(folder.PathOf(kJournalFile)));  // the step, round and all
   const std::string said = ReplayJournal(folder.Path());
   EXPECT_NE(said.find("record 5 of LeagData.Ran with 2026-12-24.json"), std::string::npos) << said;
   EXPECT_EQ(ReadLeagueRecords(folder.Path())[4], after);
   EXPECT_EQ(ReadFile(folder.PathOf("Rounds/2026-12-24.json")), along[0].bytes);
   EXPECT_TRUE(StagedFiles(folder.Path()).empty());
-  // Staged, then stopped before the journal's entry: both stay as before.
+  // A round staged by an earlier version, then stopped before the journal's
+  // entry: both stay as before.
   WriteFile(folder.PathOf("Rounds/2026-12-24.json.jnl"), "{}");
   const std::string dropped = ReplayJournal(folder.Path());
   EXPECT_NE(dropped.find("stopped before it began"), std::string::npos) << dropped;

@@ -8,6 +8,7 @@
 
 #include "handicap/score_entry.h"
 #include "records/league_files.h"
+#include "records/record_journal.h"
 #include "round_data/round_posting.h"
 #include "handicap/golfer_values.h"
 #include "round/round_program.h"
@@ -648,6 +649,11 @@ TEST_F(RoundScreensTest, TheBoardShowsFlightTeesHandicapsAndNamesThatFit) {
   golfers.push_back(MakeGolfer("ZED", "Zed", "Zak", 'W', 0.0f, {{12106, 90, 72.5f, 116.0f}}));  // one score: NH
   WriteLeague(folder + "/" + kDataFileName, golfers);
   WriteFile(folder + "/" + kHomeCourseFile, kHome);
+  // Their histories under the current rule, started from their records.
+  const HandicapRule current = ReadHandicapRule(folder);
+  LeagueHistory history = current.ReadHistory(folder);
+  for (GolferRecord g : golfers) current.ComputeIndex(g, history, ScoreChange::Start, clock.Now());
+  CommitStep(folder, history.Changes());
   Round r = RoundOf({});
   WriteRound(folder, r);
   // All five chosen; the players screen shows ZED without an index.

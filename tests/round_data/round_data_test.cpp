@@ -468,7 +468,8 @@ TEST(FlightsTest, EveryFlightHoldsThePlayersTheSplitGivesInRandomLeagues) {
           const int gross = 72 + static_cast<int>(random() % 8) * 3;  // few levels: equal indexes
           AddScore(g, ScoreEntry{12106, static_cast<std::int16_t>(gross), 0, 0}, 72.5f, 116.0f);
         }
-        rule.ComputeIndex(g, HandicapLog{}, ScoreChange::Start, "2026-12-24");
+        LeagueHistory history;
+        rule.ComputeIndex(g, history, ScoreChange::Start, DateTime{2026, 12, 24, 12, 0, 0, 0});
         file.push_back(g);
       }
       const RoundCourse course = CourseOfRound(QuarryOak(), true);

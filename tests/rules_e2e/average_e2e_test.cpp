@@ -42,7 +42,7 @@ TEST(RulesEndToEnd, TheAverageRulesWorkedExampleOnScreenOnTheRosterAndInTheExpor
   ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
   // The last five differentials 8.0, 18.0, 13.0, 6.0, 23.0: the best three
   // average 9.0, 90 % of it 8.1; the course handicap 8.
-  EXPECT_TRUE(t.WaitFor("USGA HCAP NDX:  8.1")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("   HCAP INDEX:  8.1")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("HOME CSE HCAP:  8")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("Handicaps are based on  3  lowest scores.")) << t.ScreenText();
   t.Keys({"y"});

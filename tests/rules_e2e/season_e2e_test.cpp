@@ -82,7 +82,7 @@ GolferRecord Stored(const TmuxSession& t) {
 
 void ExpectShownAndStored(const TmuxSession& t, const Model& m, int round) {
   SCOPED_TRACE("round " + std::to_string(round));
-  ASSERT_TRUE(t.WaitFor("USGA HCAP NDX: " + m.IndexShown())) << t.ScreenText();
+  ASSERT_TRUE(t.WaitFor("   HCAP INDEX: " + m.IndexShown())) << t.ScreenText();
   const std::string course = m.index ? (m.CourseHandicap() < 10 ? " " : "") + std::to_string(m.CourseHandicap()) : "NH";
   EXPECT_TRUE(t.WaitFor("HOME CSE HCAP: " + course)) << t.ScreenText();
   const GolferRecord g = Stored(t);
@@ -110,7 +110,7 @@ TEST(RulesEndToEnd, ASeasonUnderTheCurrentRule) {
   m.Post(95, true);
   m.Post(98, true);
   ASSERT_TRUE(t.WaitFor("Is this correct and ready to put in file?  (Y/N)")) << t.ScreenText();
-  EXPECT_TRUE(t.WaitFor("USGA HCAP NDX:   NH")) << t.ScreenText();
+  EXPECT_TRUE(t.WaitFor("   HCAP INDEX:   NH")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("HOME CSE HCAP: NH")) << t.ScreenText();
   EXPECT_TRUE(t.WaitFor("Handicaps are based on  0  lowest scores.")) << t.ScreenText();
   t.Keys({"y"});
@@ -152,13 +152,14 @@ TEST(RulesEndToEnd, ASeasonUnderTheCurrentRule) {
   t.Keys({"8"});
   ASSERT_TRUE(t.WaitForExit());
 
-  // Every saved change left its line: three for the new golfer's and the
-  // first of the season without an index, the rest with one.
+  // Every saved change left its line: the start of his history with his
+  // first two scores, then one for each score, dated by play.
   const std::string log = ReadFile(t.PathOf("Handicap.Log"));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 20);
   const std::string last = log.substr(log.rfind('\n', log.size() - 2) + 1);
-  EXPECT_NE(last.find("\tSMITH\t6016\t"), std::string::npos) << last;
-  EXPECT_EQ(last.substr(last.size() - 9), "23.2/1.0\n") << last;  // 98 on 71.3 / 130: 23.208
+  EXPECT_NE(last.find("\tSMITH\t1\tscore\t21\t21@"), std::string::npos) << last;
+  EXPECT_NE(last.find("@6016/97/71.3/130\t"), std::string::npos) << last;
+  EXPECT_EQ(last.substr(last.size() - 12), "2:23.2/1.0\t\n") << last;  // 98 on 71.3 / 130: 23.208
   t.StartShell();
   ASSERT_TRUE(t.WaitFor("$")) << t.ScreenText();
   t.Type("clear; fairlog check; echo status=$?");

@@ -52,10 +52,12 @@ TEST(FullDisk, ANewGolferIsWrittenWholeOrNotAtAll) {
       file.Write(6, MakeGolfer("NEW1"));
       FAIL() << "the write went through";
     } catch (const FileError& e) {
-      EXPECT_EQ(std::string(e.what()), path + ": No space left on device");
+      // The message says what is on disk.
+      EXPECT_EQ(std::string(e.what()), path + ": No space left on device; nothing was changed");
     }
     EXPECT_EQ(file.RecordCount(), 5);
     EXPECT_EQ(ReadFile(path), before);  // no fragment of the new record
+    EXPECT_FALSE(fs::exists(dir.PathOf(kJournalFile)));
   }
 }
 

@@ -112,11 +112,12 @@ const std::map<std::string, Step>& Steps() {
       {kLockFileName, ImportOneGolfer},
       {kHandicapLogFile,
        [](ToolLeague& l) {
-         HistoryLine line;
-         line.day = "2026-12-24";
-         line.key = "ABLE";
-         line.start = true;
-         return Told([&] { HandicapLog().Append(l.folder.Path(), line); });
+         // A step that writes the history with a record.
+         return Told([&] {
+           GolferFile file;
+           file.Open(l.Path(kDataFileName));
+           file.Write(1, MakeGolfer("ABLE", "Changed"), {FileChange::WriteAt(kHandicapLogFile, 0, "L\tline\n")});
+         });
        }},
       {kSettingsFile,
        [](ToolLeague& l) {

@@ -442,9 +442,9 @@ TEST(PlantedLinks, AJournalLinkBesideScorbox1IsRefusedWhenAScoreIsAddedAndItsTar
   const std::string screen = t.ScreenText();
   // The path, then why: a line each.
   EXPECT_NE(screen.find("./LeagData.Jnl:"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("is a symbolic link, which Fairlog does not follow out of the league folder"),
-            std::string::npos)
-      << screen;
+  EXPECT_NE(screen.find("is a symbolic link, which Fairlog does not follow out of the"), std::string::npos) << screen;
+  // And what is on disk.
+  EXPECT_NE(screen.find("nothing was changed"), std::string::npos) << screen;
   t.Keys({"Space"});
 
   EXPECT_EQ(ReadFile(victim), "the victim's own bytes\n");

@@ -1,9 +1,10 @@
 // Scorbox1's golfer add, score add, score correction or deletion on the
 // scripted console, for the fault tests to run under the preload: ends with 0
 // when the program said nothing went wrong (no message box; for the
-// correction, only the box that names the round it changed), 1 when it
-// showed one, 2 when it ended.
-//   fairlog_scorbox_driver FOLDER add|score|correct|delete
+// correction, only the box that names the round it changed, and for the
+// revision under a rule that keeps a history, only the box that says what
+// it did to the index), 1 when it showed one, 2 when it ended.
+//   fairlog_scorbox_driver FOLDER add|score|correct|revise|delete
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -13,6 +14,7 @@
 #include "main/screens.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
+#include "handicap/handicap_by_rule.h"
 #include "support/test_doubles.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +28,9 @@ int main(int argc, char** argv) {
   MainProgram p(con, clock, starter, argv[1]);
   try {
     p.ClaimLeague();
+    p.state.rule = ReadHandicapRule(argv[1]);
     p.OpenLeague();
+    p.state.history = p.state.rule.ReadHistory(argv[1]);
     const int tonesAtStart = term.tones;
     if (op == "add") {
       for (const char* line :
@@ -47,6 +51,15 @@ int main(int argc, char** argv) {
       BrowseScores(p);
       const bool said = term.snaps.size() == 1 && test::Dump(term.snaps[0]).find("In the round") != std::string::npos;
       return said && term.tones == tonesAtStart + 1 ? 0 : 1;
+    } else if (op == "revise") {
+      // The score of GOLFER002's slot 2 corrected to 95; under a rule that
+      // keeps a history the box that says what it did.
+      term.Type("golfer002\r").Type("c").Type("\r2\r95\r\r\r").Type("s").Snap().Press(keys::Enter);
+      term.Press(keys::Esc).Press(keys::Enter);
+      BrowseScores(p);
+      const bool said = !term.snaps.empty() &&
+                        test::Dump(term.snaps.front()).find("Index before the correction") != std::string::npos;
+      return term.tones == tonesAtStart + (said ? 1 : 0) ? 0 : 1;
     } else {
       // GOLFER002 of the league the fault tests make, deleted.
       term.Type("golfer002\r").Type("d").Type("y\r").Type(" ").Press(keys::Esc).Press(keys::Enter);
