@@ -60,6 +60,13 @@ bool WaitsForPair(const Round& round, const RoundPlayer& p) {
   return !p.posted && !p.left && !p.addedNine && PlayedNine(round, p).has_value() && !NotPostedBecause(round, p);
 }
 
+bool RoundIsDone(const Round& round) {
+  if (round.players.empty()) return false;
+  for (const RoundPlayer& p : round.players)
+    if (!p.posted && !WaitsForPair(round, p)) return false;
+  return true;
+}
+
 std::string NineStateText(const Round& round, const RoundPlayer& p, const NinesSettings& settings) {
   if (round.course.played == RoundHoles::Eighteen) return "";
   if (p.posted && !p.pairedWith.empty()) return "Posted with his nine of " + p.pairedWith + " as 18 holes";

@@ -41,6 +41,9 @@ int ExpectedNine(const NinesSettings& settings, float index);
 std::optional<NineScore> PlayedNine(const Round& round, const RoundPlayer& player);
 // A nine played, not posted, not of a golfer gone: it waits for its pair.
 bool WaitsForPair(const Round& round, const RoundPlayer& player);
+// A round with players, each of them posted or with his nine waiting for
+// its pair: nothing more of it to post, a new round is next.
+bool RoundIsDone(const Round& round);
 // The text the round shows for a nine waiting for its pair.
 inline constexpr std::string_view kWaitingText = "Waiting for its pair: posted with his next nine";
 // What the round shows of a player's nine, posted or waiting (only when

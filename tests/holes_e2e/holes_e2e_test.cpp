@@ -233,24 +233,36 @@ TEST(HolesInTheTerminal, TwoNinesOfAGolferPostedAsOnePairWhenTheSecondIsPlayed) 
             std::string::npos)
       << check.out;
 
-  // A week later BAKER alone plays the back nine: 46.
-  Round second = drawn;
-  second.date = 12246;
-  second.course.played = RoundHoles::Back;
-  second.state = RoundState::Open;
-  for (RoundPlayer& p : second.players) {
-    p.holeScores.clear();
-    p.gross.reset();
-    p.adjusted.reset();
-    p.posted = false;
-  }
-  std::erase_if(second.players, [](const RoundPlayer& p) { return p.key != "BAKER"; });
-  second.groups = {{"0800", "1", {0}}};
-  WriteRound(t.Folder(), second);
+  // A week later BAKER alone plays the back nine: 46. The round of the
+  // waiting nines is done; the next one opens without leaving it open.
   t.Start("Scorrnd1");
   ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
-  t.Keys({"5"});
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("R O U N D S  O F  T H E  L E A G U E")) << t.ScreenText();
+  EXPECT_NE(t.ScreenText().find("posted"), std::string::npos) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Date of the round")) << t.ScreenText();
+  EXPECT_EQ(t.ScreenText().find("open and start a new one"), std::string::npos) << t.ScreenText();
+  for (const char* answer : {"12246", "h", "1", "0800"}) Answer(t, answer);
+  ASSERT_TRUE(t.WaitFor("Holes: 1 all 18, 2 the front nine, 3 the back nine?")) << t.ScreenText();
+  Answer(t, "3");
+  ASSERT_TRUE(t.WaitFor("is open: choose its players with 2")) << t.ScreenText();
+  t.Keys({"Enter", "2"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 0 of 2 golfers")) << t.ScreenText();
+  t.Keys({"Down"});
+  t.Keys({"Space"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 1 of 2 golfers")) << t.ScreenText();
+  t.Keys({"Escape", "3"});
+  ASSERT_TRUE(t.WaitFor("Method: 1 ABCD")) << t.ScreenText();
+  Answer(t, "1");
+  ASSERT_TRUE(t.WaitFor("<K>eep this draw")) << t.ScreenText();
+  t.Keys({"k"});
+  ASSERT_TRUE(t.WaitFor("The draw is kept")) << t.ScreenText();
+  t.Keys({"Enter", "5"});
   ASSERT_TRUE(t.WaitFor("S C O R E  C A R D S  12-24-2026")) << t.ScreenText();
+  const Round second = ReadRound(t.Folder(), "2026-12-24");
+  ASSERT_EQ(second.players.size(), 1u);
+  ASSERT_EQ(second.players[0].key, "BAKER") << "the second in the list by key";
   t.Type(CardKeys(HolesPlayed(second, second.players[0].tee)->par, 46));
   t.Keys({"s"});
   ASSERT_TRUE(t.WaitFor("1 scores posted (backup")) << t.ScreenText();
