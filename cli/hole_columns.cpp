@@ -66,7 +66,7 @@ std::vector<std::string> WaitingNineNotes(const std::string& folder) {
   std::vector<std::string> notes;
   try {
     if (ReadNinesSettings(folder).posting != NinesSettings::Posting::Pairs) return notes;
-    for (const WaitingNine& w : WaitingNinesBefore(folder, "~"))
+    for (const WaitingNine& w : WaitingNines(folder))
       notes.push_back(std::string(kRoundsFolder) + "/" + w.round + ".json, " + Cp437ToUtf8(w.key) + ": his nine of " +
                       std::to_string(w.nine.score) + " is waiting for its pair");
   } catch (const FileError&) {

@@ -76,10 +76,12 @@ std::string NineStateText(const Round& round, const RoundPlayer& p, const NinesS
   return "";
 }
 
-std::vector<WaitingNine> WaitingNinesBefore(const std::string& folder, const std::string& roundName) {
+namespace {
+
+std::vector<WaitingNine> WaitingIn(const std::string& folder, const std::optional<std::string>& before) {
   std::vector<WaitingNine> waiting;
   for (const std::string& name : ListRounds(folder)) {
-    if (!(name < roundName)) continue;
+    if (before && !(name < *before)) continue;
     Round r;
     try {
       r = ReadRound(folder, name);
@@ -91,5 +93,13 @@ std::vector<WaitingNine> WaitingNinesBefore(const std::string& folder, const std
   }
   return waiting;
 }
+
+}  // namespace
+
+std::vector<WaitingNine> WaitingNinesBefore(const std::string& folder, const std::string& roundName) {
+  return WaitingIn(folder, roundName);
+}
+
+std::vector<WaitingNine> WaitingNines(const std::string& folder) { return WaitingIn(folder, std::nullopt); }
 
 }  // namespace fairlog

@@ -60,5 +60,7 @@ struct WaitingNine {
 // names, oldest first). A round file that cannot be read is skipped: fairlog
 // check names it.
 std::vector<WaitingNine> WaitingNinesBefore(const std::string& folder, const std::string& roundName);
+// Every nine of the league waiting for its pair, oldest first.
+std::vector<WaitingNine> WaitingNines(const std::string& folder);
 
 }  // namespace fairlog
