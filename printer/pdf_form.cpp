@@ -262,8 +262,11 @@ class Drawer {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, x(chart.points.front().first), y(chart.points.front().second));
     for (const auto& [day, value] : chart.points) cairo_line_to(cr, x(day), y(value));
-    if (chart.points.size() == 1) cairo_rel_line_to(cr, 0.01, 0);  // a dot
     cairo_stroke(cr);
+    if (chart.points.size() == 1) {  // a line of one point: a dot
+      cairo_arc(cr, x(chart.points.front().first), y(chart.points.front().second), 2, 0, 2 * 3.14159265358979);
+      cairo_fill(cr);
+    }
     cairo_restore(cr);
   }
 
