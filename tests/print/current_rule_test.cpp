@@ -191,7 +191,6 @@ TEST_F(CurrentRuleTest, ThePdfOfTheHandicapRecordDrawsTheIndexOverTheSeasonClear
   EXPECT_EQ(text.find("- - Low"), std::string::npos) << text;
   const std::string path = folder + "/record.pdf";
   WriteFile(path, RenderPdf(report, PdfLook{}));
-  if (std::getenv("KEEP_PDF")) WriteFile(std::getenv("KEEP_PDF"), RenderPdf(report, PdfLook{}));
   const auto words = ReadWords(path);
   // Every line of the report is there, in its order, on the one page.
   std::string read;
