@@ -23,7 +23,7 @@ TEST(CommandLine, ExitStatusOfEachForm) {
       {{"--version"}, 0, "fairlog (Fairlog) 1.0.0"},
       {{"-h"}, 0, "-V,--version"},
       {{"-V"}, 0, "fairlog (Fairlog) 1.0.0"},
-      {{"export", "--help"}, 0, "golfers, scores, handicaps, scoring-record (or history), round or standings"},
+      {{"export", "--help"}, 0, "golfers, scores, handicaps, scoring-record, history, round or standings"},
       {{"import", "--help"}, 0, "--dry-run"},
       {{"restore", "--help"}, 0, "a backup's name"},
       {{}, 2, "A subcommand is required"},
