@@ -25,6 +25,7 @@
 #include "records/record_journal.h"
 #include "safekeeping/purge_recovery.h"
 #include "round_data/round_settings.h"
+#include "round_data/nine_posting.h"
 #include "round_data/round_skins.h"
 #include "records/record_damage.h"
 #include "records/schedule_config.h"
@@ -256,6 +257,7 @@ IndexRule CheckSettings(const std::string& folder, const DateTime& now, const st
       ReadPointsTable(settings.Table(kResultsTable));
       ReadFlightRule(settings.Table(kRoundTable));
       ReadSkinsSettings(settings.Table(kSkinsTable));
+      ReadNinesSettings(settings.Table(kNinesTable));
     } catch (const SettingsError& e) {
       out.push_back(e.what());
     }

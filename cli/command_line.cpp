@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/check.h"
+#include "cli/hole_columns.h"
 #include "cli/config.h"
 #include "cli/course_exchange.h"
 #include "cli/demo.h"
@@ -211,6 +212,7 @@ int Check(const Options& o, Clock& clock, std::ostream& out) {
   const auto problems = CheckLeague(o.league, clock.Now());
   for (const auto& p : problems) out << p << "\n";
   if (problems.empty()) out << "No problems found in " << AbsolutePath(o.league) << "\n";
+  for (const auto& note : WaitingNineNotes(o.league)) out << "Note: " << note << "\n";
   return problems.empty() ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/hole_columns.h"
 
 #include "records/league_files.h"
+#include "round_data/nine_posting.h"
 #include "round_data/round_holes.h"
 #include "round_data/round_skins.h"
 #include "system/files.h"
@@ -18,6 +19,15 @@ Cell HoleCell(const RoundPlayer& p, std::size_t h) {
   return Whole(score);
 }
 
+// A nine's posting as the export says it: "waiting", "paired with" the
+// other nine's round, "expected" and the nine added, or nothing.
+std::string NineExportText(const Round& r, const RoundPlayer& p, const NinesSettings& nines) {
+  if (p.posted && !p.pairedWith.empty()) return "paired with " + p.pairedWith;
+  if (p.posted && p.addedNine) return "expected " + std::to_string(p.addedNine->score);
+  if (nines.posting == NinesSettings::Posting::Pairs && WaitsForPair(r, p)) return "waiting";
+  return "";
+}
+
 }  // namespace
 
 void AddHoleColumns(const std::string& folder, const Round& r, Table& table) {
@@ -26,6 +36,8 @@ void AddHoleColumns(const std::string& folder, const Round& r, Table& table) {
   const int first = SpanOf(r.course.played).first, count = HolesInRound(r);
   for (int h = 0; h < count; ++h) table.columns.push_back("h" + std::to_string(first + h));
   table.columns.push_back("adjusted");
+  const bool nine = r.course.played != RoundHoles::Eighteen;
+  const NinesSettings nines = nine ? ReadNinesSettings(folder) : NinesSettings{};
   std::vector<std::pair<SkinsKind, SkinsResult>> kinds;
   if (skins.gross) kinds.emplace_back(SkinsKind::Gross, Skins(r, SkinsKind::Gross, skins.carry));
   if (skins.net) kinds.emplace_back(SkinsKind::Net, Skins(r, SkinsKind::Net, skins.carry));
@@ -34,6 +46,7 @@ void AddHoleColumns(const std::string& folder, const Round& r, Table& table) {
     table.columns.push_back(name);
     if (skins.value) table.columns.push_back(name + "_worth");
   }
+  if (nine) table.columns.push_back("nine");
   const std::vector<int> order = r.InGroupOrder();
   for (std::size_t row = 0; row < table.rows.size() && row < order.size(); ++row) {
     const auto k = static_cast<std::size_t>(order[row]);
@@ -45,7 +58,21 @@ void AddHoleColumns(const std::string& folder, const Round& r, Table& table) {
       cells.push_back(Whole(result.won[k]));
       if (const auto money = SkinsMoney(skins, result.won[k])) cells.push_back({Cell::Kind::Number, MoneyText(*money)});
     }
+    if (nine) cells.push_back({Cell::Kind::Text, NineExportText(r, p, nines)});
   }
+}
+
+std::vector<std::string> WaitingNineNotes(const std::string& folder) {
+  std::vector<std::string> notes;
+  try {
+    if (ReadNinesSettings(folder).posting != NinesSettings::Posting::Pairs) return notes;
+    for (const WaitingNine& w : WaitingNines(folder))
+      notes.push_back(std::string(kRoundsFolder) + "/" + w.round + ".json, " + Cp437ToUtf8(w.key) + ": his nine of " +
+                      std::to_string(w.nine.score) + " is waiting for its pair");
+  } catch (const FileError&) {
+    // said by the check of the settings and of the rounds
+  }
+  return notes;
 }
 
 void AddSeasonSkinsColumns(const std::string& folder, const std::vector<Round>& rounds, Table& table) {

@@ -27,5 +27,8 @@ void AddSeasonSkinsColumns(const std::string& folder, const std::vector<Round>& 
 // card whose number of holes is not the round's, a round by holes whose
 // course keeps no holes for a player's tees.
 void CheckRoundHoles(const std::string& folder, std::vector<std::string>& out);
+// The nines kept with their rounds, waiting for their pair: said by fairlog
+// check as notes, not problems.
+std::vector<std::string> WaitingNineNotes(const std::string& folder);
 
 }  // namespace fairlog::cli

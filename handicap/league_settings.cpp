@@ -179,6 +179,22 @@ std::optional<std::vector<long>> SettingsTable::WholeList(std::string_view key) 
   return values;
 }
 
+std::optional<std::vector<double>> SettingsTable::NumberList(std::string_view key) const {
+  if (!Has(key)) return std::nullopt;
+  const toml::array* list = AsTable(table_).get(key)->as_array();
+  if (list == nullptr) Fail(key, "must be a list of numbers, such as [0.5, 2.5]");
+  std::vector<double> values;
+  for (const toml::node& n : *list) {
+    if (n.is_integer())
+      values.push_back(static_cast<double>(n.as_integer()->get()));
+    else if (n.is_floating_point())
+      values.push_back(n.as_floating_point()->get());
+    else
+      Fail(key, "must be a list of numbers, such as [0.5, 2.5]");
+  }
+  return values;
+}
+
 std::optional<double> SettingsTable::Number(std::string_view key) const {
   if (!Has(key)) return std::nullopt;
   const toml::node* n = AsTable(table_).get(key);

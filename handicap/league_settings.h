@@ -78,6 +78,9 @@ class SettingsTable {
   std::optional<long> Whole(std::string_view key) const;
   // The key's value as a list of whole numbers, or nullopt when absent.
   std::optional<std::vector<long>> WholeList(std::string_view key) const;
+  // The key's value as a list of numbers with or without decimals, or
+  // nullopt when absent.
+  std::optional<std::vector<double>> NumberList(std::string_view key) const;
   // The key's value as a number with or without decimals (36 or 36.4), or
   // nullopt when absent.
   std::optional<double> Number(std::string_view key) const;
@@ -105,6 +108,6 @@ class SettingsTable {
 };
 
 // The tables the suite knows; fairlog check reports any other one.
-inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "results", "round", "skins"};
+inline constexpr std::string_view kKnownSettingsTables[] = {"handicap", "nines", "results", "round", "skins"};
 
 }  // namespace fairlog

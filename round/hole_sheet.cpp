@@ -10,6 +10,7 @@
 #include "round/holes_screen.h"
 #include "round/round_program.h"
 #include "round/screens.h"
+#include "round_data/nine_posting.h"
 #include "round_data/round_holes.h"
 #include "round_data/round_posting.h"
 #include "screen/entry.h"
@@ -41,6 +42,7 @@ struct Sheet {
   bool plus = false;  // a "+" typed, waiting for its digit
   bool changed = false;
   std::string message{};
+  NinesSettings nines{};  // how the league posts nines, for the notes
 
   RoundPlayer& Current() { return round.players[static_cast<std::size_t>(order[static_cast<std::size_t>(at)])]; }
   int Holes() const { return HolesInRound(round); }
@@ -95,7 +97,9 @@ void Show(RoundProgram& p, Sheet& s) {
   con.Write(21, 2, "1-9; 0 is 10; +1 to +9: 11-19; X picked up; Del clears; <S> posts; <Esc> keeps");
   if (!s.message.empty()) CenterText(con, 22, s.message.substr(0, 78));
   std::string note;
-  if (pl.posted)
+  if (const std::string nine = NineStateText(s.round, pl, s.nines); !nine.empty())
+    note = nine;
+  else if (pl.posted)
     note = "Posted";
   else if (const auto why = NotPostedBecause(s.round, pl))
     note = *why;
@@ -151,11 +155,6 @@ void Post(RoundProgram& p, Sheet& s) {
   int kept = 0;
   for (const RoundPlayer& pl : r.players)
     if (!pl.posted && NotPostedBecause(r, pl)) ++kept;
-  if (r.course.played != RoundHoles::Eighteen) {
-    if (p.SaveRound()) PressAnyKey(p.con, "The cards are kept with the round; nine-hole scores are not posted");
-    s.changed = false;
-    return;
-  }
   p.EnsureLeagueIsOurs();
   try {
     const PostingResult result = PostRound(p.folder, r, p.clock.Now(), p.state.rule);
@@ -165,6 +164,9 @@ void Post(RoundProgram& p, Sheet& s) {
     if (kept > 0)
       said += "; " + FreeInt(kept).substr(1) + (kept == 1 ? "card is" : "cards are") +
               " kept for the games, not posted (holes left blank)";
+    if (result.waiting > 0)
+      said += "; " + FreeInt(result.waiting).substr(1) +
+              (result.waiting == 1 ? "nine waits for its pair" : "nines wait for their pair");
     if (result.posted == 0 && !p.SaveRound()) return;
     PressAnyKey(p.con, said);
     for (const std::string& problem : result.problems) PressAnyKey(p.con, problem);
@@ -192,6 +194,11 @@ void HoleSheet(RoundProgram& p) {
   Console& con = p.con;
   Round working = *p.state.round;
   Sheet s{working, p.state.rule, working.InGroupOrder()};
+  try {
+    s.nines = ReadNinesSettings(p.folder);
+  } catch (const FileError& e) {
+    PressAnyKey(con, e.what());  // posting refuses it again, naming the key
+  }
   const std::string title = " S C O R E  C A R D S  " + RoundDateText(working) + " ";
   StartScreen(p, title);
   for (;;) {

@@ -1,6 +1,7 @@
 // Screen 1: a round of the league chosen from their list, or a new one
 // (date, course, start kind, first time).
 #include "records/course_stats.h"
+#include "round_data/nine_posting.h"
 #include "round_data/round_draw.h"
 #include "round_data/round_players.h"
 #include "records/score_date.h"
@@ -74,7 +75,7 @@ void OpenRound(RoundProgram& p) {
   if (ChooseRound(p) != RoundChoice::New) return;
   StartScreen(p, " N E W  R O U N D ");
   // No (or Esc) keeps the round open as it is.
-  if (p.state.round && !p.state.round->Finished() &&
+  if (p.state.round && !RoundIsDone(*p.state.round) &&
       !AskYesNo(p, 4, 7, "Leave the round of " + RoundDateText(*p.state.round) + " open and start a new one (Y/N)? "))
     return;
   std::optional<Round> round = AskNewRound(p);

@@ -5,6 +5,7 @@
 
 #include "round/round_program.h"
 #include "round/screens.h"
+#include "round_data/nine_posting.h"
 #include "round_data/round_results.h"
 #include "screen/screen.h"
 #include "system/files.h"
@@ -24,7 +25,7 @@ struct Listed {
 };
 
 std::string StateText(const Round& r) {
-  if (r.Finished()) return "posted";
+  if (RoundIsDone(r)) return "posted";
   if (r.AnyPosted()) return "partly posted";
   return r.groups.empty() ? "not drawn" : "drawn";
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "round_data/nine_posting.h"
 #include "round_data/round_posting.h"
 #include "round_data/round_results.h"
 #include "league_screens/build_messages.h"
@@ -96,7 +97,7 @@ void RoundProgram::SettleRounds() {
     try {
       Round round = ReadRound(folder, roundName);
       if (SettlePosting(folder, round)) PressAnyKey(con, "The stopped save of the round " + roundName + " was settled");
-      if (!round.Finished()) state.round = round;
+      if (!RoundIsDone(round)) state.round = round;
       latest = std::move(round);
     } catch (const FileError& e) {
       PressAnyKey(con, DamagedRoundLine(folder, roundName, e.what()));
@@ -162,7 +163,7 @@ std::string RoundLine(const RoundProgramState& s) {
   const Round& r = *s.round;
   std::string line = "Round of " + RoundTitle(r) + " at " + r.course.name + ":" +
                      FreeInt(static_cast<long>(r.players.size())) + "players";
-  if (r.Finished()) return line + ", posted";
+  if (RoundIsDone(r)) return line + ", posted";
   return line + (r.groups.empty() ? ", not drawn" : ", drawn");
 }
 

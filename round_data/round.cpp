@@ -97,6 +97,10 @@ json PlayerJson(const RoundPlayer& p) {
   if (p.gross) j["gross"] = *p.gross;
   if (!p.holeScores.empty()) j["hole_scores"] = HoleScoresJson(p.holeScores);
   if (p.adjusted) j["adjusted"] = *p.adjusted;
+  if (p.addedNine)
+    j["added_nine"] = {
+        {"score", p.addedNine->score}, {"rating", p.addedNine->rating / 10.0}, {"slope", p.addedNine->slope}};
+  if (!p.pairedWith.empty()) j["paired_with"] = p.pairedWith;
   return j;
 }
 
@@ -281,6 +285,13 @@ RoundPlayer PlayerOf(const json& j, const std::string& where) {
   if (f.Has("hole_scores")) p.holeScores = HoleScoresOf(f);
   if (f.Has("adjusted") && !f.At("adjusted").is_null())
     p.adjusted = static_cast<int>(f.Whole("adjusted", -32768, 32767));
+  if (f.Has("added_nine")) {
+    const Fields nine(f.At("added_nine"), "the nine added to " + Utf8(p.key) + "'s");
+    p.addedNine = NineScore{static_cast<int>(nine.Whole("score", 1, 999)),
+                            static_cast<Tenths>(std::lround(nine.Real("rating") * 10.0)),
+                            static_cast<int>(nine.Whole("slope", 1, 999))};
+  }
+  if (f.Has("paired_with")) p.pairedWith = f.Text("paired_with");
   return p;
 }
 

@@ -71,6 +71,12 @@ struct RoundPlayer {
   // the gross held hole by hole to the maximum, once every hole is scored.
   std::vector<int> holeScores;
   std::optional<int> adjusted;
+  // A nine posted as an eighteen-hole score: the nine added to this one (his
+  // nine played before it, or the league's expected nine), set on the nine
+  // that posts; and the name of the round of the pair's other nine, on both
+  // nines of a pair.
+  std::optional<NineScore> addedNine;
+  std::string pairedWith;
 };
 
 struct RoundGroup {

@@ -125,7 +125,6 @@ std::optional<std::string> NotPostedBecause(const Round& round, const RoundPlaye
       return std::string(blank.size() == 1 ? "Hole " : "Holes ") + HoleList(blank) +
              (blank.size() == 1 ? " is" : " are") + " blank: the card is kept for the games, not posted";
   }
-  if (round.course.played != RoundHoles::Eighteen) return "A nine-hole score is kept with the round, not posted";
   return std::nullopt;
 }
 

@@ -63,7 +63,7 @@ CardTotals TotalsOf(const Round& round, const RoundPlayer& player, const Handica
 void SettleCard(const Round& round, RoundPlayer& player, const HandicapRule& rule);
 
 // Why the player's score is not posted, or nothing: holes left blank, his
-// tees without holes, a nine-hole round (nines are not posted yet).
+// tees without holes.
 std::optional<std::string> NotPostedBecause(const Round& round, const RoundPlayer& player);
 
 }  // namespace fairlog

@@ -22,13 +22,55 @@ int FindGolfer(const std::vector<GolferRecord>& league, const std::string& key) 
 }
 
 ScoreEntry PostedScore(const Round& round, const RoundPlayer& player) {
+  if (const auto nine = PlayedNine(round, player); nine && player.addedNine) {
+    const NineScore eighteen = PairedNines(*player.addedNine, *nine);
+    return ScoreEntry{round.date, static_cast<std::int16_t>(eighteen.score),
+                      static_cast<float>(eighteen.rating) / 10.0f, static_cast<float>(eighteen.slope)};
+  }
   const RoundTee* tee = round.course.Tee(player.tee);
   // A card by holes posts its gross held hole by hole to the maximum.
   const int score = player.adjusted.value_or(player.gross.value_or(0));
   return ScoreEntry{round.date, static_cast<std::int16_t>(score), tee ? tee->rating : 0.0f, tee ? tee->slope : 0.0f};
 }
 
-PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule) {
+namespace {
+
+// The nine a nine-hole card is posted with, or why it is not posted yet:
+// its pair waiting in an earlier round, the expected nine, or none (it
+// waits, or the problem says why not).
+struct NineToAdd {
+  std::optional<NineScore> added;
+  std::string pairedWith;
+  std::optional<std::string> problem;
+};
+NineToAdd NineFor(const Round& round, const RoundPlayer& p, const NinesAtPosting& nines) {
+  NineToAdd n;
+  if (!PlayedNine(round, p)) {
+    n.problem = p.key + " has no tees with values for the nine; his score is not posted";
+    return n;
+  }
+  if (nines.settings.posting == NinesSettings::Posting::Expected) {
+    if (!p.hasIndex) {
+      n.problem = p.key + " has no index for the expected nine; his nine is kept with the round, not posted";
+      return n;
+    }
+    const NineScore nine = *PlayedNine(round, p);
+    n.added = NineScore{ExpectedNine(nines.settings, p.index), nine.rating, nine.slope};
+    return n;
+  }
+  for (const WaitingNine& w : nines.waiting)
+    if (w.key == p.key) {
+      n.added = w.nine;
+      n.pairedWith = w.round;
+      break;
+    }
+  return n;
+}
+
+}  // namespace
+
+PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule,
+                        const NinesAtPosting& nines) {
   PostingPlan plan;
   for (int i : round.InGroupOrder()) {
     const RoundPlayer& p = round.players[static_cast<std::size_t>(i)];
@@ -42,6 +84,27 @@ PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& lea
     }
     if (!p.gross) continue;
     if (NotPostedBecause(round, p)) continue;  // the score sheet says why
+    if (round.course.played != RoundHoles::Eighteen) {
+      const NineToAdd n = NineFor(round, p, nines);
+      if (n.problem) {
+        plan.problems.push_back(*n.problem);
+        continue;
+      }
+      if (!n.added) {
+        plan.waiting.push_back(i);
+        continue;
+      }
+      RoundPlayer eighteen = p;
+      eighteen.addedNine = n.added;
+      if (const auto refused = EntryRefusals(PostedScore(round, eighteen), rule); !refused.empty()) {
+        plan.problems.push_back(p.key + ": " + refused.front().rule + "; his score is not posted");
+        continue;
+      }
+      plan.players.push_back(i);
+      plan.added.push_back(*n.added);
+      plan.pairedWith.push_back(n.pairedWith);
+      continue;
+    }
     if (const RoundTee* tee = round.course.Tee(p.tee); tee == nullptr || tee->slope <= 0.0f) {
       plan.problems.push_back(p.key + " has no tees the course has values for; his score is not posted");
     } else if (const auto refused = EntryRefusals(PostedScore(round, p), rule); !refused.empty()) {
@@ -59,14 +122,43 @@ void Step(PostingObserver* observer, PostingStep step) {
   if (observer != nullptr) observer->After(step);
 }
 
+// The first nines of the pairs the round's nines made: each marked posted
+// with the round of its second nine, its round written again.
+void MarkFirstNines(const std::string& folder, const Round& round) {
+  for (const RoundPlayer& p : round.players) {
+    if (p.pairedWith.empty() || !p.addedNine) continue;
+    Round first;
+    try {
+      first = ReadRound(folder, p.pairedWith);
+    } catch (const FileError&) {
+      continue;  // fairlog check names a round that cannot be read
+    }
+    bool changed = false;
+    for (RoundPlayer& q : first.players)
+      if (q.key == p.key && !q.posted) {
+        q.posted = true;
+        q.pairedWith = RoundName(round);
+        changed = true;
+      }
+    if (changed) WriteRound(folder, first);
+  }
+}
+
 }  // namespace
 
 PostingResult PostRound(const std::string& folder, Round& round, const DateTime& now, const HandicapRule& rule,
                         PostingObserver* observer) {
   PostingResult result;
   std::vector<GolferRecord> league = ReadLeagueRecords(folder);
-  const PostingPlan plan = PlanPosting(round, league, rule);
+  NinesAtPosting nines;
+  if (round.course.played != RoundHoles::Eighteen) {
+    nines.settings = ReadNinesSettings(folder);
+    if (nines.settings.posting == NinesSettings::Posting::Pairs)
+      nines.waiting = WaitingNinesBefore(folder, RoundName(round));
+  }
+  const PostingPlan plan = PlanPosting(round, league, rule, nines);
   result.problems = plan.problems;
+  result.waiting = static_cast<int>(plan.waiting.size());
   if (plan.players.empty()) {
     if (MarkLeavers(round, plan)) WriteRound(folder, round);
     return result;
@@ -83,6 +175,11 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   MarkLeavers(round, plan);
   result.backup = MakeBackup(folder, now);
   Step(observer, PostingStep::Backup);
+  for (std::size_t k = 0; k < plan.added.size(); ++k) {
+    RoundPlayer& p = round.players[static_cast<std::size_t>(plan.players[k])];
+    p.addedNine = plan.added[k];
+    p.pairedWith = plan.pairedWith[k];
+  }
   round.state = RoundState::Posting;
   WriteRound(folder, round);
   Step(observer, PostingStep::RoundPosting);
@@ -98,6 +195,7 @@ PostingResult PostRound(const std::string& folder, Round& round, const DateTime&
   // The records and their history lines, one step.
   WriteLeagueRecords(folder, league, history.Changes());
   Step(observer, PostingStep::League);
+  MarkFirstNines(folder, round);
   for (int i : plan.players) round.players[static_cast<std::size_t>(i)].posted = true;
   round.state = RoundState::Posted;
   WriteRound(folder, round);
@@ -117,8 +215,14 @@ bool SettlePosting(const std::string& folder, Round& round) {
     const int g = FindGolfer(league, p.key);
     const bool inRecord = g >= 0 && league[static_cast<std::size_t>(g)].ScoreCount() > 0 &&
                           league[static_cast<std::size_t>(g)].Entry(1) == PostedScore(round, p);
-    if (inRecord) p.posted = any = true;
+    if (inRecord) {
+      p.posted = any = true;
+    } else {
+      p.addedNine.reset();  // the nine waits again, as before the save
+      p.pairedWith.clear();
+    }
   }
+  MarkFirstNines(folder, round);
   round.state = any ? RoundState::Posted : RoundState::Open;
   WriteRound(folder, round);
   return true;
@@ -134,6 +238,8 @@ std::vector<RepostChange> RepostRound(const std::string& folder, Round& round) {
   const std::vector<GolferRecord> league = ReadLeagueRecords(folder);
   std::vector<RepostChange> changes;
   for (RoundPlayer& p : round.players) {
+    // A nine went into the record as part of eighteen holes: its card stays.
+    if (round.course.played != RoundHoles::Eighteen) continue;
     const int g = FindGolfer(league, p.key);
     if (g < 0) continue;  // gone from the league: what he played stays
     const GolferRecord& r = league[static_cast<std::size_t>(g)];
@@ -165,6 +271,8 @@ std::string RepostText(const RepostChange& c) {
 
 int PostedSlot(const Round& round, const RoundPlayer& player, const GolferRecord& record) {
   if (!player.posted || !player.gross) return 0;
+  // The first nine of a pair: its score is in the record with the second.
+  if (round.course.played != RoundHoles::Eighteen && !player.addedNine) return 0;
   const int slots = std::min(record.ScoreCount(), GolferRecord::kScoreEntries);
   const ScoreEntry posted = PostedScore(round, player);
   for (int k = 1; k <= slots; ++k)
@@ -188,7 +296,7 @@ std::vector<FollowedRound> RoundsFollowing(const std::string& folder, const Golf
     bool changed = false;
     std::string said;
     for (RoundPlayer& p : round.players) {
-      if (p.key != key) continue;
+      if (p.key != key || round.course.played != RoundHoles::Eighteen) continue;
       const int slot = PostedSlot(round, p, before);
       if (slot == 0) continue;
       // A card by holes posted its adjusted gross; its holes stay as played.

@@ -13,6 +13,7 @@
 #include "records/golfer_file.h"
 #include "records/golfer_record.h"
 #include "handicap/handicap_rule.h"
+#include "round_data/nine_posting.h"
 #include "round_data/round.h"
 #include "system/clock.h"
 
@@ -27,6 +28,7 @@ struct PostingObserver {
 
 struct PostingResult {
   int posted = 0;                     // scores added to records
+  int waiting = 0;                    // nines kept with the round for their pair
   std::string backup;                 // the backup made first, when any
   std::vector<std::string> problems;  // players whose score could not be posted, and why
 };
@@ -43,9 +45,22 @@ struct PostingPlan {
   // Players not posted whose golfer is no longer in the league, and those
   // marked so who are in it again (a golfer of the same key added).
   std::vector<int> leavers, back;
+  // On a nine: for each of players, the nine added to his (his waiting nine
+  // or the expected nine) and the round of a waiting nine; and the players
+  // whose nine waits for its pair.
+  std::vector<NineScore> added;
+  std::vector<std::string> pairedWith;
+  std::vector<int> waiting;
 };
-PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule = {});
-// The score entry a player's gross becomes.
+// How nines post and the nines already waiting for their pair.
+struct NinesAtPosting {
+  NinesSettings settings;
+  std::vector<WaitingNine> waiting;
+};
+PostingPlan PlanPosting(const Round& round, const std::vector<GolferRecord>& league, const HandicapRule& rule = {},
+                        const NinesAtPosting& nines = {});
+// The score entry a player's gross becomes; a nine with the nine added to it
+// (a pair's first nine, or the expected nine) becomes eighteen holes.
 ScoreEntry PostedScore(const Round& round, const RoundPlayer& player);
 
 // The save, by the writer holding the league's lock, each index computed by

@@ -55,10 +55,12 @@ std::vector<StandingLine> Standings(const std::vector<Round>& rounds, const Poin
     for (const ResultLine& r : RoundResults(round, points)) {
       const RoundPlayer& p = round.players[static_cast<std::size_t>(r.player)];
       // A score in the golfer's record counts, and a card that the round
-      // keeps without posting it (a nine): a round drawn but not played, or a
-      // score typed and not yet posted, gives no points, and its flight only
-      // to a golfer of no round that counts.
-      const bool counts = p.Scored() && (p.posted || NotPostedBecause(round, p));
+      // keeps without posting it (one with holes left blank, or a nine that
+      // waits for its pair): a round drawn but not played, or a score typed
+      // and not yet posted, gives no points, and its flight only to a golfer
+      // of no round that counts.
+      const bool counts =
+          p.Scored() && (p.posted || NotPostedBecause(round, p) || round.course.played != RoundHoles::Eighteen);
       if (!counts && (p.left || counted[p.key])) continue;
       StandingLine& s = byKey[p.key];
       s.key = p.key;

@@ -153,7 +153,10 @@ void CutBack(int fd, off_t oldSize, const std::string& failure) {
 }
 
 void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write) {
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  AppendWholeTo(UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644)), path, bytes, write);
+}
+
+void AppendWholeTo(UniqueFd fd, const std::string& path, std::string_view bytes, WriteCall write) {
   if (!fd.Valid()) ThrowFileError(path, errno);
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);

@@ -51,6 +51,9 @@ void CutBack(int fd, off_t oldSize, const std::string& failure);
 // Appends bytes to path (created when absent) whole or not at all, then
 // flushes them to disk.
 void AppendWhole(const std::string& path, std::string_view bytes, WriteCall write = ::pwrite);
+// The same to a file just opened for writing (not valid, with errno as the
+// open left it, when it could not be): path names it in an error.
+void AppendWholeTo(UniqueFd fd, const std::string& path, std::string_view bytes, WriteCall write = ::pwrite);
 
 // A change that is in place but whose flush to disk failed: its durability is
 // unknown. what(): "FILE was written but could not be made durable: ERROR".

@@ -241,17 +241,7 @@ void ReplaceEntry(const std::string& folder, std::string_view entry, std::string
 
 void AppendToEntry(const std::string& folder, std::string_view entry, std::string_view bytes, WriteCall write) {
   const std::string path = EntryPath(folder, entry);
-  UniqueFd fd = OpenEntry(folder, entry, O_WRONLY | O_CREAT);
-  if (!fd.Valid()) ThrowFileError(path, errno);
-  struct stat st {};
-  if (::fstat(fd.Get(), &st) != 0) ThrowFileError(path, errno);
-  WriteWholeAt(fd.Get(), bytes, st.st_size, st.st_size, path, write);
-  if (::fsync(fd.Get()) != 0) {
-    const int err = errno;
-    CutBack(fd.Get(), st.st_size, DescribeError(path, err));
-    ThrowFileError(path, err);
-  }
-  if (const int err = fd.Close()) ThrowFileError(path, err);
+  AppendWholeTo(OpenEntry(folder, entry, O_WRONLY | O_CREAT), path, bytes, write);
 }
 
 bool MakeEntryFolder(const std::string& folder, std::string_view entry, bool flush) {

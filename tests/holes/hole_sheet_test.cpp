@@ -102,7 +102,7 @@ TEST_F(HoleSheetTest, ACardOfNineHolesInAtMostTwelveKeysKeptByEsc) {
   EXPECT_NE(Row(term.snaps[0], 5).find("  4  5  3 10 12  X  6  4  5"), std::string::npos) << Row(term.snaps[0], 5);
   EXPECT_NE(Row(term.snaps[0], 23).find("9 holes are blank: the card is kept for the games"), std::string::npos)
       << "the next player's card: " << Row(term.snaps[0], 23);
-  EXPECT_NE(Row(term.snaps[1], 23).find("A nine-hole score is kept with the round, not posted"), std::string::npos)
+  EXPECT_NE(Row(term.snaps[1], 23).find("Waiting for its pair: posted with his next nine"), std::string::npos)
       << Row(term.snaps[1], 23);
   EXPECT_NE(Row(term.snaps[2], 2).find("R O U N D"), std::string::npos);
 }

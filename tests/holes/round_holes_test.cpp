@@ -151,7 +151,11 @@ TEST(NineRound, HandicapsFromTheNinesOwnValues) {
   r.players[0].holeScores.assign(9, 4);
   SettleCard(r, r.players[0], rule);
   EXPECT_EQ(r.players[0].gross, 36);
-  EXPECT_EQ(NotPostedBecause(r, r.players[0]).value_or(""), "A nine-hole score is kept with the round, not posted");
+  EXPECT_FALSE(NotPostedBecause(r, r.players[0]));
+  const PostingPlan plan = PlanPosting(r, league, rule);
+  EXPECT_TRUE(plan.players.empty());
+  ASSERT_FALSE(plan.problems.empty());
+  EXPECT_EQ(plan.problems.front(), r.players[0].key + " has no tees with values for the nine; his score is not posted");
 }
 
 TEST(RoundByHolesPosting, TheAdjustedGrossGoesIntoTheRecordAndABlankCardIsKept) {

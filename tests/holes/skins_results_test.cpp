@@ -96,9 +96,13 @@ TEST(SkinsInTheExports, TheRoundsHolesAdjustedGrossAndSkinsAndTheSeasonsSkins) {
                         "net_skins_worth"),
             std::string::npos)
       << header;
-  EXPECT_NE(run.out.find(",4,4,3,5,5,5,,6,4,,4,10.00,4,10.00\r\n"), std::string::npos) << "BAKER: " << run.out;
+  // The last column, on a nine: whether the nine waits for its pair (none
+  // for a card with a blank hole, which is not posted at all).
+  EXPECT_NE(header.find(",net_skins_worth,nine"), std::string::npos) << header;
+  EXPECT_NE(run.out.find(",4,4,3,5,5,5,,6,4,,4,10.00,4,10.00,\r\n"), std::string::npos) << "BAKER: " << run.out;
   EXPECT_NE(run.out.find(",5,5,X,6,5,5,4,6,4,"), std::string::npos) << "CLARK's picked-up hole: " << run.out;
-  EXPECT_NE(run.out.find(",5,6,4,6,5,5,3,7,4,45,2,5.00,5,12.50\r\n"), std::string::npos) << "DAVIS: " << run.out;
+  EXPECT_NE(run.out.find(",5,6,4,6,5,5,3,7,4,45,2,5.00,5,12.50,waiting\r\n"), std::string::npos)
+      << "DAVIS: " << run.out;
   const ToolRun standings = league.Run({"export", "standings"});
   ASSERT_EQ(standings.status, 0) << standings.err;
   // Two rounds of the same cards: twice the skins.
@@ -132,7 +136,13 @@ TEST(SkinsInTheExports, CheckNamesAHoleScoreOutsideTheRuleAndACardOfTheWrongLeng
   EXPECT_NE(check.out.find("Rounds/2026-12-24.json, CLARK: the round keeps no holes for his tees (X)"),
             std::string::npos)
       << check.out;
-  EXPECT_EQ(check.out.find("DAVIS"), std::string::npos) << check.out;
+  // DAVIS's card is sound: his nine is only said to wait for its pair, as a
+  // note and not a problem.
+  EXPECT_NE(check.out.find("Note: Rounds/2026-12-24.json, DAVIS: his nine of 45 is waiting for its pair\n"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.out.find(", DAVIS: the"), std::string::npos) << check.out;
+  EXPECT_EQ(check.out.find(", DAVIS: hole"), std::string::npos) << check.out;
 }
 
 }  // namespace

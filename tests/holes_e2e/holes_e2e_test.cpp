@@ -2,13 +2,17 @@
 // grid, copied to the white tees with one key and saved; fairlog course
 // export gives them back, and an import of a mended CSV shows on the grid.
 // A round of eighteen holes by holes opened, drawn, its cards typed at a key
-// a hole and posted: each record takes the card's adjusted gross.
+// a hole and posted: each record takes the card's adjusted gross. Two
+// nine-hole rounds a week apart: the first nine waits for its pair on the
+// sheet, in the export and the check, the second posts the pair as one
+// eighteen-hole score.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "holes/holes_fixture.h"
 #include "round/round_fixture.h"
+#include "records/league_files.h"
 #include "round_data/round_holes.h"
 #include "round_data/round_posting.h"
 #include "support/e2e_steps.h"
@@ -163,6 +167,118 @@ TEST(HolesInTheTerminal, ARoundByHolesTypedAtAKeyAHoleAndItsAdjustedGrossPosted)
     EXPECT_EQ(*p.adjusted, TotalsOf(posted, p, HandicapRule{}).adjusted);
     EXPECT_EQ(after[static_cast<std::size_t>(FindGolfer(after, p.key))].Entry(1).score, *p.adjusted) << p.key;
   }
+}
+
+// A card over the holes played adding up to total, as keys: par on every
+// hole, then a stroke more a hole from the first on.
+std::string CardKeys(const std::vector<int>& par, int total) {
+  std::vector<int> card = par;
+  int over = total;
+  for (int p : par) over -= p;
+  for (std::size_t h = 0; over > 0; h = (h + 1) % card.size(), --over) ++card[h];
+  std::string keys;
+  for (int score : card) keys += std::to_string(score);
+  return keys;
+}
+
+TEST(HolesInTheTerminal, TwoNinesOfAGolferPostedAsOnePairWhenTheSecondIsPlayed) {
+  TmuxSession t;
+  const std::vector<GolferRecord> golfers = ReversedLeague(2);  // BAKER first in the file, then ADAMS
+  WriteLeague(t.PathOf("LeagData.Ran"), golfers);
+  WriteFile(t.PathOf("HoCseDat.Seq"), kQuarryOakLine);
+  CourseHoles holes = QuarryOakHoles();
+  for (auto& tee : holes.tees) {
+    tee->front = {352, 121};
+    tee->back = {358, 125};
+  }
+  WriteCourseHoles(t.Folder(), true, holes, "Quarry Oak");
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("Date of the round")) << t.ScreenText();
+  for (const char* answer : {"12176", "h", "1", "0800"}) Answer(t, answer);
+  ASSERT_TRUE(t.WaitFor("Holes: 1 all 18, 2 the front nine, 3 the back nine?")) << t.ScreenText();
+  Answer(t, "2");
+  ASSERT_TRUE(t.WaitFor("is open: choose its players with 2")) << t.ScreenText();
+  t.Keys({"Enter", "2"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 0 of 2 golfers")) << t.ScreenText();
+  t.Keys({"Space"});
+  t.Keys({"Space"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 2 of 2 golfers")) << t.ScreenText();
+  t.Keys({"Escape", "3"});
+  ASSERT_TRUE(t.WaitFor("Method: 1 ABCD")) << t.ScreenText();
+  Answer(t, "1");
+  ASSERT_TRUE(t.WaitFor("<K>eep this draw")) << t.ScreenText();
+  t.Keys({"k"});
+  ASSERT_TRUE(t.WaitFor("The draw is kept")) << t.ScreenText();
+  t.Keys({"Enter", "5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  C A R D S  12-17-2026")) << t.ScreenText();
+  // Both play the front nine: 44 each.
+  const Round drawn = ReadRound(t.Folder(), "2026-12-17");
+  for (int i : drawn.InGroupOrder())
+    t.Type(CardKeys(HolesPlayed(drawn, drawn.players[static_cast<std::size_t>(i)].tee)->par, 44));
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("2 nines wait for their pair")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Waiting for its pair: posted with his next nine")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+  EXPECT_EQ(ReadLeagueRecords(t.Folder())[0].Entry(1), golfers[0].Entry(1)) << "nothing posted yet";
+  const FairlogRun waiting = RunFairlogCommand({"--league", t.Folder(), "export", "round", "2026-12-17"});
+  EXPECT_NE(waiting.out.find(",44,waiting\r\n"), std::string::npos) << waiting.out;
+  const FairlogRun check = RunFairlogCommand({"--league", t.Folder(), "check"});
+  EXPECT_NE(check.out.find("Note: Rounds/2026-12-17.json, BAKER: his nine of 44 is waiting for its pair"),
+            std::string::npos)
+      << check.out;
+
+  // A week later BAKER alone plays the back nine: 46. The round of the
+  // waiting nines is done; the next one opens without leaving it open.
+  t.Start("Scorrnd1");
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"1"});
+  ASSERT_TRUE(t.WaitFor("R O U N D S  O F  T H E  L E A G U E")) << t.ScreenText();
+  EXPECT_NE(t.ScreenText().find("posted"), std::string::npos) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Date of the round")) << t.ScreenText();
+  EXPECT_EQ(t.ScreenText().find("open and start a new one"), std::string::npos) << t.ScreenText();
+  for (const char* answer : {"12246", "h", "1", "0800"}) Answer(t, answer);
+  ASSERT_TRUE(t.WaitFor("Holes: 1 all 18, 2 the front nine, 3 the back nine?")) << t.ScreenText();
+  Answer(t, "3");
+  ASSERT_TRUE(t.WaitFor("is open: choose its players with 2")) << t.ScreenText();
+  t.Keys({"Enter", "2"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 0 of 2 golfers")) << t.ScreenText();
+  t.Keys({"Down"});
+  t.Keys({"Space"});
+  ASSERT_TRUE(t.WaitFor("Players marked: 1 of 2 golfers")) << t.ScreenText();
+  t.Keys({"Escape", "3"});
+  ASSERT_TRUE(t.WaitFor("Method: 1 ABCD")) << t.ScreenText();
+  Answer(t, "1");
+  ASSERT_TRUE(t.WaitFor("<K>eep this draw")) << t.ScreenText();
+  t.Keys({"k"});
+  ASSERT_TRUE(t.WaitFor("The draw is kept")) << t.ScreenText();
+  t.Keys({"Enter", "5"});
+  ASSERT_TRUE(t.WaitFor("S C O R E  C A R D S  12-24-2026")) << t.ScreenText();
+  const Round second = ReadRound(t.Folder(), "2026-12-24");
+  ASSERT_EQ(second.players.size(), 1u);
+  ASSERT_EQ(second.players[0].key, "BAKER") << "the second in the list by key";
+  t.Type(CardKeys(HolesPlayed(second, second.players[0].tee)->par, 46));
+  t.Keys({"s"});
+  ASSERT_TRUE(t.WaitFor("1 scores posted (backup")) << t.ScreenText();
+  t.Keys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Posted with his nine of 2026-12-17 as 18 holes")) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitFor(kRoundMenu)) << t.ScreenText();
+  t.Keys({"Escape"});
+  ASSERT_TRUE(t.WaitForExit());
+  const std::vector<GolferRecord> after = ReadLeagueRecords(t.Folder());
+  const GolferRecord& baker = after[static_cast<std::size_t>(FindGolfer(after, "BAKER"))];
+  EXPECT_EQ(baker.Entry(1), (ScoreEntry{12246, 90, 71.0f, 123.0f}));
+  const GolferRecord& adams = after[static_cast<std::size_t>(FindGolfer(after, "ADAMS"))];
+  EXPECT_EQ(adams.Entry(1), golfers[static_cast<std::size_t>(FindGolfer(golfers, "ADAMS"))].Entry(1));
+  const FairlogRun paired = RunFairlogCommand({"--league", t.Folder(), "export", "round", "2026-12-17"});
+  EXPECT_NE(paired.out.find(",44,paired with 2026-12-24\r\n"), std::string::npos) << paired.out;
 }
 
 }  // namespace
