@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <unistd.h>
-#include <map>
 #include <optional>
 #include <ostream>
 
@@ -56,7 +55,7 @@ struct Options {
 void CheckUsage(const Options& o, bool exporting, bool restoring, bool outputGiven) {
   if (exporting && outputGiven && o.output.empty())
     throw UsageError("--output needs a file name (- or no --output: standard output)");
-  if (exporting && o.format == "html" && (o.kind == "golfers" || o.kind == "scores"))
+  if (exporting && o.format == "html" && (o.kind == "golfers" || o.kind == "scores" || o.kind == "history"))
     throw UsageError("--format html is for handicaps, scoring-record, round and standings only");
   if (exporting && o.kind == "round" && o.round.empty()) throw UsageError("export round needs the round's date");
   if (exporting && o.kind != "round" && !o.round.empty()) throw UsageError("only export round takes a date");
@@ -93,10 +92,11 @@ int Export(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   }
   const DateTime today = clock.Now();
   const bool record = o.kind == "scoring-record";
-  const Table table = o.kind == "golfers"  ? GolfersTable(o.league)
-                      : o.kind == "scores" ? ScoresTable(o.league, today)
-                      : record             ? ScoringRecordTable(o.league, today)
-                                           : HandicapsTable(o.league);
+  const Table table = o.kind == "golfers"   ? GolfersTable(o.league)
+                      : o.kind == "scores"  ? ScoresTable(o.league, today)
+                      : o.kind == "history" ? HistoryTable(o.league)
+                      : record              ? ScoringRecordTable(o.league, today)
+                                            : HandicapsTable(o.league);
   const std::string bytes = o.format == "json"             ? TableJson(table)
                             : o.format == "html" && record ? ScoringRecordPage(o.league, today)
                             : o.format == "html"           ? HandicapPage(table, o.league, today)
@@ -124,6 +124,7 @@ int Import(const Options& o, Clock& clock, std::ostream& out, std::ostream& err)
   const FileContents csv = fromInput ? ReadStandardInput() : ReadWholeFile(o.file);
   if (!csv.found) throw Failure(ShownPath(o.file) + ": No such file or directory");
   const std::string source = fromInput ? "standard input" : o.file;
+  if (o.kind == "history") return ImportHistory(o.league, csv.bytes, source, o.dryRun, clock, out, err);
   // The writer holds the league from before it reads it until its new file
   // is in place; a dry run only reads.
   std::optional<WriterHold> hold;
@@ -255,19 +256,20 @@ int RunFairlog(int argc, const char* const* argv, Clock& clock, std::ostream& st
 
   CLI::App* exp = app.add_subcommand(
       "export", "write the golfers, their scores, the handicap list or records, a round or the standings");
-  exp->add_option("what", o.kind, "golfers, scores, handicaps, scoring-record (or history), round or standings")
+  exp->add_option("what", o.kind, "golfers, scores, handicaps, scoring-record, history, round or standings")
       ->required()
-      // "history" is the handicap record's other name.
-      ->transform(CLI::Transformer(std::map<std::string, std::string>{{"history", "scoring-record"}}))
-      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "scoring-record", "round", "standings"}));
+      ->check(CLI::IsMember({"golfers", "scores", "handicaps", "scoring-record", "history", "round", "standings"}));
   exp->add_option("date", o.round, "for round: the round's date, YYYY-MM-DD (YYYY-MM-DD-N for a second one)");
   exp->add_option("--season", o.season, "for standings: the year (default: the latest round's)");
   exp->add_option("--format", o.format, "csv (the default), json, xlsx, or html for handicaps, round and standings")
       ->check(CLI::IsMember({"csv", "json", "xlsx", "html"}));
   exp->add_option("--output", o.output, "the file to write; - or none: standard output");
 
-  CLI::App* imp = app.add_subcommand("import", "add golfers, or scores of golfers in the league, from CSV or xlsx");
-  imp->add_option("what", o.kind, "golfers or scores")->required()->check(CLI::IsMember({"golfers", "scores"}));
+  CLI::App* imp = app.add_subcommand(
+      "import", "add golfers, or scores of golfers in the league, or the index history, from CSV or xlsx");
+  imp->add_option("what", o.kind, "golfers, scores or history")
+      ->required()
+      ->check(CLI::IsMember({"golfers", "scores", "history"}));
   imp->add_option("file", o.file, "the CSV or xlsx file; - is standard input")->required();
   imp->add_flag("--dry-run", o.dryRun, "check every row and report, write nothing");
 

@@ -13,6 +13,7 @@
 #include "cli/league_access.h"
 #include "records/golfer_file.h"
 #include "handicap/golfer_values.h"
+#include "handicap/handicap_log.h"
 #include "handicap/handicap_order.h"
 #include "handicap/handicap_rule.h"
 #include "handicap/scoring_record.h"
@@ -174,6 +175,35 @@ Table ScoringRecordTable(const std::string& folder, const DateTime& today) {
     };
     for (const ScoringRow& row : r.rows) add(row, "score");
     for (const ScoringRow& row : r.replaced) add(row, "replaced");
+  }
+  return t;
+}
+
+Table HistoryTable(const std::string& folder) {
+  const HandicapLog log = HandicapLog::Read(folder);
+  if (!log.Problems().empty())
+    throw Failure(log.Problems().front() + "; the history is exported whole: run fairlog history repair first");
+  Table t;
+  for (const HistoryColumn& c : HistoryColumns()) t.columns.emplace_back(c.name);
+  // The lines as the file holds them, field by field.
+  std::string_view rest(log.WholeText());
+  for (const HistoryLine& line : log.Lines()) {
+    const auto end = rest.find('\n');
+    std::string_view text = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    if (line.firstForm)
+      throw Failure(std::string(kHandicapLogFile) + " line " + std::to_string(line.number) +
+                    " is of the first form, which the export does not carry: run fairlog history repair first");
+    std::vector<Cell> row;
+    for (const HistoryColumn& c : HistoryColumns()) {
+      const auto tab = text.find('\t');
+      const std::string field(text.substr(0, tab));
+      text.remove_prefix(tab == std::string_view::npos ? text.size() : tab + 1);
+      row.push_back(c.key      ? TextCell(field)
+                    : c.number ? Cell{Cell::Kind::Number, field}
+                               : Cell{Cell::Kind::Text, field});
+    }
+    t.rows.push_back(std::move(row));
   }
   return t;
 }

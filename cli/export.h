@@ -41,6 +41,10 @@ Table HandicapsTable(const std::string& folder);
 // order: a row for each of his latest scores and for each of the scores most
 // recently replaced, with his index, his low index and the caps applied.
 Table ScoringRecordTable(const std::string& folder, const DateTime& today);
+// Handicap.Log, a row for each of its lines in the file's order, the
+// columns of HistoryColumns(); throws Failure for a history that cannot be
+// read whole (fairlog history repair mends it).
+Table HistoryTable(const std::string& folder);
 // The standalone page of the handicap records: for each golfer his index
 // over the season as a line with his low index marked (where the rule keeps
 // a history), his scores and how his index is made.

@@ -84,6 +84,12 @@ constexpr ScoreColumn kScoreColumns[] = {
     {"slope_rating", SlopeOf, ScoreValue::Slope, false},
 };
 
+// In the order of the fields of a line of Handicap.Log.
+constexpr HistoryColumn kHistoryColumns[] = {
+    {"mark"},   {"written"},      {"key", false, true}, {"history", true}, {"kind"},        {"number", true},
+    {"scores"}, {"index_before"}, {"index_after"},      {"differentials"}, {"year_before"},
+};
+
 }  // namespace
 
 Cell TextCell(const std::string& cp437) { return {Cell::Kind::Text, TrimRight(Cp437ToUtf8(cp437))}; }
@@ -111,5 +117,7 @@ std::vector<const GolferColumn*> ExportedGolferColumns(const HandicapRule& rule)
 }
 
 std::span<const ScoreColumn> ScoreColumns() { return kScoreColumns; }
+
+std::span<const HistoryColumn> HistoryColumns() { return kHistoryColumns; }
 
 }  // namespace fairlog::cli

@@ -46,6 +46,17 @@ struct ScoreColumn {
 };
 std::span<const ScoreColumn> ScoreColumns();
 
+// The history's export, a row for each line of Handicap.Log: a column for
+// each of the line's fields, in the line's order, holding the field as the
+// line holds it (the key as UTF-8), so that an import joins a row back into
+// the very line. A number column is a whole number; the rest are text.
+struct HistoryColumn {
+  std::string_view name;
+  bool number = false;
+  bool key = false;  // the key name, code page 437 in the line
+};
+std::span<const HistoryColumn> HistoryColumns();
+
 // The cells the exports share: a text of the record as UTF-8 without its
 // trailing blanks, a whole number, and the index in a template of the
 // screens or lists (empty for a golfer without an index).

@@ -51,7 +51,10 @@ std::string ShownMessage(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t blank = text.find(' ', at);
     const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
-    out += Escaped(text.substr(at, end - at), kShownCharacters);
+    const std::string_view word = text.substr(at, end - at);
+    // A set of choices in braces is the library's own list, never cut.
+    const bool choices = word.size() > 1 && word.front() == '{' && word.back() == '}';
+    out += Escaped(word, choices ? std::string_view::npos : kShownCharacters);
     if (end == text.size()) break;
     out += ' ';
     at = end + 1;

@@ -25,7 +25,7 @@ std::string ShownStored(std::string_view cp437);
 // A message made elsewhere (a library's, with values in it): whole, as
 // ShownPath shows a name, but each word of more than 60 characters, which
 // can only be a value it echoes, cut as Shown cuts a value. A word of the
-// message itself is never cut.
+// message itself (a set of choices in braces among them) is never cut.
 std::string ShownMessage(std::string_view text);
 
 // A stream that hands its text on to another line by line, each line as

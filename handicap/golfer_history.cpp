@@ -158,8 +158,15 @@ std::optional<std::string> LeagueHistory::Damage(const std::vector<GolferRecord>
   if (!kept_) return std::nullopt;
   if (auto damage = LineDamage()) return damage;
   if (log_.Found()) return std::nullopt;
+  // A golfer whose slots are still empty (an import of golfers that keeps
+  // his count for the scores that complete him) has no index yet.
+  const auto holdsScores = [](const GolferRecord& g) {
+    for (int k = 1; k <= CountOf(g); ++k)
+      if (g.Entry(k).score != 0 || g.Entry(k).date != 0) return true;
+    return false;
+  };
   for (const GolferRecord& g : league)
-    if (g.teeType != '*' && CountOf(g) >= kFewestScoresForIndex)
+    if (g.teeType != '*' && CountOf(g) >= kFewestScoresForIndex && holdsScores(g))
       return std::string(kHandicapLogFile) + " is not there, but the records hold indexes (" + KeyOf(g) +
              " has one); nothing was written: fairlog history repair starts every golfer's history from his record";
   return std::nullopt;

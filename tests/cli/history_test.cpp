@@ -285,7 +285,7 @@ TEST(History, TheExportOfTheHandicapRecordShowsTheCapAndTheReduction) {
   CappedAndReduced(l);
   l.Write("more.csv", "key,date,score\r\nSMITH,2026-06-25,76\r\n");  // 4.0, 7.0 below 11.0
   ASSERT_EQ(l.Run({"import", "scores", l.Path("more.csv")}).status, 0);
-  const ToolRun csv = l.Run({"export", "history"});
+  const ToolRun csv = l.Run({"export", "scoring-record"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")),
             "key,last_name,first_name,index,low_index,soft_cap,hard_cap,row,slot,number,played,date_stored,course,"
@@ -298,12 +298,11 @@ TEST(History, TheExportOfTheHandicapRecordShowsTheCapAndTheReduction) {
       csv.out.find("\r\nJONES,Jones,J,14.3,,no,no,score,1,9,2026-07-20,7206,Quarry Oak,72,113,82,10.0,1.0,yes\r\n"),
       std::string::npos)
       << csv.out;
-  EXPECT_EQ(l.Run({"export", "scoring-record"}).out, csv.out);
   const ToolRun json = l.Run({"export", "scoring-record", "--format", "json"});
   EXPECT_NE(json.out.find("\"low_index\": 6.0,\n    \"soft_cap\": \"yes\",\n    \"hard_cap\": \"yes\""),
             std::string::npos)
       << json.out.substr(0, 600);
-  const ToolRun page = l.Run({"export", "history", "--format", "html"});
+  const ToolRun page = l.Run({"export", "scoring-record", "--format", "html"});
   EXPECT_NE(page.out.find("<polyline"), std::string::npos);
   EXPECT_NE(page.out.find(">Low index 6.0</text>"), std::string::npos) << page.out.substr(0, 3000);
 }

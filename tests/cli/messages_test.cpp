@@ -97,16 +97,16 @@ TEST(UsageMessages, OneLineWithTheToolsNameAndWhereToLearnMore) {
       {{"export", "golfers", "--output", ""},
        "fairlog: --output needs a file name (- or no --output: standard output)"},
       {{"export", "nonsense"},
-       "fairlog: what: nonsense not in {golfers,scores,handicaps,scoring-record,round,standings}"},
+       "fairlog: what: nonsense not in {golfers,scores,handicaps,scoring-record,history,round,standings}"},
       {{"export", "golfers", "--format", "spreadsheet"}, "fairlog: --format: spreadsheet not in {csv,json,xlsx,html}"},
-      {{"import", "nonsense", "x.csv"}, "fairlog: what: nonsense not in {golfers,scores}"},
+      {{"import", "nonsense", "x.csv"}, "fairlog: what: nonsense not in {golfers,scores,history}"},
       {{"round", "again", "2026-12-24"}, "fairlog: action: again not in {repost}"},
       // A value longer than a value is shown is cut; the message's own words never.
       {{"export", std::string(70, 'x')},
        "fairlog: what: " + std::string(60, 'x') +
-           "\xE2\x80\xA6 not in {golfers,scores,handicaps,scoring-record,round,standings}"},
+           "\xE2\x80\xA6 not in {golfers,scores,handicaps,scoring-record,history,round,standings}"},
       {{"export", "bad\xFF\x1B[2J"},
-       "fairlog: what: bad\\xFF\\x1B[2J not in {golfers,scores,handicaps,scoring-record,round,standings}"},
+       "fairlog: what: bad\\xFF\\x1B[2J not in {golfers,scores,handicaps,scoring-record,history,round,standings}"},
   };
   for (const auto& c : cases) {
     const ToolRun run = league.Run(c.args);

@@ -53,7 +53,7 @@ TEST(FairlogSays, AnEmptyOutputIsAUsageErrorAndTheUsageLineCutsNoWord) {
   const FairlogRun wrong = RunFairlogCommand({"--league", league.Path(), "export", "standing"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.err,
-            "fairlog: what: standing not in {golfers,scores,handicaps,scoring-record,round,standings}\n"
+            "fairlog: what: standing not in {golfers,scores,handicaps,scoring-record,history,round,standings}\n"
             "Run 'fairlog --help' for more.\n");
 }
 
