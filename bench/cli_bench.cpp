@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "cli/command_line.h"
-#include "records/league_files.h"
 #include "handicap/score_entry.h"
+#include "records/league_files.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"

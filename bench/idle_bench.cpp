@@ -4,15 +4,15 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <poll.h>
-#include <signal.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 

@@ -6,22 +6,22 @@
 // child process of its own, against one that only reads the league.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
+#include <functional>
 
-#include "records/course_stats.h"
-#include "terminal/console.h"
+#include "print/print_program.h"
 #include "printer/pdf_form.h"
 #include "printer/printer.h"
-#include "print/print_program.h"
+#include "records/course_stats.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"
 #include "support/tmux_harness.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "safekeeping/backups.h"
 #include "records/key_index.h"
+#include "safekeeping/backups.h"
 #include "safekeeping/purge.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"

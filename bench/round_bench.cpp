@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "records/league_files.h"
+#include "round/round_fixture.h"
 #include "round_data/round_draw.h"
 #include "round_data/round_posting.h"
 #include "round_data/round_results.h"
-#include "round/round_fixture.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 

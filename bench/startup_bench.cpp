@@ -2,17 +2,17 @@
 // the one-second pause left out (the scripted terminal ends it at once).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "main/main_program.h"
-#include "system/clock.h"
-#include "terminal/console.h"
-#include "system/program_start.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"
+#include "system/clock.h"
+#include "system/program_start.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 namespace {

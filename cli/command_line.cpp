@@ -1,19 +1,19 @@
 #include "cli/command_line.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <unistd.h>
 #include <optional>
 #include <ostream>
 
 #include "cli/check.h"
-#include "cli/hole_columns.h"
 #include "cli/config.h"
 #include "cli/course_exchange.h"
 #include "cli/demo.h"
 #include "cli/export.h"
 #include "cli/export_output.h"
 #include "cli/history.h"
+#include "cli/hole_columns.h"
 #include "cli/import.h"
 #include "cli/league_access.h"
 #include "cli/messages.h"

@@ -6,12 +6,12 @@
 
 #include "cli/league_access.h"
 #include "cli/messages.h"
-#include "records/golfer_file.h"
 #include "handicap/handicap_by_rule.h"
-#include "records/record_journal.h"
 #include "handicap/handicap_rule.h"
-#include "records/league_files.h"
 #include "handicap/league_settings.h"
+#include "records/golfer_file.h"
+#include "records/league_files.h"
+#include "records/record_journal.h"
 #include "system/files.h"
 #include "system/folder_entries.h"
 

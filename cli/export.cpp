@@ -3,20 +3,20 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "cli/csv_io.h"
 #include "cli/export_columns.h"
 #include "cli/league_access.h"
-#include "records/golfer_file.h"
 #include "handicap/golfer_values.h"
 #include "handicap/handicap_log.h"
 #include "handicap/handicap_order.h"
 #include "handicap/handicap_rule.h"
 #include "handicap/scoring_record.h"
+#include "records/golfer_file.h"
 #include "records/key_index.h"
 #include "records/league_files.h"
 #include "records/schedule_config.h"

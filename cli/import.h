@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "records/course_stats.h"
-#include "records/golfer_record.h"
 #include "handicap/golfer_history.h"
 #include "handicap/handicap_rule.h"
+#include "records/course_stats.h"
+#include "records/golfer_record.h"
 
 namespace fairlog::cli {
 

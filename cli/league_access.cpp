@@ -1,12 +1,12 @@
 #include "cli/league_access.h"
 
-#include <ostream>
 #include <sys/stat.h>
+#include <ostream>
 
 #include "cli/messages.h"
-#include "safekeeping/backups.h"
 #include "records/golfer_file.h"
 #include "records/league_files.h"
+#include "safekeeping/backups.h"
 #include "safekeeping/purge_recovery.h"
 #include "safekeeping/writer_check.h"
 #include "system/files.h"

@@ -1,15 +1,15 @@
 #include "cli/restore.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <ostream>
-#include <sys/stat.h>
 #include <vector>
 
 #include "cli/league_access.h"
 #include "cli/messages.h"
-#include "safekeeping/backups.h"
 #include "records/golfer_record.h"
 #include "records/league_files.h"
+#include "safekeeping/backups.h"
 #include "safekeeping/league_restore.h"
 #include "safekeeping/purge_recovery.h"
 #include "system/files.h"

@@ -1,11 +1,11 @@
 #include "cli/xlsx_reader.h"
 
+#include <expat.h>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <expat.h>
 #include <map>
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "cli/zip_archive.h"
 
+#include <zip.h>
 #include <ctime>
 #include <memory>
-#include <zip.h>
 
 namespace fairlog::cli {
 namespace {

@@ -5,9 +5,9 @@
 // the two course files alone.
 #include <string>
 
+#include "handicap/handicap_rule.h"
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
-#include "handicap/handicap_rule.h"
 
 namespace fairlog {
 

@@ -6,8 +6,8 @@
 
 #include "records/league_files.h"
 #include "system/files.h"
-#include "text/numform.h"
 #include "system/folder_entries.h"
+#include "text/numform.h"
 
 namespace fairlog {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "handicap/handicap_rule.h"
 #include "records/golfer_file.h"
 #include "records/golfer_record.h"
-#include "handicap/handicap_rule.h"
 #include "records/key_index.h"
 
 namespace fairlog {

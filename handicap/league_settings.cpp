@@ -1,7 +1,7 @@
 #include "handicap/league_settings.h"
 
-#include <algorithm>
 #include <toml++/toml.h>
+#include <algorithm>
 
 #include "records/league_files.h"
 #include "system/folder_entries.h"

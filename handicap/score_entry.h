@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "handicap/handicap_rule.h"
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
-#include "handicap/handicap_rule.h"
 #include "records/score_slots.h"
 
 namespace fairlog {

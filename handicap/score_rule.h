@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "records/golfer_record.h"
 #include "handicap/handicap_rule.h"
+#include "records/golfer_record.h"
 #include "system/clock.h"
 
 namespace fairlog {

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "help/topics.h"
-#include "terminal/console.h"
-#include "system/program_start.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
+#include "system/program_start.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 

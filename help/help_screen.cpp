@@ -1,7 +1,7 @@
 #include "help/help_screen.h"
 
-#include "terminal/console.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -1,7 +1,7 @@
 #include "league_screens/build_messages.h"
 
-#include "terminal/console.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 
 namespace fairlog {

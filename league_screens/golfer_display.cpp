@@ -1,7 +1,7 @@
 #include "league_screens/golfer_display.h"
 
-#include "terminal/console.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 #include "text/text.h"
 

@@ -4,8 +4,8 @@
 // It draws what it is given and reads no file.
 #include <string>
 
-#include "records/golfer_record.h"
 #include "handicap/golfer_values.h"
+#include "records/golfer_record.h"
 
 namespace fairlog {
 

@@ -1,14 +1,14 @@
 #include "league_screens/league_program.h"
 
+#include "records/record_damage.h"
 #include "safekeeping/backups.h"
 #include "safekeeping/purge_recovery.h"
-#include "records/record_damage.h"
 #include "safekeeping/writer_check.h"
+#include "screen/screen.h"
 #include "system/clock.h"
-#include "terminal/console.h"
 #include "system/files.h"
 #include "system/program_start.h"
-#include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 #include "text/text.h"
 

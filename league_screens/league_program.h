@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "records/golfer_file.h"
 #include "handicap/handicap_rule.h"
+#include "records/golfer_file.h"
 #include "safekeeping/league_lock.h"
 #include "safekeeping/purge_recovery.h"
 #include "terminal/key.h"

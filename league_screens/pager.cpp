@@ -1,8 +1,8 @@
 #include "league_screens/pager.h"
 
-#include "terminal/console.h"
 #include "league_screens/league_program.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 

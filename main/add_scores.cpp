@@ -1,14 +1,14 @@
 // Adding scores: each new score enters slot 1 and pushes the others down.
-#include "records/course_stats.h"
 #include "handicap/score_entry.h"
 #include "main/main_program.h"
 #include "main/score_answers.h"
 #include "main/screens.h"
 #include "main/tee_answer.h"
-#include "terminal/console.h"
+#include "records/course_stats.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "system/clock.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 namespace {

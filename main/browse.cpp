@@ -2,9 +2,9 @@
 
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

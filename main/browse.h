@@ -1,7 +1,7 @@
 #pragma once
 // The search-and-page loop that the score browser and the personnel browser share.
-#include "terminal/key.h"
 #include "league_screens/pager.h"
+#include "terminal/key.h"
 
 namespace fairlog {
 

@@ -3,12 +3,12 @@
 
 #include "handicap/score_rule.h"
 #include "main/main_program.h"
-#include "round_data/round_posting.h"
 #include "main/screens.h"
-#include "terminal/console.h"
+#include "round_data/round_posting.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "system/clock.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 

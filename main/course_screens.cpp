@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "records/course_stats.h"
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "terminal/console.h"
-#include "system/files.h"
+#include "records/course_stats.h"
 #include "screen/entry.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
+#include "system/files.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -1,15 +1,15 @@
 // Deleting a golfer: the confirmation, the mark, and the purge with its
 // progress lines.
-#include "safekeeping/purge.h"
 #include "main/main_program.h"
-#include "records/key_and_tee.h"
 #include "main/screens.h"
-#include "terminal/console.h"
-#include "system/files.h"
+#include "records/key_and_tee.h"
+#include "safekeeping/purge.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
-#include "text/numform.h"
 #include "system/clock.h"
+#include "system/files.h"
+#include "terminal/console.h"
+#include "text/numform.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/course_stats.h"
 #include "handicap/handicap.h"
-#include "records/key_index.h"
 #include "handicap/score_entry.h"
 #include "handicap/score_rule.h"
+#include "league_screens/build_messages.h"
 #include "main/main_program.h"
 #include "main/score_answers.h"
 #include "main/screens.h"
 #include "main/tee_answer.h"
-#include "terminal/console.h"
-#include "system/files.h"
-#include "league_screens/build_messages.h"
+#include "records/course_stats.h"
+#include "records/key_index.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "system/files.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 

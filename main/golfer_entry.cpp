@@ -3,11 +3,11 @@
 #include "main/edit_field.h"
 #include "main/first_scores.h"
 #include "main/main_program.h"
-#include "records/key_and_tee.h"
 #include "main/screens.h"
-#include "terminal/console.h"
+#include "records/key_and_tee.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

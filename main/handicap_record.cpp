@@ -1,8 +1,8 @@
 // The handicap record of the golfer shown (key H of the score browser): his
 // latest scores, those that count and how his index is made of them.
+#include "league_screens/handicap_record.h"
 #include "handicap/golfer_values.h"
 #include "handicap/scoring_record.h"
-#include "league_screens/handicap_record.h"
 #include "main/main_program.h"
 #include "main/screens.h"
 #include "screen/screen.h"

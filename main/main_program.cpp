@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "main/screens.h"
-#include "terminal/charset.h"
-#include "system/clock.h"
-#include "terminal/console.h"
-#include "system/files.h"
-#include "system/folder_entries.h"
 #include "league_screens/build_messages.h"
+#include "main/screens.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
+#include "system/clock.h"
+#include "system/files.h"
+#include "system/folder_entries.h"
+#include "terminal/charset.h"
+#include "terminal/console.h"
 #include "text/cp437.h"
 #include "text/numform.h"
 

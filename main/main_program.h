@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "records/golfer_record.h"
 #include "handicap/handicap_by_rule.h"
-#include "records/key_index.h"
-#include "records/score_slots.h"
 #include "league_screens/league_program.h"
 #include "printer/printer_settings.h"
+#include "records/golfer_record.h"
+#include "records/key_index.h"
+#include "records/score_slots.h"
 
 namespace fairlog {
 

@@ -1,7 +1,7 @@
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "terminal/console.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 #include "text/text.h"
 

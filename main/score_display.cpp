@@ -2,9 +2,9 @@
 // handicaps on the home and the away course: both course files are read
 // afresh for each display, so a file edited meanwhile shows at once.
 #include "handicap/golfer_values.h"
+#include "league_screens/golfer_display.h"
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "league_screens/golfer_display.h"
 
 namespace fairlog {
 

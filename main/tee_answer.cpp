@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "records/course_stats.h"
-#include "terminal/console.h"
 #include "screen/entry.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -1,9 +1,9 @@
 #include "handicap/golfer_values.h"
+#include "league_screens/pager.h"
 #include "order/order_program.h"
 #include "order/screens.h"
-#include "terminal/console.h"
-#include "league_screens/pager.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 
 namespace fairlog {

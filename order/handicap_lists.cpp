@@ -6,10 +6,10 @@
 #include "handicap/golfer_values.h"
 #include "order/order_program.h"
 #include "order/screens.h"
-#include "terminal/console.h"
 #include "printer/printer.h"
 #include "report/report.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 #include "text/text.h"
 

@@ -1,7 +1,7 @@
 #include "order/order_program.h"
 #include "order/screens.h"
-#include "terminal/console.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

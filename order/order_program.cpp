@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "order/screens.h"
-#include "terminal/console.h"
 #include "league_screens/build_messages.h"
-#include "screen/menu.h"
+#include "order/screens.h"
 #include "report/report.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 
 namespace fairlog {

@@ -3,9 +3,9 @@
 // printed ascending and group lists, and a browse in that order.
 #include <string>
 
-#include "records/golfer_record.h"
 #include "handicap/handicap_order.h"
 #include "league_screens/league_program.h"
+#include "records/golfer_record.h"
 
 namespace fairlog {
 

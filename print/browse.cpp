@@ -1,11 +1,11 @@
-#include "terminal/console.h"
+#include "league_screens/pager.h"
 #include "print/print_program.h"
 #include "print/printing.h"
 #include "print/record_view.h"
 #include "print/screens.h"
 #include "screen/entry.h"
-#include "league_screens/pager.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

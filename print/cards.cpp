@@ -2,14 +2,14 @@
 
 #include "handicap/golfer_values.h"
 #include "handicap/handicap_rule.h"
-#include "system/clock.h"
-#include "terminal/console.h"
-#include "printer/printer.h"
 #include "print/print_program.h"
 #include "print/printing.h"
 #include "print/screens.h"
+#include "printer/printer.h"
 #include "report/report.h"
 #include "screen/screen.h"
+#include "system/clock.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 #include "text/text.h"
 

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "terminal/console.h"
 #include "print/print_program.h"
 #include "print/screens.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

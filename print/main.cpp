@@ -1,7 +1,7 @@
+#include "print/print_program.h"
 #include "printer/printer.h"
 #include "records/league_files.h"
 #include "terminal/app.h"
-#include "print/print_program.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <array>
 
-#include "terminal/console.h"
 #include "print/print_program.h"
 #include "print/screens.h"
-#include "screen/menu.h"
 #include "report/report.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 namespace {

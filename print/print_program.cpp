@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "terminal/console.h"
-#include "print/screens.h"
 #include "league_screens/build_messages.h"
-#include "screen/menu.h"
+#include "print/screens.h"
 #include "report/report.h"
+#include "screen/menu.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 
 namespace fairlog {

@@ -3,9 +3,9 @@
 // and tee-off schedules, and a browse to pick one golfer.
 #include <string>
 
+#include "league_screens/league_program.h"
 #include "records/golfer_record.h"
 #include "records/key_index.h"
-#include "league_screens/league_program.h"
 
 namespace fairlog {
 

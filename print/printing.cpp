@@ -1,9 +1,9 @@
 #include "print/printing.h"
 
-#include "records/golfer_record.h"
-#include "terminal/console.h"
 #include "print/print_program.h"
+#include "records/golfer_record.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 

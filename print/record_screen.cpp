@@ -1,7 +1,7 @@
 #include "handicap/golfer_values.h"
+#include "league_screens/golfer_display.h"
 #include "print/print_program.h"
 #include "print/record_view.h"
-#include "league_screens/golfer_display.h"
 
 namespace fairlog {
 

@@ -1,16 +1,16 @@
 #include <array>
 #include <string>
 
-#include "records/schedule_config.h"
-#include "terminal/console.h"
-#include "printer/printer.h"
 #include "print/print_program.h"
-#include "records/tee_times.h"
 #include "print/screens.h"
-#include "screen/entry.h"
+#include "printer/printer.h"
+#include "records/schedule_config.h"
+#include "records/tee_times.h"
 #include "report/report.h"
 #include "report/tee_sheet.h"
+#include "screen/entry.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 namespace {

@@ -1,15 +1,15 @@
 #include "printer/pdf_form.h"
 
-#include <algorithm>
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <ft2build.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include FT_FREETYPE_H
 #include <memory>
 #include <vector>

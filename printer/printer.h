@@ -8,12 +8,12 @@
 // "|command" to pipe each report into (started without a shell), or
 // "lp:QUEUE", each report a job of the print queue by its title. Unset:
 // PRINTER.TXT in the current folder.
+#include <sys/types.h>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <utility>
 #include <vector>
 

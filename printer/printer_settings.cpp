@@ -1,13 +1,13 @@
 #include "printer/printer_settings.h"
 
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <langinfo.h>
-#include <locale.h>
-#include <sys/stat.h>
 #include <vector>
 
 #include "text/numtext.h"

@@ -1,10 +1,10 @@
 #include "records/golfer_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <stdexcept>
 #include <utility>
 
 #include "records/record_journal.h"

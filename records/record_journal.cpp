@@ -1,12 +1,12 @@
 #include "records/record_journal.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "records/league_files.h"
 #include "system/files.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "terminal/console.h"
+#include "league_screens/league_program.h"
 #include "printer/printer.h"
 #include "screen/entry.h"
 #include "screen/menu.h"
-#include "league_screens/league_program.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/cp437.h"
 #include "text/text.h"
 

@@ -3,10 +3,10 @@
 // two players, draws again or keeps it.
 #include <algorithm>
 
-#include "round_data/round_draw.h"
-#include "round_data/round_players.h"
 #include "round/round_program.h"
 #include "round/screens.h"
+#include "round_data/round_draw.h"
+#include "round_data/round_players.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "terminal/console.h"

@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "safekeeping/league_lock.h"
 #include "printer/printer.h"
 #include "records/league_files.h"
 #include "round/round_program.h"
+#include "safekeeping/league_lock.h"
 #include "terminal/app.h"
 
 namespace {

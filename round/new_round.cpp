@@ -1,13 +1,13 @@
 // Screen 1: a round of the league chosen from their list, or a new one
 // (date, course, start kind, first time).
 #include "records/course_stats.h"
-#include "round_data/nine_posting.h"
-#include "round_data/round_draw.h"
-#include "round_data/round_players.h"
 #include "records/score_date.h"
 #include "round/holes_screen.h"
 #include "round/round_program.h"
 #include "round/screens.h"
+#include "round_data/nine_posting.h"
+#include "round_data/round_draw.h"
+#include "round_data/round_players.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "system/clock.h"

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "handicap/golfer_values.h"
-#include "round_data/round_players.h"
 #include "round/round_program.h"
 #include "round/screens.h"
+#include "round_data/round_players.h"
 #include "screen/screen.h"
 #include "terminal/console.h"
 #include "text/numform.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "handicap/golfer_values.h"
-#include "round_data/round_results.h"
 #include "printer/printer.h"
 #include "report/report.h"
 #include "round/holes_screen.h"
 #include "round/round_program.h"
 #include "round/screens.h"
+#include "round_data/round_results.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "system/clock.h"

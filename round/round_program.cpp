@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "round_data/nine_posting.h"
-#include "round_data/round_posting.h"
-#include "round_data/round_results.h"
 #include "league_screens/build_messages.h"
 #include "report/report.h"
 #include "round/holes_screen.h"
 #include "round/screens.h"
+#include "round_data/nine_posting.h"
+#include "round_data/round_posting.h"
+#include "round_data/round_results.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
 #include "system/files.h"

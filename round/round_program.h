@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "league_screens/league_program.h"
 #include "records/golfer_record.h"
 #include "records/key_index.h"
 #include "round_data/round.h"
 #include "round_data/round_settings.h"
-#include "league_screens/league_program.h"
 
 namespace fairlog {
 

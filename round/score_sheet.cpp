@@ -5,11 +5,11 @@
 #include <map>
 
 #include "handicap/golfer_values.h"
-#include "round_data/round_posting.h"
 #include "handicap/score_rule.h"
 #include "round/holes_screen.h"
 #include "round/round_program.h"
 #include "round/screens.h"
+#include "round_data/round_posting.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "system/files.h"

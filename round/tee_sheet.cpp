@@ -2,14 +2,14 @@
 #include <array>
 
 #include "handicap/golfer_values.h"
-#include "records/schedule_config.h"
 #include "printer/printer.h"
+#include "records/schedule_config.h"
+#include "report/report.h"
 #include "report/tee_sheet.h"
 #include "round/round_program.h"
 #include "round/screens.h"
 #include "screen/screen.h"
 #include "terminal/console.h"
-#include "report/report.h"
 #include "text/numform.h"
 #include "text/text.h"
 

@@ -1,5 +1,6 @@
 #include "round_data/round.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sys/stat.h>
 
 #include "handicap/score_rule.h"
 #include "records/score_date.h"

@@ -3,10 +3,9 @@
 // the course's values for each tee as they are on the day, and each player's
 // tees, index, course handicap and playing handicap at the draw, kept in the
 // round so that later changes of scores never move a week's results.
+#include "handicap/handicap_rule.h"
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
-#include "handicap/handicap_rule.h"
-#include "handicap/handicap_rule.h"
 #include "round_data/round.h"
 
 namespace fairlog {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "handicap/handicap_rule.h"
 #include "records/golfer_file.h"
 #include "records/golfer_record.h"
-#include "handicap/handicap_rule.h"
 #include "round_data/nine_posting.h"
 #include "round_data/round.h"
 #include "system/clock.h"

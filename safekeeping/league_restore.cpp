@@ -1,12 +1,12 @@
 #include "safekeeping/league_restore.h"
 
-#include <cerrno>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <sstream>
 
-#include "safekeeping/backups.h"
 #include "records/league_files.h"
+#include "safekeeping/backups.h"
 #include "system/folder_entries.h"
 #include "text/text.h"
 

@@ -1,8 +1,8 @@
 #include "safekeeping/purge.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 #include <vector>
 
 #include "records/record_journal.h"

@@ -1,16 +1,16 @@
 #include "safekeeping/purge_recovery.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <iterator>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
 #include "records/golfer_file.h"
 #include "records/league_files.h"
+#include "records/record_journal.h"
 #include "safekeeping/league_lock.h"
 #include "safekeeping/league_restore.h"
-#include "records/record_journal.h"
 #include "system/files.h"
 #include "system/folder_entries.h"
 #include "text/text.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "terminal/console.h"
 #include "screen/screen.h"
+#include "terminal/console.h"
 #include "text/numform.h"
 #include "text/numtext.h"
 

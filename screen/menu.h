@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/key.h"
 #include "screen/screen.h"
 #include "terminal/console.h"
+#include "terminal/key.h"
 
 namespace fairlog {
 

@@ -5,8 +5,8 @@
 // the full screen, then the program dies as it would have, by the same
 // signal with its default action (so that the shell sees 128+N and a core
 // can be taken). Only async-signal-safe calls are made on that way.
-#include <string_view>
 #include <termios.h>
+#include <string_view>
 
 namespace fairlog {
 

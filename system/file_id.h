@@ -1,9 +1,9 @@
 #pragma once
 // Which file a name or an open descriptor is (device and inode): a file
 // renamed, replaced or removed behind a program's back is told by it.
-#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <string>
 
 namespace fairlog {
 

@@ -1,11 +1,11 @@
 #include "system/files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 
 #include "system/unique_fd.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Small file services: whole-file reads, replacement that never leaves a
 // half-written file (write aside, flush, rename), and errors that name the file.
+#include <sys/types.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
-#include <unistd.h>
 
 #include "system/unique_fd.h"
 

@@ -8,10 +8,10 @@
 // name leads to: a league kept at the end of a link is the operator's choice.
 // Messages name folder + "/" + entry, as the paths of the league are shown
 // everywhere else.
-#include <string>
-#include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "system/file_id.h"

@@ -1,9 +1,9 @@
 #include "system/program_start.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <unistd.h>
 
 namespace fairlog {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "system/clock.h"
 #include "system/crash_restore.h"
-#include "terminal/console.h"
-#include "terminal/ncurses_terminal.h"
 #include "system/program_start.h"
 #include "system/signals.h"
+#include "terminal/console.h"
+#include "terminal/ncurses_terminal.h"
 
 namespace fairlog {
 

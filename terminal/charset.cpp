@@ -1,10 +1,10 @@
 #include "terminal/charset.h"
 
-#include <clocale>
+#include <langinfo.h>
 #include <climits>
+#include <clocale>
 #include <cstring>
 #include <cwchar>
-#include <langinfo.h>
 
 #include "text/cp437.h"
 

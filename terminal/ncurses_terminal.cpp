@@ -1,26 +1,26 @@
 #include "terminal/ncurses_terminal.h"
 
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <thread>
-#include <unistd.h>
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 
-#include "terminal/screen_buffer.h"
-#include "terminal/terminfo_keys.h"
 #include "system/crash_restore.h"
 #include "system/files.h"
 #include "system/signals.h"
+#include "terminal/screen_buffer.h"
+#include "terminal/terminfo_keys.h"
 
 namespace fairlog {
 namespace {

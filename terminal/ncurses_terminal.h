@@ -4,12 +4,12 @@
 // bracketed paste where its terminfo entry has it) and checks its size;
 // destruction, on every way out, gives it back as it was found, the
 // cursor's shape included.
+#include <termios.h>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <termios.h>
 #include <vector>
 
 #include "terminal/charset.h"

@@ -1,9 +1,9 @@
 // Adding and correcting scores from the score browser, and deleting a golfer.
 #include "browse_fixture.h"
 
-#include "records/course_stats.h"
 #include "handicap/golfer_values.h"
 #include "handicap/handicap.h"
+#include "records/course_stats.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
 

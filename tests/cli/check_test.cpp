@@ -10,8 +10,8 @@
 
 #include "cli_fixture.h"
 #include "handicap/handicap.h"
-#include "safekeeping/league_lock.h"
 #include "handicap/score_entry.h"
+#include "safekeeping/league_lock.h"
 #include "text/text.h"
 
 namespace fairlog::test {

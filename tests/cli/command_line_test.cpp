@@ -1,8 +1,8 @@
 // The command line: what each form does with its exit status.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "cli_fixture.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
-#include "records/golfer_file.h"
 #include "handicap/handicap_log.h"
 #include "handicap/score_entry.h"
+#include "records/golfer_file.h"
 #include "system/files.h"
 #include "text/numform.h"
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "cli_fixture.h"
-#include "safekeeping/backups.h"
-#include "records/golfer_file.h"
 #include "handicap/handicap.h"
 #include "handicap/score_entry.h"
+#include "records/golfer_file.h"
+#include "safekeeping/backups.h"
 
 namespace fairlog::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <filesystem>
+#include <thread>
 
 #include <map>
 #include <vector>

@@ -3,12 +3,12 @@
 // backup and restore.
 #include <gtest/gtest.h>
 
-#include "round/round_fixture.h"
 #include "cli_fixture.h"
-#include "round_data/round_posting.h"
 #include "handicap/handicap_rule.h"
-#include "round_data/round_results.h"
 #include "records/score_date.h"
+#include "round/round_fixture.h"
+#include "round_data/round_posting.h"
+#include "round_data/round_results.h"
 
 namespace fairlog::test {
 namespace {

@@ -4,16 +4,16 @@
 // page in a real browser at the width of a phone.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-#include "records/golfer_file.h"
 #include "handicap/handicap_order.h"
+#include "records/golfer_file.h"
 #include "support/browser.h"
 #include "support/e2e_steps.h"
 #include "support/league_files.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fairlog_run.h"
 #include "support/e2e_steps.h"
+#include "support/fairlog_run.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 

@@ -2,9 +2,9 @@
 // reader goes away, as a shell runs it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/league_files.h"
 #include "support/temp_folder.h"

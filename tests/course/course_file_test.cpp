@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "records/course_stats.h"
-#include "system/files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "system/files.h"
 
 namespace fairlog::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "main/edit_field.h"
-#include "terminal/console.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 namespace {

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "safekeeping/backups.h"
+#include "cli/check.h"
 #include "faults/preload.h"
+#include "handicap/handicap_by_rule.h"
 #include "records/golfer_file.h"
 #include "records/league_files.h"
+#include "records/record_journal.h"
 #include "round_data/round_draw.h"
 #include "round_data/round_players.h"
 #include "round_data/round_posting.h"
-#include "cli/check.h"
-#include "handicap/handicap_by_rule.h"
-#include "records/record_journal.h"
+#include "safekeeping/backups.h"
 #include "safekeeping/purge_recovery.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"

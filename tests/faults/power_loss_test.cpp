@@ -24,15 +24,15 @@
 #include <string>
 #include <vector>
 
-#include "safekeeping/backups.h"
-#include "records/golfer_record.h"
-#include "records/league_files.h"
-#include "safekeeping/purge_recovery.h"
-#include "records/record_damage.h"
-#include "records/golfer_file.h"
+#include "faults/preload.h"
 #include "handicap/golfer_history.h"
 #include "handicap/handicap_by_rule.h"
-#include "faults/preload.h"
+#include "records/golfer_file.h"
+#include "records/golfer_record.h"
+#include "records/league_files.h"
+#include "records/record_damage.h"
+#include "safekeeping/backups.h"
+#include "safekeeping/purge_recovery.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "order/order_program.h"
+#include "print/print_program.h"
+#include "printer/printed_report.h"
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
-#include "order/order_program.h"
-#include "terminal/console.h"
-#include "printer/printed_report.h"
-#include "print/print_program.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"
 #include "support/tmux_harness.h"
+#include "terminal/console.h"
 
 namespace fairlog::test {
 

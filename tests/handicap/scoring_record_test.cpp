@@ -7,8 +7,8 @@
 
 #include "handicap/golfer_values.h"
 #include "handicap/handicap_by_rule.h"
-#include "handicap/scoring_record.h"
 #include "handicap/score_entry.h"
+#include "handicap/scoring_record.h"
 #include "league_screens/handicap_record.h"
 #include "records/record_journal.h"
 #include "support/league_files.h"

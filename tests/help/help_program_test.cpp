@@ -6,12 +6,12 @@
 #include <string>
 
 #include "help/help_program.h"
-#include "terminal/console.h"
-#include "system/program_start.h"
 #include "support/golden_screen.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_doubles.h"
+#include "system/program_start.h"
+#include "terminal/console.h"
 
 namespace fairlog {
 namespace {

@@ -4,11 +4,11 @@
 // each nine at once with the league's expected nine added to it.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numeric>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cmath>
+#include <numeric>
 
 #include "holes_fixture.h"
 #include "records/league_files.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "holes/holes_fixture.h"
-#include "round/round_fixture.h"
 #include "records/league_files.h"
+#include "round/round_fixture.h"
 #include "round_data/round_holes.h"
 #include "round_data/round_posting.h"
 #include "support/e2e_steps.h"

@@ -3,22 +3,22 @@
 // printer that keeps what it gets and a starter that starts nothing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "order/order_program.h"
-#include "system/clock.h"
-#include "terminal/console.h"
 #include "printer/printer.h"
-#include "system/program_start.h"
 #include "support/golden_screen.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
+#include "system/clock.h"
+#include "system/program_start.h"
+#include "terminal/console.h"
 
 namespace fairlog::test {
 

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "order_fixture.h"
-#include "system/files.h"
 #include "screen/screen.h"
 #include "support/tmux_harness.h"
+#include "system/files.h"
 #include "text/text.h"
 
 namespace fairlog::test {

@@ -4,9 +4,9 @@
 
 #include <sys/stat.h>
 
+#include "support/e2e_steps.h"
 #include "support/league_files.h"
 #include "support/pdf_reader.h"
-#include "support/e2e_steps.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {

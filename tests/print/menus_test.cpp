@@ -2,8 +2,8 @@
 // help pages and the hand-over to the other programs.
 #include "print_fixture.h"
 
-#include "system/files.h"
 #include "support/test_doubles.h"
+#include "system/files.h"
 
 namespace fairlog::test {
 namespace {

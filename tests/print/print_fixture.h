@@ -3,20 +3,17 @@
 // printer that keeps what it gets and a starter that starts nothing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "records/course_stats.h"
-#include "system/clock.h"
-#include "terminal/console.h"
-#include "printer/printer.h"
-#include "system/program_start.h"
 #include "print/print_program.h"
+#include "printer/printer.h"
+#include "records/course_stats.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
 #include "support/league_files.h"
@@ -26,6 +23,9 @@
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"
 #include "support/tmux_harness.h"
+#include "system/clock.h"
+#include "system/program_start.h"
+#include "terminal/console.h"
 
 namespace fairlog::test {
 

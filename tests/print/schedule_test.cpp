@@ -1,8 +1,8 @@
 // The tee-off schedules: times and tees of the foursomes, Configur.Dat, and
 // the printed schedule of each kind, byte for byte.
+#include "print_fixture.h"
 #include "records/schedule_config.h"
 #include "records/tee_times.h"
-#include "print_fixture.h"
 
 namespace fairlog::test {
 namespace {

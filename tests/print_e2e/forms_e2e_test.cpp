@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "records/course_stats.h"
+#include "support/e2e_steps.h"
 #include "support/league_files.h"
 #include "support/pdf_reader.h"
-#include "support/e2e_steps.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "records/course_stats.h"
-#include "support/league_files.h"
 #include "support/e2e_steps.h"
+#include "support/league_files.h"
 #include "support/tmux_harness.h"
 
 namespace fairlog::test {

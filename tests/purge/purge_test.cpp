@@ -2,21 +2,21 @@
 // stopped at any step.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cerrno>
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 #include "records/key_index.h"
 #include "safekeeping/purge.h"
 #include "safekeeping/purge_recovery.h"
-#include "terminal/console.h"
-#include "system/files.h"
 #include "screen/screen.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "system/files.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

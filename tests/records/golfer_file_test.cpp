@@ -1,15 +1,15 @@
 // The 369-byte golfer record and the data file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
 #include "records/golfer_file.h"
-#include "system/files.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "system/files.h"
 
 namespace fairlog {
 namespace {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "records/golfer_file.h"
-#include "safekeeping/purge_recovery.h"
 #include "records/record_journal.h"
+#include "safekeeping/purge_recovery.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"

@@ -1,17 +1,17 @@
 // The key-name index: build, sort and lookups.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
-#include "records/key_index.h"
-#include "terminal/console.h"
-#include "system/files.h"
 #include "league_screens/build_messages.h"
+#include "records/key_index.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
+#include "system/files.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

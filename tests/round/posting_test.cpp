@@ -3,15 +3,15 @@
 // round both as before or both as after once it is settled.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
+#include "handicap/score_entry.h"
 #include "records/league_files.h"
+#include "records/record_journal.h"
 #include "round_data/round_posting.h"
 #include "round_data/round_results.h"
-#include "records/record_journal.h"
-#include "handicap/score_entry.h"
 #include "round_fixture.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "handicap/handicap.h"
 #include "records/course_stats.h"
 #include "records/golfer_record.h"
+#include "records/score_slots.h"
 #include "round_data/round.h"
 #include "round_data/round_draw.h"
 #include "round_data/round_players.h"
-#include "handicap/handicap.h"
-#include "records/score_slots.h"
 #include "support/league_files.h"
 #include "text/text.h"
 

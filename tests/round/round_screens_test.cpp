@@ -6,12 +6,12 @@
 #include <map>
 #include <set>
 
+#include "handicap/golfer_values.h"
 #include "handicap/score_entry.h"
 #include "records/league_files.h"
 #include "records/record_journal.h"
-#include "round_data/round_posting.h"
-#include "handicap/golfer_values.h"
 #include "round/round_program.h"
+#include "round_data/round_posting.h"
 #include "round_fixture.h"
 #include "support/golden_screen.h"
 #include "support/screen_text.h"

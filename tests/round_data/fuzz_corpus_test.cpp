@@ -1,8 +1,8 @@
 // Runs the round file reader's fuzz entry point over its seed corpus, so that
 // every build checks the seeds without libFuzzer; and what the reader says of
 // the seeds it refuses.
-#include "round_data/round.h"
 #include "support/fuzz_corpus.h"
+#include "round_data/round.h"
 #include "support/tmux_harness.h"
 #include "system/files.h"
 

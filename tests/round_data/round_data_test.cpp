@@ -7,13 +7,13 @@
 #include <random>
 #include <set>
 
-#include "round_data/round_results.h"
 #include "handicap/golfer_values.h"
 #include "handicap/handicap_by_rule.h"
 #include "handicap/handicap_order.h"
 #include "handicap/score_entry.h"
-#include "round_data/round_settings.h"
 #include "round/round_fixture.h"
+#include "round_data/round_results.h"
+#include "round_data/round_settings.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 #include "system/files.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "round_data/round_posting.h"
-#include "round_data/round_results.h"
 #include "handicap/score_entry.h"
 #include "round/round_fixture.h"
+#include "round_data/round_posting.h"
+#include "round_data/round_results.h"
 #include "support/browser.h"
 #include "support/e2e_steps.h"
 #include "support/league_files.h"

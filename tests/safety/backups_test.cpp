@@ -13,9 +13,9 @@
 #include <csignal>
 #include <filesystem>
 
-#include "safekeeping/backups.h"
-#include "records/league_files.h"
 #include "main/screens.h"
+#include "records/league_files.h"
+#include "safekeeping/backups.h"
 #include "support/league_files.h"
 #include "support/main_fixture.h"
 #include "support/temp_folder.h"

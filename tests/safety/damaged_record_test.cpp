@@ -2,8 +2,8 @@
 // and nobody builds on it until it is corrected or deleted.
 #include <gtest/gtest.h>
 
-#include "records/league_files.h"
 #include "main/screens.h"
+#include "records/league_files.h"
 #include "support/golden_screen.h"
 #include "support/league_files.h"
 #include "support/main_fixture.h"

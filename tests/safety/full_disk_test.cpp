@@ -2,19 +2,19 @@
 // DELETED.seq are whole or absent, and the message names the file.
 #include <gtest/gtest.h>
 
+#include <sys/statvfs.h>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sys/statvfs.h>
 
 #include "records/golfer_file.h"
-#include "records/record_journal.h"
 #include "records/league_files.h"
-#include "system/files.h"
+#include "records/record_journal.h"
 #include "support/league_files.h"
 #include "support/scratch_mount.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "system/files.h"
 
 namespace fairlog::test {
 namespace {

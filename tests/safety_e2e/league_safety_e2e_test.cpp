@@ -3,12 +3,12 @@
 // medium that cannot be written; a disk that fills up.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "records/golfer_file.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "records/golfer_record.h"
 #include "handicap/handicap.h"
+#include "records/golfer_record.h"
 #include "records/score_slots.h"
 #include "support/e2e_steps.h"
 #include "support/league_files.h"

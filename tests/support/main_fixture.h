@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "records/golfer_file.h"
 #include "main/main_program.h"
 #include "main/screens.h"
-#include "system/clock.h"
-#include "terminal/console.h"
-#include "system/program_start.h"
+#include "records/golfer_file.h"
 #include "support/league_files.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "system/clock.h"
+#include "system/program_start.h"
+#include "terminal/console.h"
 
 namespace fairlog::test {
 

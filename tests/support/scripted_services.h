@@ -4,13 +4,13 @@
 // starter that starts nothing.
 #include <string>
 
-#include "system/clock.h"
-#include "terminal/console.h"
 #include "printer/printer.h"
-#include "system/program_start.h"
 #include "support/memory_terminal.h"
 #include "support/temp_folder.h"
 #include "support/test_doubles.h"
+#include "system/clock.h"
+#include "system/program_start.h"
+#include "terminal/console.h"
 
 namespace fairlog::test {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "system/clock.h"
 #include "printer/print_forms.h"
 #include "printer/printer.h"
+#include "system/clock.h"
 #include "system/program_start.h"
 
 namespace fairlog {

@@ -1,5 +1,7 @@
 #include "support/tmux_harness.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,8 +9,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fairlog::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/key_parser.h"
 #include "terminal/charset.h"
+#include "terminal/key_parser.h"
 
 namespace fairlog {
 namespace {

@@ -4,18 +4,18 @@
 // the renderer or the disk fails.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
-#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <filesystem>
+#include <initializer_list>
 
 #include "printer/print_forms.h"
 #include "printer/printer.h"
-#include "support/temp_folder.h"
 #include "support/pty.h"
 #include "support/scratch_mount.h"
+#include "support/temp_folder.h"
 #include "support/test_doubles.h"
 #include "support/tmux_harness.h"
 

@@ -1,9 +1,9 @@
 // The printer destinations and the printed column rule.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "printer/printer.h"
 #include "support/temp_folder.h"

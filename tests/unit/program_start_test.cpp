@@ -1,12 +1,12 @@
 // Where a program of the suite is looked for when another one starts it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
+#include <filesystem>
 
-#include "system/program_start.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
+#include "system/program_start.h"
 
 namespace fairlog {
 namespace {

@@ -1,14 +1,14 @@
 // The screen routines on the in-memory console.
 #include <gtest/gtest.h>
 
-#include "system/clock.h"
-#include "terminal/console.h"
 #include "screen/entry.h"
 #include "screen/screen.h"
 #include "support/golden_screen.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_doubles.h"
+#include "system/clock.h"
+#include "terminal/console.h"
 #include "text/text.h"
 
 namespace fairlog {

@@ -3,9 +3,9 @@
 // with the command's own reason kept for the message.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
 
 #include "printer/printer.h"
 #include "support/temp_folder.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "handicap/handicap_rule.h"
-#include "safekeeping/league_lock.h"
 #include "round_data/round_posting.h"
+#include "safekeeping/league_lock.h"
 #include "system/files.h"
 
 int main(int argc, char** argv) {

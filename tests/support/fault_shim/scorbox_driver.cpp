@@ -9,13 +9,13 @@
 #include <exception>
 #include <string>
 
+#include "handicap/handicap_by_rule.h"
 #include "main/main_program.h"
-#include "terminal/console.h"
 #include "main/screens.h"
 #include "support/memory_terminal.h"
 #include "support/screen_text.h"
-#include "handicap/handicap_by_rule.h"
 #include "support/test_doubles.h"
+#include "terminal/console.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 3;

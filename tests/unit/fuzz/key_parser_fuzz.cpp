@@ -5,11 +5,11 @@
 // outside a paste), a refused character, or a paste. The first byte says
 // after how many bytes the Esc wait runs out, and the input is read in the C
 // locale and in UTF-8, where characters are decoded.
+#include <locale.h>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 
 #include "terminal/key_parser.h"
 
