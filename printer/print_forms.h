@@ -3,7 +3,8 @@
 // the continuous form of 80 columns by 66 lines (fewer where the printer
 // skips over the perforation), or a sheet of labels for the handicap cards.
 // The text and PDF forms share these pages, so that a form feed of the text
-// stands where the PDF turns a page.
+// stands where the PDF turns a page; only a report that carries a chart
+// (the PDF draws it in rows of its own) may turn its PDF pages later.
 #include <cstddef>
 #include <string>
 #include <vector>
