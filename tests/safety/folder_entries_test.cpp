@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "support/folder_contents.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
 #include "system/folder_entries.h"
@@ -20,21 +21,6 @@ namespace fairlog::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every name under a folder with the bytes of each file ("/" after a folder).
-std::map<std::string, std::string> Contents(const std::string& folder) {
-  std::map<std::string, std::string> all;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    const std::string name = fs::relative(e.path(), folder).string();
-    if (e.is_symlink())
-      all[name] = "-> " + fs::read_symlink(e.path()).string();
-    else if (e.is_directory())
-      all[name + "/"] = "";
-    else
-      all[name] = ReadFile(e.path().string());
-  }
-  return all;
-}
 
 std::string Refusal(const std::string& path) {
   return path + ": is a symbolic link, which Fairlog does not follow out of the league folder";

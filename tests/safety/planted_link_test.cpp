@@ -20,6 +20,7 @@
 #include "records/league_files.h"
 #include "records/schedule_config.h"
 #include "round_data/round.h"
+#include "support/folder_contents.h"
 #include "support/league_files.h"
 #include "support/temp_folder.h"
 #include "support/tmux_harness.h"
@@ -29,20 +30,6 @@ namespace fairlog::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::map<std::string, std::string> Contents(const std::string& folder) {
-  std::map<std::string, std::string> all;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    const std::string name = fs::relative(e.path(), folder).string();
-    if (e.is_symlink())
-      all[name] = "-> " + fs::read_symlink(e.path()).string();
-    else if (e.is_directory())
-      all[name + "/"] = "";
-    else
-      all[name] = ReadFile(e.path().string());
-  }
-  return all;
-}
 
 // What the operator is told, or "" when the step went through.
 using Step = std::function<std::string(ToolLeague&)>;
